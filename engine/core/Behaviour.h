@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// A component the frame loop calls: Start once before its first Update, then Update and
+/// LateUpdate every frame while it is active and enabled.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const override;
+
+protected:
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool _enabled = true;
+    bool _started = false;
+    int _loopIndex = -1;  // slot in the frame loop's update list
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Something attached to a game object. Hooks run in this order: Awake when it is added to an
+/// active object (or when its object first becomes active), OnEnable, ... OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    const std::string& Name() const override;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    /// True when its object is active in the hierarchy and, for a behaviour, it is enabled.
+    virtual bool isActiveAndEnabled() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    void OnLogicDestroy() override;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* _gameObject = nullptr;
+    bool _awoken = false;
+    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine

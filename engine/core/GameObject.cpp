@@ -1,0 +1,99 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : _name(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children are owned through the hierarchy; components are dropped after them.
+    for (Transform* child : _transform->_children) delete child->gameObject();
+    _transform->_children.clear();
+}
+
+static GameObject* Place(GameObject* go, Transform* parent) {
+    Transform* t = go->transform();
+    if (parent) {
+        t->SetParent(parent, false);
+    }
+    return go;
+}
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    auto* go = new GameObject(name);
+    Scene* scene = SceneManager::GetActiveScene();
+    go->_scene = scene;
+    auto t = std::make_unique<Transform>();
+    go->_transform = t.get();
+    scene->_roots.push_back(go->_transform);
+    go->Attach(std::move(t));
+    return Place(go, parent);
+}
+
+GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
+    auto* go = new GameObject(name);
+    Scene* scene = SceneManager::GetActiveScene();
+    go->_scene = scene;
+    auto t = std::make_unique<RectTransform>();
+    go->_transform = t.get();
+    scene->_roots.push_back(go->_transform);
+    go->Attach(std::move(t));
+    return Place(go, parent);
+}
+
+GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab) {
+        Log::Error("Instantiate: empty template '{}'", prefab.name);
+        return nullptr;
+    }
+    World::BeginBuild();
+    GameObject* go = prefab.build();
+    if (go && parent) go->transform()->SetParent(parent, true);
+    World::EndBuild();
+    return go;
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+    for (Scene* s : SceneManager::LoadedScenes()) {
+        for (GameObject* root : s->GetRootGameObjects()) {
+            GameObject* found = nullptr;
+            World::VisitTree(root, false, [&](GameObject* g) {
+                if (!found && g->Name() == name) found = g;
+            });
+            if (found) return found;
+        }
+    }
+    return nullptr;
+}
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+
+Scene* GameObject::scene() const { return _transform->root()->gameObject()->_scene; }
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = _transform; t; t = t->parent())
+        if (!t->gameObject()->_activeSelf) return false;
+    return !Object::IsAlive() ? false : true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (!IsAlive() || _activeSelf == active) return;
+    bool was = activeInHierarchy();
+    _activeSelf = active;
+    World::OnHierarchyActiveChanged(this, was);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(c));
+    World::Attached(raw);
+}
+
+void GameObject::OnLogicDestroy() { World::DestroyGameObject(this); }
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Rng.h"
+
+namespace engine {
+
+/// The engine's shared random source, plus the seeding rule for the generators the game seeds
+/// from the clock: once a run has a fixed seed, those derive from it instead.
+class Random {
+public:
+    static void InitState(uint32_t seed) { Shared().Seed(seed); }
+    static int Range(int min, int max) { return Shared().Range(min, max); }
+    static float Range(float min, float max) { return Shared().Range(min, max); }
+    static float value() { return Shared().Value(); }
+
+    /// Fixes every random source of the run: the shared one and every later clock seed.
+    static void SeedAll(uint32_t seed);
+    /// Forgets a fixed seed; clock seeds come from the clock again.
+    static void ClearSeed();
+    /// A seed for a generator the design seeds from the clock.
+    static uint32_t ClockSeed();
+    static bool HasFixedSeed() { return _fixed; }
+
+    static Rng& Shared();
+
+private:
+    static inline bool _fixed = false;
+    static inline uint32_t _seed = 0;
+    static inline uint32_t _clockSeeds = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+/// Layout data of an interface object: anchors and pivot in the parent's rectangle (0..1),
+/// the anchored position of the pivot, and the size beyond the anchors.
+/// offsetMin/offsetMax are the lower-left and upper-right corners relative to the anchors.
+class RectTransform : public Transform {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{0.f, 0.f};
+    Vector2 sizeDelta{100.f, 100.f};
+
+    /// Anchored position with the local z.
+    Vector3 anchoredPosition3D() const { return {anchoredPosition.x, anchoredPosition.y, localPosition().z}; }
+    void SetAnchoredPosition3D(const Vector3& p);
+
+    Vector2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    Vector2 offsetMax() const { return anchoredPosition + sizeDelta * (Vector2(1.f) - pivot); }
+    void SetOffsetMin(const Vector2& v);
+    void SetOffsetMax(const Vector2& v);
+
+    /// Both anchors at one point.
+    void SetAnchors(const Vector2& min, const Vector2& max) { anchorMin = min; anchorMax = max; }
+    /// Stretch over the whole parent with no margin.
+    void StretchFull();
+};
+
+}  // namespace engine

@@ -1,0 +1,306 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// --- handle table ---------------------------------------------------------------
+
+Handle World::RegisterObject(Object* obj) {
+    uint32_t index;
+    if (!_freeSlots.empty()) {
+        index = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(_slots.size());
+        _slots.push_back({nullptr, 1});
+    }
+    _slots[index].ptr = obj;
+    ++_live;
+    return {index, _slots[index].generation};
+}
+
+void World::ReleaseHandle(Handle h) {
+    if (h.index == 0 || h.index >= _slots.size()) return;
+    Slot& s = _slots[h.index];
+    if (s.generation != h.generation) return;
+    // A new generation makes every stored copy of the old handle read empty.
+    s.ptr = nullptr;
+    ++s.generation;
+    _freeSlots.push_back(h.index);
+    --_live;
+}
+
+Object* World::ResolveHandle(Handle h) {
+    if (h.index == 0 || h.index >= _slots.size()) return nullptr;
+    const Slot& s = _slots[h.index];
+    return s.generation == h.generation ? s.ptr : nullptr;
+}
+
+size_t World::LiveObjects() { return _live; }
+
+// --- lifecycle --------------------------------------------------------------------
+
+void World::Attached(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->_loopIndex = static_cast<int>(_behaviours.size());
+        _behaviours.push_back(b);
+    }
+    if (c->gameObject()->activeInHierarchy()) Activate(c);
+}
+
+void World::Activate(Component* c) {
+    if (!c->IsAlive()) return;
+    if (_buildDepth > 0) {
+        _pendingWake.push_back(c);
+        return;
+    }
+    if (!c->_awoken) {
+        c->_awoken = true;
+        c->Awake();
+        if (!c->IsAlive() || !c->gameObject()->activeInHierarchy()) return;
+    }
+    Enable(c);
+}
+
+void World::Enable(Component* c) {
+    if (c->_enabledCalled || !c->_awoken) return;
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b && !b->enabled()) return;
+    c->_enabledCalled = true;
+    c->OnEnable();
+}
+
+void World::Disable(Component* c) {
+    if (!c->_enabledCalled) return;
+    c->_enabledCalled = false;
+    c->OnDisable();
+}
+
+void World::Deactivate(Component* c) { Disable(c); }
+
+void World::OnHierarchyActiveChanged(GameObject* go, bool wasActive) {
+    bool now = go->activeInHierarchy();
+    if (now == wasActive) return;
+    // Collect first: hooks may change the hierarchy under us.
+    std::vector<Handle> handles;
+    std::vector<Component*> comps;
+    VisitTree(go, true, [&](GameObject* g) {
+        if (g != go && !g->activeSelf()) return;
+        for (auto& c : g->Components()) {
+            comps.push_back(c.get());
+            handles.push_back(c->GetHandle());
+        }
+    });
+    for (size_t i = 0; i < comps.size(); ++i) {
+        if (!Object::IsLive(handles[i])) continue;
+        if (comps[i]->gameObject()->activeInHierarchy() != now) continue;
+        if (now) Activate(comps[i]);
+        else Deactivate(comps[i]);
+    }
+}
+
+void World::BeginBuild() { ++_buildDepth; }
+
+void World::EndBuild() {
+    if (_buildDepth == 0) return;
+    if (--_buildDepth > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(_pendingWake);
+    std::vector<Handle> handles;
+    handles.reserve(pending.size());
+    for (Component* c : pending) handles.push_back(c->GetHandle());
+    for (size_t i = 0; i < pending.size(); ++i)
+        if (Object::IsLive(handles[i]) && pending[i]->gameObject()->activeInHierarchy()) Activate(pending[i]);
+}
+
+void World::VisitTree(GameObject* go, bool includeInactive, const std::function<void(GameObject*)>& fn) {
+    if (!go->IsAlive() || (!includeInactive && !go->activeSelf())) return;
+    fn(go);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) VisitTree(t->_children[static_cast<size_t>(i)]->gameObject(), includeInactive, fn);
+}
+
+// --- destruction -------------------------------------------------------------------
+
+void World::DestroyGameObject(GameObject* go) {
+    std::vector<GameObject*> tree;
+    VisitTree(go, true, [&](GameObject* g) { tree.push_back(g); });
+    for (GameObject* g : tree) g->_destroyed = true;
+    for (GameObject* g : tree)
+        for (auto& c : g->Components()) Disable(c.get());
+    for (GameObject* g : tree)
+        for (auto& c : g->Components()) {
+            if (c->_destroyed) continue;
+            c->_destroyed = true;
+            if (c->_awoken) c->OnDestroy();
+        }
+    for (GameObject* g : tree) {
+        for (auto& c : g->Components()) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_loopIndex >= 0) {
+                _behaviours[static_cast<size_t>(b->_loopIndex)] = nullptr;
+                b->_loopIndex = -1;
+                _behavioursDirty = true;
+            }
+            c->Invalidate();
+        }
+        g->Invalidate();
+    }
+    _deadObjects.push_back(go);
+}
+
+void World::DestroyComponent(Component* c) {
+    if (dynamic_cast<Transform*>(c) && c->gameObject()->IsAlive()) {
+        Log::Error("Destroy: a Transform goes only with its game object ('{}')", c->Name());
+        return;
+    }
+    c->_destroyed = true;
+    Disable(c);
+    if (c->_awoken) c->OnDestroy();
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->_loopIndex >= 0) {
+        _behaviours[static_cast<size_t>(b->_loopIndex)] = nullptr;
+        b->_loopIndex = -1;
+        _behavioursDirty = true;
+    }
+    c->Invalidate();
+    _deadComponents.push_back(c);
+}
+
+void World::KeepAcrossLoads(GameObject* go) {
+    Transform* root = go->transform()->root();
+    GameObject* rootGo = root->gameObject();
+    Scene* persistent = SceneManager::PersistentScene();
+    if (rootGo->_scene == persistent) return;
+    auto& roots = rootGo->_scene->_roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    rootGo->_scene = persistent;
+    persistent->_roots.push_back(root);
+}
+
+void World::DestroyLater(Object* obj, float delay) { _delayed.push_back({obj->GetHandle(), Time::time() + delay}); }
+
+void World::ProcessDelayedDestroys() {
+    if (_delayed.empty()) return;
+    std::vector<DelayedDestroy> due;
+    auto it = std::partition(_delayed.begin(), _delayed.end(),
+                             [](const DelayedDestroy& d) { return d.due > Time::time() && Object::IsLive(d.handle); });
+    due.assign(it, _delayed.end());
+    _delayed.erase(it, _delayed.end());
+    for (auto& d : due) Object::Destroy(Object::Resolve(d.handle));
+}
+
+void World::FlushDestroyed() {
+    // Components first: their owners may be in the object list below.
+    while (!_deadComponents.empty() || !_deadObjects.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(_deadComponents);
+        for (Component* c : comps) {
+            auto& list = c->gameObject()->_components;
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(_deadObjects);
+        for (GameObject* go : objs) {
+            Transform* t = go->transform();
+            auto& siblings = t->Siblings();
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+            t->_parent = nullptr;
+            delete go;
+        }
+    }
+    if (_behavioursDirty) CompactBehaviours();
+}
+
+void World::CompactBehaviours() {
+    size_t w = 0;
+    for (size_t r = 0; r < _behaviours.size(); ++r) {
+        Behaviour* b = _behaviours[r];
+        if (!b) continue;
+        b->_loopIndex = static_cast<int>(w);
+        _behaviours[w++] = b;
+    }
+    _behaviours.resize(w);
+    _behavioursDirty = false;
+}
+
+size_t World::BehaviourCount() {
+    return static_cast<size_t>(std::count_if(_behaviours.begin(), _behaviours.end(), [](Behaviour* b) { return b; }));
+}
+
+// --- frame loop -------------------------------------------------------------------
+
+void World::RunStarts() {
+    size_t n = _behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = _behaviours[i];
+        if (!b || b->_started || !b->_awoken || !b->isActiveAndEnabled()) continue;
+        b->_started = true;
+        b->Start();
+    }
+}
+
+void World::RunUpdates(bool late) {
+    size_t n = _behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = _behaviours[i];
+        if (!b || !b->_started || !b->isActiveAndEnabled()) continue;
+        if (late) b->LateUpdate();
+        else b->Update();
+    }
+}
+
+int World::AddHook(Stage stage, Hook hook) {
+    int id = _nextHook++;
+    _hooks.push_back({id, stage, std::move(hook)});
+    return id;
+}
+
+void World::RemoveHook(int id) {
+    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [&](const HookEntry& h) { return h.id == id; }),
+                 _hooks.end());
+}
+
+void World::RunHooks(Stage s) {
+    for (size_t i = 0; i < _hooks.size(); ++i)
+        if (_hooks[i].stage == s) _hooks[i].fn();
+}
+
+void World::RunFrame() {
+    Time::Step();
+    RunHooks(Stage::Input);
+    RunHooks(Stage::UIEvents);
+    RunStarts();
+    RunUpdates(false);
+    RunHooks(Stage::Tweens);
+    RunUpdates(true);
+    SceneManager::ProcessPending();
+    ProcessDelayedDestroys();
+    FlushDestroyed();
+    RunHooks(Stage::Render);
+}
+
+void World::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) RunFrame();
+}
+
+void World::Reset() {
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects()) Object::Destroy(root);
+    FlushDestroyed();
+    _delayed.clear();
+    _pendingWake.clear();
+    _buildDepth = 0;
+    SceneManager::Reset();
+    Time::Reset();
+}
+
+}  // namespace engine

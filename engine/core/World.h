@@ -1,0 +1,96 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+
+/// The engine's object world: the handle table, the update list, deferred destruction and the
+/// frame loop. One frame: input -> interface events -> Starts due -> Updates (creation order) ->
+/// tweens -> LateUpdates -> scene switch -> end-of-frame destruction -> render.
+class World {
+public:
+    enum class Stage { Input, UIEvents, Tweens, Render, Count };
+    using Hook = std::function<void()>;
+
+    /// Runs one fixed 1/60 s frame.
+    static void RunFrame();
+    static void RunFrames(int n);
+
+    /// A function the frame loop calls at a stage; returns an id for RemoveHook.
+    static int AddHook(Stage stage, Hook hook);
+    static void RemoveHook(int id);
+
+    /// While a build is open, Awake/OnEnable of new components wait until the outermost build ends,
+    /// so a template's components see the whole tree when they wake.
+    static void BeginBuild();
+    static void EndBuild();
+
+    /// Destroys every object of every scene, frees them, and resets the clock and scenes.
+    /// Hooks stay registered.
+    static void Reset();
+
+    /// Number of behaviours in the update list (live ones).
+    static size_t BehaviourCount();
+
+    /// Calls fn for go and its descendants in hierarchy order (pre-order).
+    static void VisitTree(GameObject* go, bool includeInactive, const std::function<void(GameObject*)>& fn);
+
+    // Called by the object classes.
+    static Handle RegisterObject(Object* obj);
+    static void ReleaseHandle(Handle h);
+    static Object* ResolveHandle(Handle h);
+    static size_t LiveObjects();
+    static void Attached(Component* c);
+    static void Enable(Component* c);
+    static void Disable(Component* c);
+    static void OnHierarchyActiveChanged(GameObject* go, bool wasActive);
+    static void DestroyGameObject(GameObject* go);
+    static void DestroyComponent(Component* c);
+    static void DestroyLater(Object* obj, float delay);
+    static void KeepAcrossLoads(GameObject* go);
+    static void FlushDestroyed();
+
+private:
+    struct Slot {
+        Object* ptr;
+        uint32_t generation;
+    };
+    struct DelayedDestroy {
+        Handle handle;
+        float due;
+    };
+    static void Activate(Component* c);
+    static void Deactivate(Component* c);
+    static void RunStarts();
+    static void RunUpdates(bool late);
+    static void ProcessDelayedDestroys();
+    static void CompactBehaviours();
+    static void RunHooks(Stage s);
+
+    static inline std::vector<Slot> _slots{Slot{nullptr, 1}};  // slot 0 is the null handle
+    static inline std::vector<uint32_t> _freeSlots;
+    static inline size_t _live = 0;
+    static inline std::vector<Behaviour*> _behaviours;
+    static inline bool _behavioursDirty = false;
+    static inline int _buildDepth = 0;
+    static inline std::vector<Component*> _pendingWake;
+    static inline std::vector<GameObject*> _deadObjects;
+    static inline std::vector<Component*> _deadComponents;
+    static inline std::vector<DelayedDestroy> _delayed;
+    struct HookEntry {
+        int id;
+        Stage stage;
+        Hook fn;
+    };
+    static inline std::vector<HookEntry> _hooks;
+    static inline int _nextHook = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+/// A hero type's species; decides its colour and its species trait.
+enum class SpeciesHero : int32_t {
+    None = -1,
+    Human = 0,
+    Undead = 1,
+    Nature = 2,
+    Giant = 3,
+    Elemental = 4,
+    Darkness = 5,
+    NightMare_Queen = 6,
+    Demon = 7,
+    Forgotten = 8,
+    Count = 9,
+};
+
+/// Value names in declaration order, for data files and logs.
+inline constexpr std::array<std::pair<SpeciesHero, std::string_view>, 10> kSpeciesHeroNames{{
+    {SpeciesHero::None, "None"},
+    {SpeciesHero::Human, "Human"},
+    {SpeciesHero::Undead, "Undead"},
+    {SpeciesHero::Nature, "Nature"},
+    {SpeciesHero::Giant, "Giant"},
+    {SpeciesHero::Elemental, "Elemental"},
+    {SpeciesHero::Darkness, "Darkness"},
+    {SpeciesHero::NightMare_Queen, "NightMare_Queen"},
+    {SpeciesHero::Demon, "Demon"},
+    {SpeciesHero::Forgotten, "Forgotten"},
+}};
+
+inline std::string_view ToString(SpeciesHero v) {
+    for (auto& [value, text] : kSpeciesHeroNames)
+        if (value == v) return text;
+    return "?";
+}
+
+/// Reads a value by its name; false for an unknown name.
+inline bool TryParse(std::string_view text, SpeciesHero& out) {
+    for (auto& [value, name] : kSpeciesHeroNames)
+        if (name == text) {
+            out = value;
+            return true;
+        }
+    return false;
+}
