@@ -1,48 +1,72 @@
 #include "CommandLine.h"
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "GameApp.h"
+#include "RunOptions.h"
 
 namespace ct {
 
-int RunCommandLine(int argc, char** argv) {
-    CLI::App cli{"Crystal Tactics: a touch auto-battler", "crystal-tactics"};
-    bool headless = false;
-    bool version = false;
-    int frames = -1;
-    long long seed = -1;
-    cli.add_flag("--headless", headless, "no window and no audio device; fixed 1/60 s steps, as fast as possible");
-    cli.add_option("--frames", frames, "frames to run before the screenshot or, headless, before quitting")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", seed, "seed every random source (default: from the clock)")->check(CLI::NonNegativeNumber);
+namespace {
+
+constexpr const char* kName = "crystal-tactics";
+
+// Builds the parser; returns nullopt-free errors through CLI11's exceptions, caught by the caller.
+void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) {
+    cli.add_flag("--headless", o.headless, "no window and no audio device; fixed 1/60 s steps, as fast as possible");
+    cli.add_option("--seed", o.seed, "seed every random source (default: from the clock)");
+    cli.add_option("--map", o.map, "start in MainGame with a level of map NAME selected (Zelphy, Crystal, RangeOfFire)");
+    cli.add_option("--level", o.level, "level K of the map, from 1")->check(CLI::PositiveNumber);
+    cli.add_flag("--skip-tutorial", o.skipTutorial, "treat the tutorial as already seen for this run");
+    cli.add_option("--script", o.script, "read console commands from FILE (\"-\": standard input)");
+    cli.add_option("--bot", o.bot, "a built-in player plays every match of the run (\"basic\")");
+    cli.add_option("--scene", o.scene, "start in scene NAME instead of Boot");
+    cli.add_option("--data-dir", o.dataDir, "where stored settings, the device id and local service output live");
+    cli.add_option("--content", o.content, "read the configuration assets from DIR instead of data/");
+    cli.add_option("--set", o.sets, "override one setting of data/settings.json (KEY=VALUE, repeatable)");
+    cli.add_option("--screenshot", o.screenshot, "render with the software renderer and save a PNG after --frames N frames");
+    cli.add_option("--frames", o.frames, "frames to run before the screenshot or, headless, before quitting")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--format", format, "how events are written: json (default) or text")
+        ->check(CLI::IsMember({"json", "text"}));
     cli.add_flag("--version", version, "print the version and quit");
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    CLI::App cli{"Crystal Tactics: a touch auto-battler", kName};
+    RunOptions options;
+    std::string format = "json";
+    bool version = false;
+    Describe(cli, options, format, version);
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "crystal-tactics: " << e.what() << " (see --help)\n";
+        std::cerr << kName << ": " << e.what() << " (see --help)\n";
         return 2;
     }
     if (version) {
         std::cout << "Crystal Tactics " << CT_VERSION << " (build " << CT_BUILD_NUMBER << ")\n";
         return 0;
     }
-    if (seed >= 0) engine::Random::SeedAll(static_cast<uint32_t>(seed));
-    engine::SceneManager::Register("Empty", [] {});
-    engine::SceneManager::LoadScene("Empty");
-    engine::World::RunFrames(frames < 0 ? 1 : frames);
-    engine::World::Reset();
-    (void)headless;
-    return 0;
+    options.textFormat = format == "text";
+    if (options.map.empty() != (options.level == 0)) {
+        std::cerr << kName << ": --map and --level go together (see --help)\n";
+        return 2;
+    }
+    for (const std::string& s : options.sets)
+        if (s.find('=') == std::string::npos || s.front() == '=') {
+            std::cerr << kName << ": --set takes KEY=VALUE, got '" << s << "'\n";
+            return 2;
+        }
+    return GameApp(options).Run();
 }
 
 }  // namespace ct

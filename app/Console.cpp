@@ -1,0 +1,123 @@
+#include "Console.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace ct {
+
+using engine::Time;
+
+Console::Console(ConsoleOutput& out) : _out(out) {
+    Register("step", [this](const Args& a) -> std::optional<std::string> {
+        auto n = a.size() == 1 ? ParseInt(a[0]) : std::nullopt;
+        if (!n || *n < 0) return "usage: step N (N >= 0 frames)";
+        engine::World::RunFrames(*n);
+        return std::nullopt;
+    });
+    Register("wait", [this](const Args& a) -> std::optional<std::string> {
+        auto s = a.size() == 1 ? ParseFloat(a[0]) : std::nullopt;
+        if (!s || *s < 0.f) return "usage: wait S (S >= 0 seconds)";
+        engine::World::RunFrames(static_cast<int>(std::lround(*s * 60.f)));
+        return std::nullopt;
+    });
+    Register("until-scene", [this](const Args& a) -> std::optional<std::string> {
+        if (a.empty() || a.size() > 2) return "usage: until-scene NAME [S]";
+        float limit = 600.f;
+        if (a.size() == 2) {
+            auto s = ParseFloat(a[1]);
+            if (!s || *s < 0.f) return "until-scene: the time limit must be a number of seconds";
+            limit = *s;
+        }
+        const std::string name = a[0];
+        auto active = [&] { return engine::SceneManager::GetActiveScene()->name() == name; };
+        if (!RunUntil(active, limit)) return "scene " + name + " not reached within " + std::to_string(static_cast<int>(limit)) + " s";
+        return std::nullopt;
+    });
+    Register("dump", [this](const Args&) -> std::optional<std::string> {
+        _out.Write(Dump());
+        return std::nullopt;
+    });
+    Register("quit", [this](const Args&) -> std::optional<std::string> {
+        _quit = true;
+        return std::nullopt;
+    });
+}
+
+void Console::Register(const std::string& name, Command command) { _commands[name] = std::move(command); }
+
+void Console::AddDumpFields(DumpField fields) { _dumpFields.push_back(std::move(fields)); }
+
+std::optional<std::string> Console::Execute(const std::string& line) {
+    std::istringstream words(line);
+    std::string name;
+    if (!(words >> name) || name[0] == '#') return std::nullopt;
+    Args args;
+    for (std::string w; words >> w;) args.push_back(w);
+    auto it = _commands.find(name);
+    if (it == _commands.end()) return "unknown command '" + name + "'";
+    return it->second(args);
+}
+
+int Console::Run(std::istream& in, bool interactive) {
+    int status = 0;
+    int lineNo = 0;
+    for (std::string line; !_quit && std::getline(in, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (auto error = Execute(line)) {
+            _out.Write({{"event", "error"}, {"line", lineNo}, {"message", *error}});
+            status = 1;
+            if (!interactive) break;
+        }
+    }
+    return status;
+}
+
+bool Console::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
+    // The limit counts frames of 1/60 s, so a paused game still runs out of time.
+    int maxFrames = static_cast<int>(std::ceil(maxSeconds * 60.f));
+    for (int i = 0; !pred(); ++i) {
+        if (i >= maxFrames) return false;
+        engine::World::RunFrame();
+    }
+    return true;
+}
+
+nlohmann::ordered_json Console::Dump() const {
+    nlohmann::ordered_json d;
+    d["event"] = "dump";
+    d["scene"] = engine::SceneManager::GetActiveScene()->name();
+    d["t"] = ConsoleOutput::Seconds(Time::time());
+    d["frame"] = Time::frameCount();
+    d["timeScale"] = Time::timeScale();
+    for (auto& f : _dumpFields) f(d);
+    return d;
+}
+
+std::optional<int> Console::ParseInt(const std::string& s) {
+    try {
+        size_t used = 0;
+        int v = std::stoi(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> Console::ParseFloat(const std::string& s) {
+    try {
+        size_t used = 0;
+        float v = std::stof(s, &used);
+        if (used != s.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace ct
