@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace ct::test {
+
+/// What one run of the game binary left behind.
+struct GameRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    /// Standard output parsed as JSON lines (lines that are not JSON are skipped).
+    std::vector<nlohmann::json> Events() const;
+    /// The events whose "event" field is kind.
+    std::vector<nlohmann::json> Events(const std::string& kind) const;
+};
+
+/// Runs the built game with the arguments, feeding `input` on standard input.
+GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "");
+
+/// A fresh directory under the system temp dir, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace ct::test
