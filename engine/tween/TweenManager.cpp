@@ -17,6 +17,10 @@ using detail::Shape;
 
 namespace {
 
+// Frame steps are float sums of 1/60 s; ends closer than this count as reached, so a 0.5 s tween
+// ends on the 30th frame and not one frame late from rounding.
+constexpr float kTimeEps = 1e-5f;
+
 // A zero-length span still fires what sits exactly at the start, so callbacks at 0 run once per
 // forward pass; symmetrically at the end for backward passes.
 bool CrossForward(float p0, float p1, float s) { return (s > p0 || (p0 <= 0.f && s <= 0.f)) && s <= p1; }
@@ -238,26 +242,26 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     }
     if (forward) {
         to.local += dt;
-        while (to.local >= d) {
+        while (to.local >= d - kTimeEps) {
             if (loops > 0 && to.loop >= loops - 1) {
                 to = EndPos(r);
                 return true;
             }
-            to.local -= d;
+            to.local = std::max(0.f, to.local - d);
             ++to.loop;
         }
         return false;
     }
     to.local -= dt;
-    while (to.local < 0.f) {
+    while (to.local < (to.loop == 0 ? kTimeEps : 0.f)) {
         if (to.loop == 0) {
-            to.local = 0.f;
+            to = {};
             return true;
         }
         to.local += d;
         --to.loop;
     }
-    return to.loop == 0 && to.local == 0.f;
+    return false;
 }
 
 bool TweenManager::TargetLost(const Record& r) {
@@ -276,8 +280,8 @@ void TweenManager::Step(Record& r, float dt) {
     const bool forward = !r.backwards;
     if (forward && r.delayLeft > 0.f) {
         r.delayLeft -= dt;
-        if (r.delayLeft > 0.f) return;
-        dt = -r.delayLeft;
+        if (r.delayLeft > kTimeEps) return;
+        dt = std::max(0.f, -r.delayLeft);
         r.delayLeft = 0.f;
     }
     if (!r.started) Startup(r);
