@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// Who stands on a board cell or is about to arrive there.
 enum class CellPointState : int32_t {
@@ -14,7 +14,7 @@ enum class CellPointState : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<CellPointState, std::string_view>, 5> kCellPointStateNames{{
+inline constexpr engine::EnumNameTable<CellPointState, 5> kCellPointStateNames{{
     {CellPointState::Empty, "Empty"},
     {CellPointState::HasPlayer, "HasPlayer"},
     {CellPointState::HasPlayerNode, "HasPlayerNode"},
@@ -22,18 +22,6 @@ inline constexpr std::array<std::pair<CellPointState, std::string_view>, 5> kCel
     {CellPointState::HasEnemyNode, "HasEnemyNode"},
 }};
 
-inline std::string_view ToString(CellPointState v) {
-    for (auto& [value, text] : kCellPointStateNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(CellPointState v) { return engine::EnumName(kCellPointStateNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, CellPointState& out) {
-    for (auto& [value, name] : kCellPointStateNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, CellPointState& out) { return engine::EnumParse(kCellPointStateNames, text, out); }

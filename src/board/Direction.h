@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// Grid direction of a target node seen from a node (Top = larger row, Right = larger column).
 enum class Direction : int32_t {
@@ -18,7 +18,7 @@ enum class Direction : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<Direction, std::string_view>, 9> kDirectionNames{{
+inline constexpr engine::EnumNameTable<Direction, 9> kDirectionNames{{
     {Direction::None, "None"},
     {Direction::Top, "Top"},
     {Direction::Bottom, "Bottom"},
@@ -30,18 +30,6 @@ inline constexpr std::array<std::pair<Direction, std::string_view>, 9> kDirectio
     {Direction::BottomRight, "BottomRight"},
 }};
 
-inline std::string_view ToString(Direction v) {
-    for (auto& [value, text] : kDirectionNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(Direction v) { return engine::EnumName(kDirectionNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, Direction& out) {
-    for (auto& [value, name] : kDirectionNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, Direction& out) { return engine::EnumParse(kDirectionNames, text, out); }

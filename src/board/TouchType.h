@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// Phase of a touch as the game's touch listeners see it.
 enum class TouchType : int32_t {
@@ -13,25 +13,13 @@ enum class TouchType : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<TouchType, std::string_view>, 4> kTouchTypeNames{{
+inline constexpr engine::EnumNameTable<TouchType, 4> kTouchTypeNames{{
     {TouchType::None, "None"},
     {TouchType::Begin, "Begin"},
     {TouchType::End, "End"},
     {TouchType::Move, "Move"},
 }};
 
-inline std::string_view ToString(TouchType v) {
-    for (auto& [value, text] : kTouchTypeNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(TouchType v) { return engine::EnumName(kTouchTypeNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, TouchType& out) {
-    for (auto& [value, name] : kTouchTypeNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, TouchType& out) { return engine::EnumParse(kTouchTypeNames, text, out); }

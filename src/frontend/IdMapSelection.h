@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// The maps of the menu; the value names are used in store keys and analytics.
 enum class IdMapSelection : int32_t {
@@ -12,24 +12,12 @@ enum class IdMapSelection : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<IdMapSelection, std::string_view>, 3> kIdMapSelectionNames{{
+inline constexpr engine::EnumNameTable<IdMapSelection, 3> kIdMapSelectionNames{{
     {IdMapSelection::Zelphy, "Zelphy"},
     {IdMapSelection::Crystal, "Crystal"},
     {IdMapSelection::RangeOfFire, "RangeOfFire"},
 }};
 
-inline std::string_view ToString(IdMapSelection v) {
-    for (auto& [value, text] : kIdMapSelectionNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(IdMapSelection v) { return engine::EnumName(kIdMapSelectionNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, IdMapSelection& out) {
-    for (auto& [value, name] : kIdMapSelectionNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, IdMapSelection& out) { return engine::EnumParse(kIdMapSelectionNames, text, out); }

@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// A hero type's class; decides its glyph and its class trait.
 enum class ClassHero : int32_t {
@@ -20,7 +20,7 @@ enum class ClassHero : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<ClassHero, std::string_view>, 10> kClassHeroNames{{
+inline constexpr engine::EnumNameTable<ClassHero, 10> kClassHeroNames{{
     {ClassHero::None, "None"},
     {ClassHero::Guardian, "Guardian"},
     {ClassHero::Hunter, "Hunter"},
@@ -33,18 +33,6 @@ inline constexpr std::array<std::pair<ClassHero, std::string_view>, 10> kClassHe
     {ClassHero::King, "King"},
 }};
 
-inline std::string_view ToString(ClassHero v) {
-    for (auto& [value, text] : kClassHeroNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(ClassHero v) { return engine::EnumName(kClassHeroNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, ClassHero& out) {
-    for (auto& [value, name] : kClassHeroNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, ClassHero& out) { return engine::EnumParse(kClassHeroNames, text, out); }

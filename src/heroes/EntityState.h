@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// Names of a unit's states; behaviours hold their state as the installed per-frame step.
 enum class EntityState : int32_t {
@@ -15,7 +15,7 @@ enum class EntityState : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<EntityState, std::string_view>, 6> kEntityStateNames{{
+inline constexpr engine::EnumNameTable<EntityState, 6> kEntityStateNames{{
     {EntityState::Search, "Search"},
     {EntityState::Attack, "Attack"},
     {EntityState::Skill, "Skill"},
@@ -24,18 +24,6 @@ inline constexpr std::array<std::pair<EntityState, std::string_view>, 6> kEntity
     {EntityState::Stun, "Stun"},
 }};
 
-inline std::string_view ToString(EntityState v) {
-    for (auto& [value, text] : kEntityStateNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(EntityState v) { return engine::EnumName(kEntityStateNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, EntityState& out) {
-    for (auto& [value, name] : kEntityStateNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, EntityState& out) { return engine::EnumParse(kEntityStateNames, text, out); }

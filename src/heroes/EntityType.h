@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// The side a unit fights for.
 enum class EntityType : int32_t {
@@ -12,24 +12,12 @@ enum class EntityType : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<EntityType, std::string_view>, 3> kEntityTypeNames{{
+inline constexpr engine::EnumNameTable<EntityType, 3> kEntityTypeNames{{
     {EntityType::None, "None"},
     {EntityType::Player, "Player"},
     {EntityType::Enemy, "Enemy"},
 }};
 
-inline std::string_view ToString(EntityType v) {
-    for (auto& [value, text] : kEntityTypeNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(EntityType v) { return engine::EnumName(kEntityTypeNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, EntityType& out) {
-    for (auto& [value, name] : kEntityTypeNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, EntityType& out) { return engine::EnumParse(kEntityTypeNames, text, out); }

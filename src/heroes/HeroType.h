@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// The 42 hero types of the catalogue.
 enum class HeroType : int32_t {
@@ -53,7 +53,7 @@ enum class HeroType : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<HeroType, std::string_view>, 43> kHeroTypeNames{{
+inline constexpr engine::EnumNameTable<HeroType, 43> kHeroTypeNames{{
     {HeroType::None, "None"},
     {HeroType::Aurora, "Aurora"},
     {HeroType::GiantBat, "GiantBat"},
@@ -99,18 +99,6 @@ inline constexpr std::array<std::pair<HeroType, std::string_view>, 43> kHeroType
     {HeroType::WarChimera, "WarChimera"},
 }};
 
-inline std::string_view ToString(HeroType v) {
-    for (auto& [value, text] : kHeroTypeNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(HeroType v) { return engine::EnumName(kHeroTypeNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, HeroType& out) {
-    for (auto& [value, name] : kHeroTypeNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, HeroType& out) { return engine::EnumParse(kHeroTypeNames, text, out); }

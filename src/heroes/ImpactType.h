@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// Reach of a skill record.
 enum class ImpactType : int32_t {
@@ -11,23 +11,11 @@ enum class ImpactType : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<ImpactType, std::string_view>, 2> kImpactTypeNames{{
+inline constexpr engine::EnumNameTable<ImpactType, 2> kImpactTypeNames{{
     {ImpactType::AOE, "AOE"},
     {ImpactType::Target, "Target"},
 }};
 
-inline std::string_view ToString(ImpactType v) {
-    for (auto& [value, text] : kImpactTypeNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(ImpactType v) { return engine::EnumName(kImpactTypeNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, ImpactType& out) {
-    for (auto& [value, name] : kImpactTypeNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, ImpactType& out) { return engine::EnumParse(kImpactTypeNames, text, out); }

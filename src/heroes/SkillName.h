@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// Skill names; none are defined, units cast no skills.
 enum class SkillName : int32_t {
@@ -11,22 +11,10 @@ enum class SkillName : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<SkillName, std::string_view>, 1> kSkillNameNames{{
+inline constexpr engine::EnumNameTable<SkillName, 1> kSkillNameNames{{
     {SkillName::None, "None"},
 }};
 
-inline std::string_view ToString(SkillName v) {
-    for (auto& [value, text] : kSkillNameNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(SkillName v) { return engine::EnumName(kSkillNameNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, SkillName& out) {
-    for (auto& [value, name] : kSkillNameNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, SkillName& out) { return engine::EnumParse(kSkillNameNames, text, out); }

@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// A hero type's species; decides its colour and its species trait.
 enum class SpeciesHero : int32_t {
@@ -20,7 +20,7 @@ enum class SpeciesHero : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<SpeciesHero, std::string_view>, 10> kSpeciesHeroNames{{
+inline constexpr engine::EnumNameTable<SpeciesHero, 10> kSpeciesHeroNames{{
     {SpeciesHero::None, "None"},
     {SpeciesHero::Human, "Human"},
     {SpeciesHero::Undead, "Undead"},
@@ -33,18 +33,6 @@ inline constexpr std::array<std::pair<SpeciesHero, std::string_view>, 10> kSpeci
     {SpeciesHero::Forgotten, "Forgotten"},
 }};
 
-inline std::string_view ToString(SpeciesHero v) {
-    for (auto& [value, text] : kSpeciesHeroNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(SpeciesHero v) { return engine::EnumName(kSpeciesHeroNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, SpeciesHero& out) {
-    for (auto& [value, name] : kSpeciesHeroNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, SpeciesHero& out) { return engine::EnumParse(kSpeciesHeroNames, text, out); }

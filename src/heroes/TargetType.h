@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// Whom a skill record aims at.
 enum class TargetType : int32_t {
@@ -11,23 +11,11 @@ enum class TargetType : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<TargetType, std::string_view>, 2> kTargetTypeNames{{
+inline constexpr engine::EnumNameTable<TargetType, 2> kTargetTypeNames{{
     {TargetType::Opponent, "Opponent"},
     {TargetType::Allies, "Allies"},
 }};
 
-inline std::string_view ToString(TargetType v) {
-    for (auto& [value, text] : kTargetTypeNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(TargetType v) { return engine::EnumName(kTargetTypeNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, TargetType& out) {
-    for (auto& [value, name] : kTargetTypeNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, TargetType& out) { return engine::EnumParse(kTargetTypeNames, text, out); }

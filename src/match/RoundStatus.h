@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// How a round ended for the player.
 enum class RoundStatus : int32_t {
@@ -11,23 +11,11 @@ enum class RoundStatus : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<RoundStatus, std::string_view>, 2> kRoundStatusNames{{
+inline constexpr engine::EnumNameTable<RoundStatus, 2> kRoundStatusNames{{
     {RoundStatus::Win, "Win"},
     {RoundStatus::Lose, "Lose"},
 }};
 
-inline std::string_view ToString(RoundStatus v) {
-    for (auto& [value, text] : kRoundStatusNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(RoundStatus v) { return engine::EnumName(kRoundStatusNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, RoundStatus& out) {
-    for (auto& [value, name] : kRoundStatusNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, RoundStatus& out) { return engine::EnumParse(kRoundStatusNames, text, out); }

@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "engine/core/EnumNames.h"
 
 /// The phase of a match.
 enum class StatusBattle : int32_t {
@@ -16,7 +16,7 @@ enum class StatusBattle : int32_t {
 };
 
 /// Value names in declaration order, for data files and logs.
-inline constexpr std::array<std::pair<StatusBattle, std::string_view>, 7> kStatusBattleNames{{
+inline constexpr engine::EnumNameTable<StatusBattle, 7> kStatusBattleNames{{
     {StatusBattle::Start, "Start"},
     {StatusBattle::Prepare, "Prepare"},
     {StatusBattle::Ready, "Ready"},
@@ -26,18 +26,6 @@ inline constexpr std::array<std::pair<StatusBattle, std::string_view>, 7> kStatu
     {StatusBattle::EndMatch, "EndMatch"},
 }};
 
-inline std::string_view ToString(StatusBattle v) {
-    for (auto& [value, text] : kStatusBattleNames)
-        if (value == v) return text;
-    return "?";
-}
-
+inline std::string_view ToString(StatusBattle v) { return engine::EnumName(kStatusBattleNames, v); }
 /// Reads a value by its name; false for an unknown name.
-inline bool TryParse(std::string_view text, StatusBattle& out) {
-    for (auto& [value, name] : kStatusBattleNames)
-        if (name == text) {
-            out = value;
-            return true;
-        }
-    return false;
-}
+inline bool TryParse(std::string_view text, StatusBattle& out) { return engine::EnumParse(kStatusBattleNames, text, out); }
