@@ -95,7 +95,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndStopEndsThemAll) {
     source->PlayOneShot(clip);
     Run(0.2f);
     source->PlayOneShot(clip);
-    EXPECT_EQ(backend->OneShotsPlaying(1), 2);
+    EXPECT_EQ(backend->OneShotsPlaying(source->voiceId()), 2);
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
@@ -121,7 +121,7 @@ TEST_F(AudioSourceTest, VolumesAreClampedAndReachTheBackend) {
     EXPECT_FLOAT_EQ(source->volume(), 1.f);
     source->SetVolume(-1.f);
     EXPECT_FLOAT_EQ(source->volume(), 0.f);
-    EXPECT_FLOAT_EQ(backend->Volume(1), 0.f);
+    EXPECT_FLOAT_EQ(backend->Volume(source->voiceId()), 0.f);
     AudioListener::SetVolume(2.f);
     EXPECT_FLOAT_EQ(backend->masterVolume(), 1.f);
     AudioListener::SetVolume(0.f);
