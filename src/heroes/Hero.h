@@ -54,8 +54,9 @@ public:
     ::HeroType HeroType() const { return _heroType; }
     const std::vector<ClassHero>& ClassApply() const { return _classApply; }
     const std::vector<SpeciesHero>& SpeciesApply() const { return _speciesApply; }
-    const engine::Prefab* PrefabBulletAir() const;
-    const engine::Prefab* PrefabImpactAir() const;
+    /// The projectile of a ranged type and the hit effect of a melee one (empty without a record).
+    const engine::Prefab& PrefabBulletAir() const;
+    const engine::Prefab& PrefabImpactAir() const;
     ::Entity* Entity();
     bool IsOnBoard() const { return _isOnBoard; }
     engine::Vector2Int Node() const { return _nodeInit; }
