@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Prefab.h"
+#include "heroes/CombatFx.h"
 
 class HeroConfig;
 
@@ -16,8 +17,8 @@ public:
     static engine::Prefab Impact();
     /// The player's crystal with its MainCrystal.
     static engine::Prefab Crystal();
-    /// Fills every CombatFx slot with its template.
-    static void RegisterEffects();
+    /// The game's own look of a combat effect (a short-lived marker object).
+    static engine::Prefab Effect(CombatFx::Id id);
     /// Gives every record the hero, projectile and hit-effect templates it lacks.
     static void AttachTo(HeroConfig& config);
 };
