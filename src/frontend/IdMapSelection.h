@@ -4,14 +4,14 @@
 #include <string_view>
 #include <utility>
 
-/// The maps of the level selection.
+/// The maps of the menu; the value names are used in store keys and analytics.
 enum class IdMapSelection : int32_t {
     Zelphy = 0,
     Crystal = 1,
     RangeOfFire = 2,
 };
 
-/// Value names in declaration order, for data files, stored keys and analytics tags.
+/// Value names in declaration order, for data files and logs.
 inline constexpr std::array<std::pair<IdMapSelection, std::string_view>, 3> kIdMapSelectionNames{{
     {IdMapSelection::Zelphy, "Zelphy"},
     {IdMapSelection::Crystal, "Crystal"},
