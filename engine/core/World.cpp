@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -293,6 +294,7 @@ void World::RunFrames(int n) {
 }
 
 void World::Reset() {
+    TweenManager::Reset();
     for (Scene* s : SceneManager::LoadedScenes())
         for (GameObject* root : s->GetRootGameObjects()) Object::Destroy(root);
     FlushDestroyed();

@@ -1,0 +1,93 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenRecord.h"
+
+namespace engine {
+
+/// Owns every tween and sequence: the pools, the per-frame update and killing.
+/// The update runs at the frame loop's tween stage: scaled-time tweens first, then real-time ones.
+/// Pooled records never move, so callbacks may create and kill tweens freely; a killed record
+/// is recycled only once no callback is running.
+class TweenManager {
+public:
+    static constexpr int kDefaultTweens = 200;
+    static constexpr int kDefaultSequences = 50;
+
+    /// Plugs the update into the frame loop once; later calls do nothing. Making a tween calls it.
+    static void Install();
+    /// Kills every tween and sequence without callbacks; handles read dead. World::Reset calls it.
+    static void Reset();
+    /// Pre-allocates room for this many live tweens and sequences. Going past it grows the pools
+    /// (logged once) and never drops a tween.
+    static void SetCapacity(int tweens, int sequences);
+    static int TweenCapacity() { return _tweenCapacity; }
+    static int SequenceCapacity() { return _sequenceCapacity; }
+    /// Live (not killed) tweens and sequences, nested ones included.
+    static int LiveTweens() { return _liveTweens; }
+    static int LiveSequences() { return _liveSequences; }
+
+    /// One update of both clocks, as the frame loop's tween stage runs it.
+    static void Update();
+    /// Advances only the tweens on one clock by `dt` seconds.
+    static void Update(bool realtime, float dt);
+
+private:
+    friend class Tween;
+    friend class TweenHandle;
+    friend class Sequence;
+    using Record = detail::TweenRecord;
+    using Pos = detail::Pos;
+
+    static TweenHandle NewTween(detail::Shape shape, Object* target, float duration);
+    static Sequence NewSequence();
+    static Record* Get(uint32_t index, uint32_t generation);
+
+    // Timeline.
+    static int Loops(const Record& r);
+    static float FullDuration(const Record& r);
+    static Pos EndPos(const Record& r);
+    static Pos PosAt(const Record& r, float fullTime);
+    static float FullTime(const Record& r, Pos p);
+    static bool Advance(const Record& r, Pos from, float dt, bool forward, Pos& to);
+    static void Step(Record& r, float dt);
+    static void Seek(Record& r, Pos from, Pos to, bool forward, bool callbacks);
+    static void SeqSpan(Record& seq, float p0, float p1, bool forward, bool callbacks);
+    static void DriveChild(Record& child, float start, float p0, float p1, bool forward, bool callbacks, float seqEnd);
+    static void Startup(Record& r);
+    static void Render(Record& r, Pos p);
+    static void Apply(Record& r, float eased, float linear);
+    static bool TargetLost(const Record& r);
+
+    // Control.
+    static void Play(Record& r, bool setDirection, bool backwards);
+    static void Restart(Record& r, bool includeDelay);
+    static void Goto(Record& r, float time, bool andPlay);
+    static void KillRecord(Record& r, bool complete);
+    static bool Matches(const Record& r, const TweenId& id);
+    static void Call(const std::function<void()>& fn);
+    static void Compact();
+    static void Free(Record& r);
+    static void FlushFrees();
+    static void CountLive(bool sequence, int delta);
+
+    static inline std::deque<Record> _records = std::deque<Record>(1);  // slot 0 is the null handle
+    static inline std::vector<uint32_t> _free;
+    static inline std::vector<uint32_t> _pendingFree;
+    static inline std::vector<detail::Link> _active;  // top-level records in creation order
+    static inline int _tweenCapacity = kDefaultTweens;
+    static inline int _sequenceCapacity = kDefaultSequences;
+    static inline int _liveTweens = 0;
+    static inline int _liveSequences = 0;
+    static inline bool _grewLogged = false;
+    static inline int _busy = 0;  // updates and callbacks in progress: frees wait
+    static inline int _hookId = 0;
+};
+
+}  // namespace engine
