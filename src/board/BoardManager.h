@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,7 +25,7 @@ public:
     float EdgeDistance() const { return _edgeDistance; }
     void SetEdgeDistance(float e) { _edgeDistance = e; }
     void SetCellTemplates(engine::Prefab cellPoint, engine::Prefab cellPoint2);
-    void SetDefaultMatchData(const MatchDataOfflineConfig* data) { m_defaultMatchData = data; }
+    void SetDefaultMatchData(std::shared_ptr<const MatchDataOfflineConfig> data) { m_defaultMatchData = std::move(data); }
     int RoundDebug() const { return _roundDebug; }
     void SetRoundDebug(int round) { _roundDebug = round; }
 
@@ -36,7 +37,7 @@ public:
     bool IsInside(engine::Vector2Int node) const;
 
     /// The waves of this match (the chosen level's, else the default ones).
-    const MatchDataOfflineConfig* MatchData() const { return m_matchData; }
+    const MatchDataOfflineConfig* MatchData() const { return m_matchData.get(); }
     int MaxRound() const;
     bool IsEndMatch() const { return _isEndMatch; }
 
@@ -80,8 +81,8 @@ private:
     std::vector<std::vector<engine::Ref<CellPoint>>> _cellPoints;
     std::vector<std::vector<engine::Vector3>> _cellPos;
 
-    const MatchDataOfflineConfig* m_defaultMatchData = nullptr;
-    const MatchDataOfflineConfig* m_matchData = nullptr;
+    std::shared_ptr<const MatchDataOfflineConfig> m_defaultMatchData;
+    std::shared_ptr<const MatchDataOfflineConfig> m_matchData;
     int _roundDebug = 0;
     bool _isEndMatch = false;
     std::vector<engine::Ref<Entity>> _entities;

@@ -57,8 +57,8 @@ public:
     bool IsWaiting() const { return _statusBattle == ::StatusBattle::Waiting; }
 
     // Editor data.
-    const ExpConfig* GetExpConfig() const { return _expConfig; }
-    void SetExpConfig(const ExpConfig* config) { _expConfig = config; }
+    const std::shared_ptr<const ExpConfig>& GetExpConfig() const { return _expConfig; }
+    void SetExpConfig(std::shared_ptr<const ExpConfig> config) { _expConfig = std::move(config); }
     BoardSlotHero* SlotHero() const { return slotHero.Get(); }
     /// The bench registers itself here when it starts up.
     void SetSlotHero(BoardSlotHero* bench);
@@ -101,7 +101,7 @@ private:
     ::StatusBattle _statusBattle = ::StatusBattle::Start;
     std::unique_ptr<::MatchData> m_cacheMatchData;
     engine::Ref<UITextNotification> _textNotification;
-    const ExpConfig* _expConfig = nullptr;
+    std::shared_ptr<const ExpConfig> _expConfig;
     engine::Ref<BoardSlotHero> slotHero;
     engine::Ref<Hero> _heroSelected;
 };

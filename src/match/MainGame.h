@@ -53,8 +53,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void DecideWin();
-    void DecideLose();
+    void DecideWin(bool phaseFirst);
+    void DecideLose(bool phaseFirst);
 
     std::vector<engine::Ref<Player>> _players;
     std::vector<engine::Ref<Enemy>> _enemys;

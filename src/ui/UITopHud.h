@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -12,8 +13,8 @@ class TimeGamePlayConfig;
 /// move the round cycle on; the round win and loss steps close each round and test for the end.
 class UITopHud : public engine::Behaviour {
 public:
-    void SetTimeConfig(const TimeGamePlayConfig* config) { timeConfig = config; }
-    const TimeGamePlayConfig* TimeConfig() const { return timeConfig; }
+    void SetTimeConfig(std::shared_ptr<const TimeGamePlayConfig> config) { timeConfig = std::move(config); }
+    const TimeGamePlayConfig* TimeConfig() const { return timeConfig.get(); }
 
     void EventHandler_OnStatusBattleUpdated(StatusBattle status);
     void EventHandler_OnChangedHeroInBoard(int count);
@@ -44,6 +45,8 @@ public:
     bool TimeTextShown() const { return _timeTextShown; }
     const std::string& StatusText() const { return _statusText; }
     bool ForceStartShown() const { return _forceStartShown; }
+    /// The mission has been found passed in this match.
+    bool MissionPassed() const { return _missionPassed; }
 
 protected:
     void Awake() override;
@@ -52,16 +55,19 @@ protected:
 
 private:
     void StopAllCounters();
+    void StopCountersExcept(TimeCounter* running);
+    const TimeGamePlayConfig& Times() const;
     void SetForceStartShown(bool shown);
 
     engine::Ref<TimeCounter> timeWating;
     engine::Ref<TimeCounter> timeBattle;
     engine::Ref<TimeCounter> timePrepare;
     engine::Ref<TimeCounter> timeReady;
-    const TimeGamePlayConfig* timeConfig = nullptr;
+    std::shared_ptr<const TimeGamePlayConfig> timeConfig;
     int currentNumSlot = 0;
     std::string _timeText;
     bool _timeTextShown = false;
     std::string _statusText;
     bool _forceStartShown = false;
+    bool _missionPassed = false;
 };

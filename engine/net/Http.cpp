@@ -1,0 +1,153 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "engine/app/MainThread.h"
+
+namespace engine {
+
+namespace {
+std::atomic<int> inFlight{0};
+
+struct Job {
+    std::string url;
+    bool put = false;
+    std::string body;
+    Http::Headers headers;
+};
+
+size_t OnData(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    size_t n = size * count;
+    // Returning less than n aborts the transfer with a write error.
+    if (body->size() + n > Http::kMaxBodyBytes) return 0;
+    body->append(data, n);
+    return n;
+}
+
+HttpResponse Perform(const Job& job) {
+    HttpResponse r;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        r.error = "cannot start an HTTP transfer";
+        return r;
+    }
+    char errbuf[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = nullptr;
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, Http::kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::kMaxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+    // Redirects may only lead to the web, never to a local file.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, job.put ? "http,https" : "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    if (job.put) {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
+        headers = curl_slist_append(headers, "Expect:");
+        for (auto& [name, value] : job.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    }
+    CURLcode rc = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    if (rc == CURLE_WRITE_ERROR || rc == CURLE_FILESIZE_EXCEEDED) {
+        r.error = "response is larger than 1 MiB";
+        r.body.clear();
+    } else if (rc != CURLE_OK) {
+        r.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    } else if (r.status != 0 && (r.status < 200 || r.status >= 300)) {
+        r.error = "HTTP status " + std::to_string(r.status);
+    } else {
+        r.ok = true;
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return r;
+}
+
+}  // namespace
+
+struct HttpAccess {
+    static void Deliver(const std::shared_ptr<HttpRequest>& req, HttpResponse r, const Http::Callback& cb) {
+        req->_response = std::move(r);
+        req->_done = true;
+        --inFlight;
+        if (cb) cb(req->_response);
+    }
+};
+
+namespace {
+std::shared_ptr<HttpRequest> Start(Job job, Http::Callback cb) {
+    static std::once_flag curlInit;
+    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    MainThread::Install();
+    auto req = std::make_shared<HttpRequest>();
+    ++inFlight;
+    std::thread([req, job = std::move(job), cb = std::move(cb)]() mutable {
+        HttpResponse r = Perform(job);
+        MainThread::Post([req, r = std::move(r), cb = std::move(cb)]() mutable { HttpAccess::Deliver(req, std::move(r), cb); });
+    }).detach();
+    return req;
+}
+
+std::shared_ptr<HttpRequest> Refuse(const std::string& why, Http::Callback cb) {
+    MainThread::Install();
+    auto req = std::make_shared<HttpRequest>();
+    HttpResponse r;
+    r.error = why;
+    ++inFlight;
+    // Refusals still arrive on the next frame, like every other outcome.
+    MainThread::Post([req, r = std::move(r), cb = std::move(cb)]() mutable { HttpAccess::Deliver(req, std::move(r), cb); });
+    return req;
+}
+
+bool HasScheme(const std::string& url, std::initializer_list<const char*> schemes) {
+    for (const char* s : schemes)
+        if (url.size() > std::strlen(s) && strncasecmp(url.c_str(), s, std::strlen(s)) == 0) return true;
+    return false;
+}
+}  // namespace
+
+std::shared_ptr<HttpRequest> Http::Get(const std::string& url, Callback onDone) {
+    if (!HasScheme(url, {"http://", "https://", "file://"}))
+        return Refuse("'" + url + "' is not an http, https or file address", std::move(onDone));
+    return Start(Job{url, false, {}, {}}, std::move(onDone));
+}
+
+std::shared_ptr<HttpRequest> Http::Put(const std::string& url, std::string body, Headers headers, Callback onDone) {
+    if (!HasScheme(url, {"http://", "https://"})) return Refuse("'" + url + "' is not an http or https address", std::move(onDone));
+    for (auto& [name, value] : headers)
+        if (!IsSafeHeader(name, value)) return Refuse("header '" + name + "' has characters a header cannot carry", std::move(onDone));
+    return Start(Job{url, true, std::move(body), std::move(headers)}, std::move(onDone));
+}
+
+int Http::InFlight() { return inFlight.load(); }
+
+bool Http::IsSafeHeader(const std::string& name, const std::string& value) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        auto u = static_cast<unsigned char>(c);
+        if (!(std::isalnum(u) || std::strchr("!#$%&'*+-.^_`|~", c))) return false;
+    }
+    for (char c : value) {
+        auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && u != '\t') || u == 0x7F) return false;
+    }
+    return true;
+}
+
+}  // namespace engine
