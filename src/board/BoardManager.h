@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "board/CellPointState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -71,6 +73,7 @@ protected:
 
 private:
     Hero* SpawnUnit(const engine::Prefab& prefab, engine::Vector2Int node, bool isAir, bool isEnemy);
+    void PlaceUnit(Hero* hero, engine::Vector2Int node, CellPointState state, const std::function<void(Hero*)>& beforeJoin);
 
     static inline engine::Ref<BoardManager> _instance;
 

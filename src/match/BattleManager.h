@@ -7,7 +7,6 @@
 #include "match/Singleton.h"
 #include "match/StatusBattle.h"
 
-class BoardSlotHero;
 class ExpConfig;
 class Hero;
 class MatchData;
@@ -59,9 +58,6 @@ public:
     // Editor data.
     const std::shared_ptr<const ExpConfig>& GetExpConfig() const { return _expConfig; }
     void SetExpConfig(std::shared_ptr<const ExpConfig> config) { _expConfig = std::move(config); }
-    BoardSlotHero* SlotHero() const { return slotHero.Get(); }
-    /// The bench registers itself here when it starts up.
-    void SetSlotHero(BoardSlotHero* bench);
     /// The line-ups recorded in this match.
     const ::MatchData& CacheMatchData() const { return *m_cacheMatchData; }
 
@@ -102,6 +98,5 @@ private:
     std::unique_ptr<::MatchData> m_cacheMatchData;
     engine::Ref<UITextNotification> _textNotification;
     std::shared_ptr<const ExpConfig> _expConfig;
-    engine::Ref<BoardSlotHero> slotHero;
     engine::Ref<Hero> _heroSelected;
 };

@@ -53,8 +53,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void DecideWin(bool phaseFirst);
-    void DecideLose(bool phaseFirst);
+    /// Closes the round; the empty-side check writes the phase before its flag.
+    void Decide(bool won, bool phaseFirst);
 
     std::vector<engine::Ref<Player>> _players;
     std::vector<engine::Ref<Enemy>> _enemys;
