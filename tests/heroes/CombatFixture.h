@@ -7,6 +7,7 @@
 #include "heroes/Entity.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroConfig.h"
+#include "match/StatusBattle.h"
 #include "support/GameFixture.h"
 
 namespace ct::test {
