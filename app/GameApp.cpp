@@ -6,6 +6,10 @@
 #include "Console.h"
 #include "MatchConsole.h"
 #include "engine/app/Application.h"
+#include "engine/app/Display.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -89,6 +93,9 @@ int GameApp::SelectLevel() {
 int GameApp::Run() {
     if (_options.seed) engine::Random::SeedAll(*_options.seed);
     if (int status = LoadContent()) return status;
+    if (_options.headless) engine::Display::Init({engine::Display::Mode::Headless});
+    engine::Input::Install();
+    engine::EventSystem::Install();
     GameManager::skipTutorialThisRun = _options.skipTutorial;
     std::string first = _options.scene;
     if (!_options.map.empty()) {

@@ -6,10 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#if __has_include("engine/input/ScriptInput.h")
-#define CT_HAVE_INPUT 1
 #include "engine/input/ScriptInput.h"
-#endif
 #include "heroes/Enemy.h"
 #include "heroes/Hero.h"
 #include "match/BattleManager.h"
@@ -104,19 +101,13 @@ MatchConsole::MatchConsole(Console& console, ConsoleOutput& out) : _console(cons
     });
     console.Register("key", [](const Console::Args& a) -> std::optional<std::string> {
         if (a.size() != 1) return "usage: key K (W, B, P, X, 1, 2, Space, R)";
-#if CT_HAVE_INPUT
-        static const std::pair<const char*, engine::KeyCode> kKeys[] = {
-            {"W", engine::KeyCode::W},           {"B", engine::KeyCode::B},           {"P", engine::KeyCode::P},
-            {"X", engine::KeyCode::X},           {"1", engine::KeyCode::Alpha1},      {"2", engine::KeyCode::Alpha2},
-            {"Space", engine::KeyCode::Space},   {"R", engine::KeyCode::R}};
-        for (auto& [name, code] : kKeys)
+        static const char* kKeys[] = {"W", "B", "P", "X", "1", "2", "Space", "R"};
+        for (const char* name : kKeys)
             if (a[0] == name) {
-                engine::ScriptInput::KeyDown(code);
+                engine::ScriptInput::Key(name);
                 engine::World::RunFrame();
-                engine::ScriptInput::KeyUp(code);
                 return std::nullopt;
             }
-#endif
         return "key: unknown key '" + a[0] + "' (W, B, P, X, 1, 2, Space, R)";
     });
     console.AddDumpFields(&DumpMatch);

@@ -271,8 +271,12 @@ void World::RemoveHook(int id) {
 }
 
 void World::RunHooks(Stage s) {
+    // A copy runs: a hook may add or remove hooks, which can move the list under the call.
     for (size_t i = 0; i < _hooks.size(); ++i)
-        if (_hooks[i].stage == s) _hooks[i].fn();
+        if (_hooks[i].stage == s) {
+            Hook fn = _hooks[i].fn;
+            fn();
+        }
 }
 
 void World::RunFrame() {

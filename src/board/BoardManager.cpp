@@ -6,10 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#if __has_include("engine/input/Input.h")
 #include "engine/input/Input.h"
-#define CT_HAVE_INPUT 1
-#endif
 #include "heroes/EnemyArcher.h"
 #include "heroes/EnemyNear.h"
 #include "heroes/Hero.h"
@@ -58,12 +55,10 @@ void BoardManager::Start() {
 }
 
 void BoardManager::Update() {
-#if CT_HAVE_INPUT
     // Debug restart: back to the first scene of the game.
-    if (engine::Input::GetKeyDown(engine::KeyCode::R)) {
+    if (engine::Input::GetKeyDown("R")) {
         engine::SceneManager::LoadScene(engine::SceneManager::Has("Boot") ? "Boot" : engine::SceneManager::GetActiveScene()->name());
     }
-#endif
 }
 
 void BoardManager::OnDestroy() {

@@ -1,6 +1,7 @@
 #include "board/CellPoint.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "heroes/Entity.h"
 #include "heroes/Hero.h"
 
@@ -19,11 +20,13 @@ Color CellPoint::ColorOf(CellPointState state) {
 
 void CellPoint::SetPoint(const engine::Vector3& position, engine::Vector2Int node) {
     transform()->SetPosition(position);
+    FindSprite();
     _node = node;
     SetState(_state);
 }
 
 void CellPoint::SetState(CellPointState state) {
+    if (!_spriteRenderer) FindSprite();
     _state = state;
     ApplyTint(ColorOf(state));
     if (state == CellPointState::Empty) _hero.Reset();
@@ -47,4 +50,9 @@ bool CellPoint::IsOverlap(const engine::Vector3& position) const {
 
 void CellPoint::SetDeteckColor() { ApplyTint(kDetectColor); }
 
-void CellPoint::ApplyTint(const Color& c) { _tint = c; }
+void CellPoint::FindSprite() { _spriteRenderer = GetComponentInChildren<engine::SpriteRenderer>(true); }
+
+void CellPoint::ApplyTint(const Color& c) {
+    _tint = c;
+    if (_spriteRenderer) _spriteRenderer->SetColor(c);
+}

@@ -6,6 +6,9 @@
 #include "engine/math/Vector.h"
 
 class Hero;
+namespace engine {
+class SpriteRenderer;
+}
 
 /// One board cell: who stands on it or is about to arrive, its grid node, and its tint.
 class CellPoint : public engine::Behaviour {
@@ -39,10 +42,12 @@ public:
 
 private:
     void ApplyTint(const engine::Color& c);
+    void FindSprite();
 
     CellPointState _state = CellPointState::Empty;
     engine::Vector2Int _node;
     engine::Ref<::Hero> _hero;
+    engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     float _distance = 1.f;
     engine::Color _tint = engine::Color::White();
 };

@@ -12,27 +12,11 @@
 #include "match/GameManager.h"
 #include "match/MatchData.h"
 #include "presentation/SceneObjectHelper.h"
-#if __has_include("services/SoundManager.h")
-#define CT_HAVE_SERVICES 1
 #include "services/DataTracker.h"
 #include "services/PrimaryAnalytics.h"
 #include "services/SecondaryAnalytics.h"
 #include "services/SoundManager.h"
 #include "services/VideoAds.h"
-#endif
-
-namespace {
-// Sounds, music, adverts, analytics and tracking go through the services once they are merged.
-#if CT_HAVE_SERVICES
-void PlaySound(SoundID id) { SoundManager::Instance()->PlaySound(id); }
-void PlayMusic(MusicID id) { SoundManager::Instance()->PlayMusic(id); }
-#define CT_SOUND(x) PlaySound(SoundID::x)
-#define CT_MUSIC(x) PlayMusic(MusicID::x)
-#else
-#define CT_SOUND(x) ((void)0)
-#define CT_MUSIC(x) ((void)0)
-#endif
-}  // namespace
 
 BattleManager::BattleManager() : m_cacheMatchData(std::make_unique<::MatchData>()) {}
 BattleManager::~BattleManager() = default;
@@ -43,12 +27,10 @@ void BattleManager::SetStatusBattle(::StatusBattle v) {
     // The phase's own effects run first, even when the phase is then refused.
     switch (v) {
         case ::StatusBattle::Prepare:
-            CT_MUSIC(BattlePrepare);
+            SoundManager::PlayMusic(MusicID::BattlePrepare);
             break;
         case ::StatusBattle::Waiting:
-#if CT_HAVE_SERVICES
             if (_round % 5 == 0) VideoAds::Instance()->ShowAd();
-#endif
             if (_expConfig) ExpCalculator::AddExp(_expConfig->passRound);
             SetCoin(Coin() + CoinCalculator::Calculate(_round, _countComboWin, _coin));
             break;
@@ -57,7 +39,7 @@ void BattleManager::SetStatusBattle(::StatusBattle v) {
             for (auto& ref : _herosOnBoard)
                 if (Hero* h = ref.Get()) lineUp.AddHero(HeroGameInfo(h->HeroType(), h->Node(), h->Level()));
             if (!lineUp.DataHero().empty()) m_cacheMatchData->Add(lineUp);
-            CT_MUSIC(BGInGame);
+            SoundManager::PlayMusic(MusicID::BGInGame);
             break;
         }
         default:
@@ -65,7 +47,7 @@ void BattleManager::SetStatusBattle(::StatusBattle v) {
     }
     if (_hp <= 0) return;  // a lost match takes no further phase
     _statusBattle = v;
-    CT_SOUND(NewWay);
+    SoundManager::PlaySound(SoundID::NewWay);
     EventHandler::StatusBattleUpdated(v);
 }
 
@@ -77,7 +59,7 @@ void BattleManager::SetHP(int hp) {
 void BattleManager::SetCoin(int coin) {
     _coin = coin;
     EventHandler::CoinUpdated(coin);
-    CT_SOUND(CollectCoin);
+    SoundManager::PlaySound(SoundID::CollectCoin);
 }
 
 void BattleManager::SetRound(int round) {
@@ -87,7 +69,7 @@ void BattleManager::SetRound(int round) {
 
 void BattleManager::SetRoundWin(int count) {
     _roundsWin = count;
-    CT_SOUND(BattleWin);
+    SoundManager::PlaySound(SoundID::BattleWin);
     if (_prevRoundStatus == RoundStatus::Win) SetComboWin(ComboWin() + 1);
     _prevRoundStatus = RoundStatus::Win;
     EventHandler::OnRoundWin(count);
@@ -96,15 +78,11 @@ void BattleManager::SetRoundWin(int count) {
 void BattleManager::SetRoundLose(int count) {
     if (_round > 0) {
         const LevelSelected& sel = GameManager::levelSelected;
-#if CT_HAVE_SERVICES
-        if (sel.chapter) PrimaryAnalytics::Instance()->EventLose(std::string(ToString(sel.chapter->Id())), sel.indexLevel, _round);
+        if (sel.chapter) PrimaryAnalytics::Instance()->EventLose(sel.chapter->Id(), sel.indexLevel, _round);
         SecondaryAnalytics::RoundLose(_round);
-#else
-        (void)sel;
-#endif
     }
     _roundsLose = count;
-    CT_SOUND(BattleLose);
+    SoundManager::PlaySound(SoundID::BattleLose);
     _prevRoundStatus = RoundStatus::Lose;
     SetComboWin(0);
     EventHandler::OnRoundLose(count);
@@ -245,14 +223,9 @@ void BattleManager::CheckHeroPrepare() {
 
 void BattleManager::MatchDataTracker(bool isWin) {
     const LevelSelected& sel = GameManager::levelSelected;
-#if CT_HAVE_SERVICES
     if (sel.chapter)
         DataTracker::Track(sel.chapter->Id(), sel.indexLevel + 1, _round, isWin, m_cacheMatchData->ToJson());
     else
-#else
-    (void)isWin;
-    if (!sel.chapter)
-#endif
         engine::Log::Info("battle: no level selected, match record not tracked");
     m_cacheMatchData->Clear();
 }

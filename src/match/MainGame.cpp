@@ -5,12 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#if __has_include("engine/input/Input.h")
-#define CT_HAVE_INPUT 1
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#endif
 #include "frontend/GamePrefs.h"
 #include "heroes/Enemy.h"
 #include "heroes/Hero.h"
@@ -25,11 +22,7 @@ constexpr const char* kKeySkipTutorial = "SkipTutorial";
 }
 
 void MainGame::SetCamera(engine::Camera* camera) {
-#if CT_HAVE_INPUT
     _camera = camera;
-#else
-    (void)camera;
-#endif
 }
 
 void MainGame::Awake() {
@@ -54,26 +47,19 @@ void MainGame::Start() {
 
 void MainGame::Update() {
     UpdateDebug();
-#if CT_HAVE_INPUT
     if (engine::Input::GetMouseButtonDown(0) && !IsPointerOverUIObject()) {
         // A press on the scene closes the info panels.
         EventHandler::OnShowPopupMainInfo(false);
         EventHandler::ShowSellPopup(false, nullptr);
         EventHandler::OnShowInfoHeroBattle(false, nullptr);
     }
-#endif
 }
 
 bool MainGame::IsPointerOverUIObject() const {
-#if CT_HAVE_INPUT
     return engine::EventSystem::IsPointerOverGameObject();
-#else
-    return false;
-#endif
 }
 
 void MainGame::UpdateTouch() {
-#if CT_HAVE_INPUT
     if (IsPointerOverUIObject() || !_camera) return;
     TouchType type;
     if (engine::Input::GetMouseButtonDown(0))
@@ -85,25 +71,20 @@ void MainGame::UpdateTouch() {
     else
         return;
     engine::Ray ray = _camera->ScreenPointToRay(engine::Input::mousePosition());
-    engine::Plane plane(engine::Vector3{0.f, 1.f, 0.f}, engine::Vector3{0.f});
     float enter = 0.f;
-    if (plane.Raycast(ray, enter)) EventHandler::OnTouchSreen(type, ray.GetPoint(enter));
-#endif
+    if (_plane.Raycast(ray, enter)) EventHandler::OnTouchSreen(type, ray.GetPoint(enter));
 }
 
 void MainGame::UpdateDebug() {
-#if CT_HAVE_INPUT
     using engine::Input;
-    using engine::KeyCode;
     BattleManager* battle = BattleManager::Instance();
-    if (Input::GetKeyDown(KeyCode::W)) battle->SetStatusBattle(StatusBattle::Waiting);
-    if (Input::GetKeyDown(KeyCode::B)) OnStartBattle();
-    if (Input::GetKeyDown(KeyCode::P)) battle->SetStatusBattle(StatusBattle::Prepare);
-    if (Input::GetKeyDown(KeyCode::X)) battle->SetStatusBattle(StatusBattle::Ready);
-    if (Input::GetKeyDown(KeyCode::Alpha1)) battle->SetRoundWin(battle->RoundWin() + 1);
-    if (Input::GetKeyDown(KeyCode::Alpha2)) battle->SetRoundLose(battle->RoundLose() + 1);
-    if (Input::GetKeyDown(KeyCode::Space)) ExpCalculator::AddExp(4);
-#endif
+    if (Input::GetKeyDown("W")) battle->SetStatusBattle(StatusBattle::Waiting);
+    if (Input::GetKeyDown("B")) OnStartBattle();
+    if (Input::GetKeyDown("P")) battle->SetStatusBattle(StatusBattle::Prepare);
+    if (Input::GetKeyDown("X")) battle->SetStatusBattle(StatusBattle::Ready);
+    if (Input::GetKeyDown("1")) battle->SetRoundWin(battle->RoundWin() + 1);
+    if (Input::GetKeyDown("2")) battle->SetRoundLose(battle->RoundLose() + 1);
+    if (Input::GetKeyDown("Space")) ExpCalculator::AddExp(4);
 }
 
 void MainGame::OnStatusBattleUpdated(StatusBattle status) {

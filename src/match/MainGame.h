@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Plane.h"
 #include "match/StatusBattle.h"
 
 namespace engine {
@@ -61,4 +62,5 @@ private:
     int _totalEnemy = 0;
     int _totalPlayer = 0;
     engine::Ref<engine::Camera> _camera;
+    engine::Plane _plane{engine::Vector3{0.f, 1.f, 0.f}, engine::Vector3{0.f}};
 };

@@ -3,10 +3,7 @@
 #include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#if __has_include("engine/render/Camera.h")
-#define CT_HAVE_RENDER 1
 #include "engine/render/Camera.h"
-#endif
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "match/BattleManager.h"
@@ -40,9 +37,7 @@ void MainGameScene::Build() {
     auto* cameraGo = GameObject::Create("Main Camera");
     cameraGo->transform()->SetPosition(kCameraPosition);
     cameraGo->transform()->SetEulerAngles({45.f, 0.f, 0.f});
-#if CT_HAVE_RENDER
     auto* camera = cameraGo->AddComponent<engine::Camera>();
-#endif
 
     auto* manager = GameObject::Create("Manager")->AddComponent<Manager>();
     manager->SetHeroFactory(content.heroFactory);
@@ -63,10 +58,8 @@ void MainGameScene::Build() {
 
     if (GameObject* crystal = GameObject::Instantiate(HeroTemplates::Crystal())) crystal->transform()->SetPosition(kCrystalPosition);
 
-    [[maybe_unused]] auto* mainGame = GameObject::Create("MainGame")->AddComponent<MainGame>();
-#if CT_HAVE_RENDER
+    auto* mainGame = GameObject::Create("MainGame")->AddComponent<MainGame>();
     mainGame->SetCamera(camera);
-#endif
 
     auto* hud = GameObject::CreateUI("UITopHud")->AddComponent<UITopHud>();
     hud->SetTimeConfig(content.timeConfig);

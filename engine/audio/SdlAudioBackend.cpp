@@ -1,0 +1,196 @@
+#include "engine/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+double Now() { return static_cast<double>(Time::unscaledTime()); }
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+bool SdlAudioBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn("No audio device ({}); sound is off for this run", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warn("Audio output cannot be opened ({}); sound is off for this run", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_QuerySpec(&_deviceRate, &_deviceFormat, &_deviceChannels);
+    Mix_AllocateChannels(kVoiceChannels + kOneShotChannels);
+    // Voices own the first channels; one-shots are placed by the mixer in the rest.
+    Mix_ReserveChannels(kVoiceChannels);
+    _open = true;
+    return true;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, c] : _chunks) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
+    auto it = _chunks.find(clip.get());
+    if (it != _chunks.end() && !it->second.clip.expired()) return it->second.chunk;
+    if (it != _chunks.end()) {
+        Mix_FreeChunk(it->second.chunk);
+        _chunks.erase(it);
+    }
+    SDL_AudioCVT cvt;
+    int rc = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->frequency(), _deviceFormat,
+                               static_cast<Uint8>(_deviceChannels), _deviceRate);
+    if (rc < 0) {
+        Log::Error("Clip '{}' cannot be converted for the device: {}", clip->name(), SDL_GetError());
+        return nullptr;
+    }
+    Converted conv;
+    conv.clip = clip;
+    size_t srcBytes = clip->samples().size() * sizeof(int16_t);
+    conv.bytes.resize(srcBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(conv.bytes.data(), clip->samples().data(), srcBytes);
+    cvt.buf = conv.bytes.data();
+    cvt.len = static_cast<int>(srcBytes);
+    if (rc > 0 && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Error("Clip '{}' cannot be converted for the device: {}", clip->name(), SDL_GetError());
+        return nullptr;
+    }
+    conv.bytes.resize(rc > 0 ? static_cast<size_t>(cvt.len_cvt) : srcBytes);
+    conv.chunk = Mix_QuickLoad_RAW(conv.bytes.data(), static_cast<Uint32>(conv.bytes.size()));
+    Mix_Chunk* chunk = conv.chunk;
+    _chunks[clip.get()] = std::move(conv);
+    return chunk;
+}
+
+int SdlAudioBackend::CreateVoice() {
+    int id = _next++;
+    Voice v;
+    auto free = std::find(_channelUsed.begin(), _channelUsed.end(), false);
+    if (free != _channelUsed.end()) {
+        *free = true;
+        v.channel = static_cast<int>(free - _channelUsed.begin());
+    } else {
+        Log::Warn("More than {} audio sources: the extra ones are silent", kVoiceChannels);
+    }
+    _voices[id] = v;
+    return id;
+}
+
+void SdlAudioBackend::DestroyVoice(int voice) {
+    auto it = _voices.find(voice);
+    if (it == _voices.end()) return;
+    Stop(voice);
+    if (it->second.channel >= 0) _channelUsed[static_cast<size_t>(it->second.channel)] = false;
+    _voices.erase(it);
+}
+
+void SdlAudioBackend::StartChannel(Voice& v) {
+    if (!_open || v.channel < 0 || !v.clip) return;
+    Mix_Chunk* chunk = ChunkFor(v.clip);
+    if (!chunk) return;
+    Mix_Volume(v.channel, MixVolume(v.volume));
+    Mix_PlayChannel(v.channel, chunk, v.loop ? -1 : 0);
+}
+
+void SdlAudioBackend::Play(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+    auto it = _voices.find(voice);
+    if (it == _voices.end()) return;
+    Voice& v = it->second;
+    v.clip = clip;
+    v.loop = loop;
+    v.volume = volume;
+    v.playing = clip != nullptr;
+    v.start = Now();
+    StartChannel(v);
+}
+
+void SdlAudioBackend::PlayOneShot(int voice, const std::shared_ptr<AudioClip>& clip, float volume) {
+    auto it = _voices.find(voice);
+    if (!_open || it == _voices.end() || !clip) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int ch = Mix_PlayChannel(-1, chunk, 0);
+    if (ch < 0) return;  // every pool channel busy: this overlap is dropped
+    Mix_Volume(ch, MixVolume(volume));
+    it->second.oneShotChannels.push_back(ch);
+}
+
+void SdlAudioBackend::Stop(int voice) {
+    auto it = _voices.find(voice);
+    if (it == _voices.end()) return;
+    Voice& v = it->second;
+    v.playing = false;
+    if (!_open) return;
+    if (v.channel >= 0) Mix_HaltChannel(v.channel);
+    for (int ch : v.oneShotChannels) Mix_HaltChannel(ch);
+    v.oneShotChannels.clear();
+}
+
+void SdlAudioBackend::SetVolume(int voice, float volume) {
+    auto it = _voices.find(voice);
+    if (it == _voices.end()) return;
+    it->second.volume = volume;
+    if (_open && it->second.channel >= 0) Mix_Volume(it->second.channel, MixVolume(volume));
+}
+
+void SdlAudioBackend::SetLoop(int voice, bool loop) {
+    auto it = _voices.find(voice);
+    if (it == _voices.end()) return;
+    Voice& v = it->second;
+    if (v.loop && !loop && v.playing && _open && v.channel >= 0 && v.clip && Mix_Playing(v.channel)) {
+        // The mixer cannot stop repeating a running chunk; let it run out the current pass.
+        double len = v.clip->length();
+        double into = std::fmod(Now() - v.start, len);
+        Mix_ExpireChannel(v.channel, static_cast<int>((len - into) * 1000.0));
+        v.start += std::floor((Now() - v.start) / len) * len;
+    }
+    v.loop = loop;
+}
+
+bool SdlAudioBackend::IsPlaying(int voice) const {
+    auto it = _voices.find(voice);
+    if (it == _voices.end() || !_open) return false;
+    const Voice& v = it->second;
+    if (v.playing && v.channel >= 0 && Mix_Playing(v.channel)) return true;
+    for (int ch : v.oneShotChannels)
+        if (Mix_Playing(ch)) return true;
+    return false;
+}
+
+float SdlAudioBackend::Time(int voice) const {
+    auto it = _voices.find(voice);
+    if (it == _voices.end() || !IsPlaying(voice) || !it->second.clip) return 0.f;
+    double len = it->second.clip->length();
+    return len > 0 ? static_cast<float>(std::fmod(Now() - it->second.start, len)) : 0.f;
+}
+
+void SdlAudioBackend::SetMasterVolume(float volume) {
+    if (_open) Mix_MasterVolume(MixVolume(volume));
+}
+
+void SdlAudioBackend::Update() {
+    if (!_open) return;
+    for (auto& [id, v] : _voices) {
+        std::erase_if(v.oneShotChannels, [](int ch) { return !Mix_Playing(ch); });
+        // Looping was switched on after the clip started once: start the next pass ourselves.
+        if (v.playing && v.loop && v.channel >= 0 && !Mix_Playing(v.channel)) {
+            v.start = Now();
+            StartChannel(v);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+/// SDL_mixer output. Each voice owns one mixer channel, so the music keeps running silently at
+/// volume 0 and every sound id restarts only itself; one-shots take free channels of a shared pool.
+class SdlAudioBackend final : public AudioBackend {
+public:
+    /// Opens the device; false (with a log line) when there is none.
+    bool Open();
+    ~SdlAudioBackend() override;
+
+    int CreateVoice() override;
+    void DestroyVoice(int voice) override;
+    void Play(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) override;
+    void PlayOneShot(int voice, const std::shared_ptr<AudioClip>& clip, float volume) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    void SetLoop(int voice, bool loop) override;
+    bool IsPlaying(int voice) const override;
+    float Time(int voice) const override;
+    void SetMasterVolume(float volume) override;
+    void Update() override;
+    const char* Name() const override { return "sdl_mixer"; }
+
+private:
+    static constexpr int kVoiceChannels = 32;
+    static constexpr int kOneShotChannels = 32;
+    struct Voice {
+        int channel = -1;
+        std::shared_ptr<AudioClip> clip;
+        bool loop = false;
+        bool playing = false;
+        float volume = 1.f;
+        double start = 0;
+        std::vector<int> oneShotChannels;
+    };
+    Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
+    void StartChannel(Voice& v);
+
+    bool _open = false;
+    int _deviceRate = 44100;
+    int _deviceChannels = 2;
+    unsigned short _deviceFormat = 0;
+    std::map<int, Voice> _voices;
+    std::vector<bool> _channelUsed = std::vector<bool>(kVoiceChannels, false);
+    struct Converted {
+        std::weak_ptr<AudioClip> clip;
+        std::vector<unsigned char> bytes;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::map<const AudioClip*, Converted> _chunks;
+    int _next = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "services/AdService.h"
+
+/// The built-in test advert service. Readiness, outcome and length come from the settings
+/// ads.ready, ads.outcome and ads.seconds at the time of each call. Initialisation completes on
+/// the next frame. With an overlay installed the player decides (watch or skip); without one the
+/// set outcome arrives after ads.seconds of real time, counted on the frame loop.
+class LocalAdService final : public IAdService, public std::enable_shared_from_this<LocalAdService> {
+public:
+    void Initialize(const std::string& gameId, bool testMode) override;
+    bool IsInitialized() const override { return _initialized; }
+    bool IsReady() const override;
+    bool IsShowing() const override { return _showing; }
+    void Show(const std::string& placementId, std::function<void(ShowResult)> resultCallback) override;
+
+    /// The windowed overlay (null: headless behaviour). Shared by every local service.
+    static void SetOverlay(std::shared_ptr<AdOverlay> overlay);
+    static AdOverlay* Overlay();
+
+    const std::string& gameId() const { return _gameId; }
+    bool testMode() const { return _testMode; }
+
+private:
+    void Deliver(ShowResult result);
+    static void Tick();
+    bool _initializing = false;
+    bool _initialized = false;
+    bool _showing = false;
+    bool _timed = false;
+    float _remaining = 0.f;
+    ShowResult _pendingResult = ShowResult::Finished;
+    std::string _gameId;
+    bool _testMode = false;
+    std::function<void(ShowResult)> _callback;
+};

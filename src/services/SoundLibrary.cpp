@@ -1,0 +1,102 @@
+#include "services/SoundLibrary.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/audio/AudioSynth.h"
+
+using engine::AudioSynth;
+using Wave = engine::AudioSynth::Wave;
+
+namespace {
+/// Equal-tempered pitch of a MIDI note number.
+float Hz(int midi) { return 440.f * std::pow(2.f, static_cast<float>(midi - 69) / 12.f); }
+
+std::shared_ptr<engine::AudioClip> MakeSound(SoundID id) {
+    switch (id) {
+        case SoundID::ButtonZoom:  // a dry tick
+            return AudioSynth(0.06f).Note(0, 0.05f, 1800, 0.6f, Wave::Triangle).Note(0, 0.01f, 0, 0.4f, Wave::Noise).Build("ButtonZoom", 0.5f);
+        case SoundID::CollectCoin:  // two bright bell notes, the classic coin chime
+            return AudioSynth(0.4f)
+                .Note(0, 0.09f, Hz(83), 0.7f)
+                .Note(0.07f, 0.32f, Hz(88), 0.8f)
+                .Note(0.07f, 0.32f, Hz(100), 0.15f)
+                .Build("CollectCoin", 0.6f);
+        case SoundID::BattleLose:  // a falling minor line
+            return AudioSynth(1.0f)
+                .Note(0, 0.3f, Hz(67), 0.6f, Wave::Triangle)
+                .Note(0.25f, 0.3f, Hz(63), 0.6f, Wave::Triangle)
+                .Note(0.5f, 0.5f, Hz(60), 0.6f, Wave::Triangle, Hz(55))
+                .Build("BattleLose", 0.7f);
+        case SoundID::BattleWin: {  // rising major arpeggio ending on a held chord
+            AudioSynth s(1.1f);
+            const int notes[] = {72, 76, 79};
+            for (int i = 0; i < 3; ++i) s.Note(0.12f * static_cast<float>(i), 0.18f, Hz(notes[i]), 0.5f, Wave::Square);
+            for (int n : {72, 76, 79, 84}) s.Note(0.38f, 0.7f, Hz(n), 0.3f, Wave::Triangle);
+            return s.Build("BattleWin", 0.7f);
+        }
+        case SoundID::BuyHero:  // a low thump with a little grit
+            return AudioSynth(0.25f)
+                .Note(0, 0.22f, 160, 1.0f, Wave::Sine, 50)
+                .Note(0, 0.03f, 0, 0.3f, Wave::Noise)
+                .Build("BuyHero", 0.8f);
+        case SoundID::NewWay:  // an airy whoosh sweeping upward
+            return AudioSynth(0.5f)
+                .Note(0, 0.45f, 0, 0.5f, Wave::Noise, 0, 0.18f)
+                .Note(0, 0.45f, 300, 0.25f, Wave::Sine, 900, 0.18f)
+                .Build("NewWay", 0.5f);
+        default:
+            return nullptr;
+    }
+}
+
+/// A loop of `bars` bars: one chord per bar under an arpeggio, at `bpm` with 4 beats a bar.
+std::shared_ptr<engine::AudioClip> MakeLoop(const char* name, float bpm, const std::vector<std::array<int, 3>>& chords,
+                                            Wave lead, int arpPerBeat) {
+    float beat = 60.f / bpm;
+    float bar = 4 * beat;
+    AudioSynth s(bar * static_cast<float>(chords.size()));
+    for (size_t c = 0; c < chords.size(); ++c) {
+        float t0 = bar * static_cast<float>(c);
+        for (int n : chords[c]) s.Note(t0, bar, Hz(n - 12), 0.18f, Wave::Triangle, 0, 0.05f);
+        s.Note(t0, beat * 2, Hz(chords[c][0] - 24), 0.35f);
+        s.Note(t0 + beat * 2, beat * 2, Hz(chords[c][0] - 24), 0.3f);
+        int steps = 4 * arpPerBeat;
+        for (int i = 0; i < steps; ++i) {
+            int n = chords[c][static_cast<size_t>(i % 3)] + (i % 6 >= 3 ? 12 : 0);
+            float step = beat / static_cast<float>(arpPerBeat);
+            s.Note(t0 + step * static_cast<float>(i), step * 0.9f, Hz(n), 0.22f, lead);
+        }
+    }
+    return s.Build(name, 0.6f);
+}
+
+std::shared_ptr<engine::AudioClip> MakeMusic(MusicID id) {
+    switch (id) {
+        case MusicID::BGM:  // menu: relaxed C - Am - F - G
+            return MakeLoop("BGM", 96, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, Wave::Sine, 2);
+        case MusicID::BGInGame:  // battle: driving A minor
+            return MakeLoop("BGInGame", 132, {{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 56, 59}}, Wave::Square, 4);
+        case MusicID::BattlePrepare:  // preparation: calm D major
+            return MakeLoop("BattlePrepare", 84, {{62, 66, 69}, {59, 62, 66}}, Wave::Triangle, 2);
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> SoundLibrary::Music(MusicID id) {
+    static std::array<std::shared_ptr<engine::AudioClip>, static_cast<size_t>(MusicID::Count)> cache;
+    auto i = static_cast<size_t>(id);
+    if (static_cast<int>(id) < 0 || i >= cache.size()) return nullptr;
+    if (!cache[i]) cache[i] = MakeMusic(id);
+    return cache[i];
+}
+
+std::shared_ptr<engine::AudioClip> SoundLibrary::Sound(SoundID id) {
+    static std::array<std::shared_ptr<engine::AudioClip>, static_cast<size_t>(SoundID::Count)> cache;
+    auto i = static_cast<size_t>(id);
+    if (static_cast<int>(id) < 0 || i >= cache.size()) return nullptr;
+    if (!cache[i]) cache[i] = MakeSound(id);
+    return cache[i];
+}
