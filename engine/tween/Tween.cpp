@@ -102,9 +102,8 @@ Sequence Tween::NewSequence() { return TweenManager::NewSequence(); }
 
 int Tween::Kill(const TweenId& idOrTarget, bool complete) {
     int killed = 0;
-    auto& records = TweenManager::_records;
-    for (size_t i = 1; i < records.size(); ++i) {
-        auto& r = records[i];
+    for (uint32_t i = 1; i < TweenManager::_count; ++i) {
+        auto& r = TweenManager::At(i);
         if (!r.alive || !TweenManager::Matches(r, idOrTarget)) continue;
         TweenManager::KillRecord(r, complete);
         ++killed;
@@ -114,9 +113,8 @@ int Tween::Kill(const TweenId& idOrTarget, bool complete) {
 
 int Tween::KillAll(bool complete) {
     int killed = 0;
-    auto& records = TweenManager::_records;
-    for (size_t i = 1; i < records.size(); ++i) {
-        auto& r = records[i];
+    for (uint32_t i = 1; i < TweenManager::_count; ++i) {
+        auto& r = TweenManager::At(i);
         // Nested tweens go with their sequence.
         if (!r.alive || r.nested) continue;
         TweenManager::KillRecord(r, complete);
@@ -126,8 +124,8 @@ int Tween::KillAll(bool complete) {
 }
 
 bool Tween::IsTweening(const TweenId& idOrTarget) {
-    for (size_t i = 1; i < TweenManager::_records.size(); ++i) {
-        auto& r = TweenManager::_records[i];
+    for (uint32_t i = 1; i < TweenManager::_count; ++i) {
+        auto& r = TweenManager::At(i);
         if (r.alive && TweenManager::Matches(r, idOrTarget)) return true;
     }
     return false;

@@ -17,6 +17,10 @@ using detail::Shape;
 
 namespace {
 
+// Frame steps are float sums of 1/60 s; ends closer than this count as reached, so a 0.5 s tween
+// ends on the 30th frame and not one frame late from rounding.
+constexpr float kTimeEps = 1e-5f;
+
 // A zero-length span still fires what sits exactly at the start, so callbacks at 0 run once per
 // forward pass; symmetrically at the end for backward passes.
 bool CrossForward(float p0, float p1, float s) { return (s > p0 || (p0 <= 0.f && s <= 0.f)) && s <= p1; }
@@ -68,11 +72,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     _grewLogged = false;
     size_t want = static_cast<size_t>(_tweenCapacity + _sequenceCapacity);
     size_t have = _free.size() + _pendingFree.size() + static_cast<size_t>(_liveTweens + _liveSequences);
-    for (; have < want; ++have) {
-        uint32_t idx = static_cast<uint32_t>(_records.size());
-        _records.emplace_back().index = idx;
-        _free.push_back(idx);
-    }
+    for (; have < want; ++have) _free.push_back(NewRecord().index);
     _active.reserve(want);
     _pendingFree.reserve(want);
     Install();
@@ -90,27 +90,24 @@ void TweenManager::CountLive(bool sequence, int delta) {
     Log::Warn("Tween pool: more than {} live {}; capacity raised to {}", old, sequence ? "sequences" : "tweens", cap);
 }
 
-TweenManager::Record* TweenManager::Get(uint32_t index, uint32_t generation) {
-    if (index == 0 || index >= _records.size()) return nullptr;
-    Record& r = _records[index];
-    return r.alive && r.generation == generation ? &r : nullptr;
-}
-
-static detail::TweenRecord& Acquire(std::deque<detail::TweenRecord>& records, std::vector<uint32_t>& free) {
-    if (!free.empty()) {
-        uint32_t idx = free.back();
-        free.pop_back();
-        return records[idx];
-    }
-    uint32_t idx = static_cast<uint32_t>(records.size());
-    auto& r = records.emplace_back();
+TweenManager::Record& TweenManager::NewRecord() {
+    uint32_t idx = _count++;
+    if ((idx >> kChunkBits) >= _chunks.size()) _chunks.push_back(std::make_unique<Record[]>(kChunkSize));
+    Record& r = At(idx);
     r.index = idx;
     return r;
 }
 
+TweenManager::Record& TweenManager::Acquire() {
+    if (_free.empty()) return NewRecord();
+    uint32_t idx = _free.back();
+    _free.pop_back();
+    return At(idx);
+}
+
 TweenHandle TweenManager::NewTween(Shape shape, Object* target, float duration) {
     Install();
-    Record& r = Acquire(_records, _free);
+    Record& r = Acquire();
     r.alive = true;
     r.shape = shape;
     r.duration = duration > 0.f ? duration : 0.f;  // also turns NaN into 0
@@ -126,7 +123,7 @@ TweenHandle TweenManager::NewTween(Shape shape, Object* target, float duration) 
 
 Sequence TweenManager::NewSequence() {
     Install();
-    Record& r = Acquire(_records, _free);
+    Record& r = Acquire();
     r.alive = true;
     r.isSequence = true;
     r.ease = Ease::Linear;  // a sequence's own timeline is never eased
@@ -173,7 +170,7 @@ void TweenManager::FlushFrees() {
     while (!_pendingFree.empty()) {
         uint32_t idx = _pendingFree.back();
         _pendingFree.pop_back();
-        Free(_records[idx]);
+        Free(At(idx));
         _free.push_back(idx);
     }
 }
@@ -194,8 +191,8 @@ void TweenManager::Call(const std::function<void()>& fn) {
 }
 
 void TweenManager::Reset() {
-    for (size_t i = 1; i < _records.size(); ++i)
-        if (_records[i].alive) KillRecord(_records[i], false);
+    for (uint32_t i = 1; i < _count; ++i)
+        if (At(i).alive) KillRecord(At(i), false);
     if (_busy > 0) return;  // the running update compacts and frees when it unwinds
     FlushFrees();
     _active.clear();
@@ -221,6 +218,7 @@ Pos TweenManager::PosAt(const Record& r, float a) {
     if (d <= 0.f || !(a > 0.f)) return {};
     int loops = Loops(r);
     if (loops > 0 && a >= d * static_cast<float>(loops)) return EndPos(r);
+    if (loops == 1) return {0, a};
     int loop = static_cast<int>(std::floor(a / d));
     if (loops > 0) loop = std::min(loop, loops - 1);
     return {loop, std::clamp(a - static_cast<float>(loop) * d, 0.f, d)};
@@ -238,31 +236,36 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     }
     if (forward) {
         to.local += dt;
-        while (to.local >= d) {
+        while (to.local >= d - kTimeEps) {
             if (loops > 0 && to.loop >= loops - 1) {
                 to = EndPos(r);
                 return true;
             }
-            to.local -= d;
+            to.local = std::max(0.f, to.local - d);
             ++to.loop;
         }
         return false;
     }
     to.local -= dt;
-    while (to.local < 0.f) {
+    while (to.local < (to.loop == 0 ? kTimeEps : 0.f)) {
         if (to.loop == 0) {
-            to.local = 0.f;
+            to = {};
             return true;
         }
         to.local += d;
         --to.loop;
     }
-    return to.loop == 0 && to.local == 0.f;
+    return false;
 }
 
 bool TweenManager::TargetLost(const Record& r) {
-    if (r.hasTarget && !r.target) return true;
-    if (r.shape >= Shape::Move && !r.transform) return true;
+    if (r.shape >= Shape::Move) {
+        if (!r.transform) return true;
+        // Usually the transform is the target too: one look-up serves both.
+        if (r.hasTarget && !(r.target.GetHandle() == r.transform.GetHandle()) && !r.target) return true;
+    } else if (r.hasTarget && !r.target) {
+        return true;
+    }
     return r.id.kind() == TweenId::Kind::Object && !Object::IsLive(r.id.object());
 }
 
@@ -276,8 +279,8 @@ void TweenManager::Step(Record& r, float dt) {
     const bool forward = !r.backwards;
     if (forward && r.delayLeft > 0.f) {
         r.delayLeft -= dt;
-        if (r.delayLeft > 0.f) return;
-        dt = -r.delayLeft;
+        if (r.delayLeft > kTimeEps) return;
+        dt = std::max(0.f, -r.delayLeft);
         r.delayLeft = 0.f;
     }
     if (!r.started) Startup(r);
@@ -363,7 +366,7 @@ void TweenManager::DriveChild(Record& c, float at, float p0, float p1, bool forw
         if (a0 == a1) return;
         if (!c.started && a1 <= 0.f) return;  // never played: nothing to put back
         to = PosAt(c, a1);
-        c.pos = PosAt(c, a0);
+        if (c.isSequence) c.pos = PosAt(c, a0);  // a plain tween only renders where it lands
     }
     if (!c.started) Startup(c);
     c.complete = forward && !Before(to, EndPos(c));

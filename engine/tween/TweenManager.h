@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <functional>
 #include <vector>
 
@@ -47,7 +47,14 @@ private:
 
     static TweenHandle NewTween(detail::Shape shape, Object* target, float duration);
     static Sequence NewSequence();
-    static Record* Get(uint32_t index, uint32_t generation);
+    static Record& At(uint32_t index) { return _chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
+    static Record* Get(uint32_t index, uint32_t generation) {
+        if (index == 0 || index >= _count) return nullptr;
+        Record& r = At(index);
+        return r.alive && r.generation == generation ? &r : nullptr;
+    }
+    static Record& NewRecord();
+    static Record& Acquire();
 
     // Timeline.
     static int Loops(const Record& r);
@@ -77,7 +84,11 @@ private:
     static void FlushFrees();
     static void CountLive(bool sequence, int delta);
 
-    static inline std::deque<Record> _records = std::deque<Record>(1);  // slot 0 is the null handle
+    // Records live in fixed chunks, so they never move while callbacks create more.
+    static constexpr uint32_t kChunkBits = 6;
+    static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+    static inline std::vector<std::unique_ptr<Record[]>> _chunks;
+    static inline uint32_t _count = 1;  // records made so far; index 0 is the null handle
     static inline std::vector<uint32_t> _free;
     static inline std::vector<uint32_t> _pendingFree;
     static inline std::vector<detail::Link> _active;  // top-level records in creation order

@@ -55,51 +55,45 @@ struct SeqItem {
 };
 
 struct TweenRecord {
+    // Hot state first: the per-frame update reads little beyond the first cache lines.
     uint32_t index = 0;
     uint32_t generation = 1;
     bool alive = false;
     bool isSequence = false;
     bool nested = false;  // driven by a sequence, not by the frame loop
-
-    // Settings.
-    Ref<Object> target;
     bool hasTarget = false;
-    Handle targetOwner;  // the target's game object, so a kill by game object finds component targets
-    Ref<Transform> transform;  // what the transform shapes move
-    TweenId id;
-    float duration = 0.f;
-    float delay = 0.f;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Easing::kDefault;
-    float easeParam = Easing::kDefaultParam;
     bool realtime = false;
     bool autoKill = true;
-
-    // Play state.
-    Pos pos;
-    float delayLeft = 0.f;
     bool playing = true;
     bool backwards = false;
     bool complete = false;
     bool started = false;
-
-    std::function<void()> onComplete, onRewind, onUpdate;
-
-    // Tween values.
     Shape shape = Shape::None;
-    Vector4 from{0.f}, to{0.f};
-    float jumpPower = 0.f;
-    int numJumps = 1;
+    Ease ease = Easing::kDefault;
+    LoopType loopType = LoopType::Restart;
     RotateMode rotateMode = RotateMode::Fast;
+    int loops = 1;
+    int numJumps = 1;
+    float duration = 0.f;
+    float delay = 0.f;
+    float delayLeft = 0.f;
+    float easeParam = Easing::kDefaultParam;
+    float jumpPower = 0.f;
+    float lastStart = 0.f;  // sequences: where a Join places its tween
+    Pos pos;
+    Vector4 from{0.f}, to{0.f};
+    Ref<Object> target;
+    Ref<Transform> transform;  // what the transform shapes move
     AnyAccess access;
+    std::vector<SeqItem> items;  // sequence contents
+
+    // Cold: read at start-up, on kill and for callbacks.
+    Handle targetOwner;  // the target's game object, so a kill by game object finds component targets
+    TweenId id;
+    std::function<void()> onComplete, onRewind, onUpdate;
     std::vector<Vector3> path;     // waypoints given by the caller
     std::vector<Vector3> pathRun;  // start position + waypoints, fixed at start-up
     std::vector<float> pathLen;    // cumulative length at each point of pathRun
-
-    // Sequence contents.
-    std::vector<SeqItem> items;
-    float lastStart = 0.f;  // where a Join places its tween
 };
 
 }  // namespace detail
