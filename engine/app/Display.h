@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
 
 struct SDL_Window;
 
 namespace engine {
 
-class Renderer;
 
 /// Owns the window (or the offscreen surface) and the renderer, and draws every frame in the
 /// frame loop's Render stage: the scene through Camera::main(), then the interface.

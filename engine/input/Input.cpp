@@ -146,14 +146,20 @@ void Input::Sample() {
         }
     }
 
-    // Apply due events in order; the first one that must wait holds back everything after it.
-    size_t applied = 0;
-    for (; applied < _queue.size(); ++applied) {
-        const Queued& q = _queue[applied];
-        if (q.due > _sample) break;
-        if (!Apply(q.e)) break;
+    // Apply due events in order. One that must wait holds back the later events of its own
+    // channel (the pointer, or that key) so their order holds; other channels go on.
+    std::vector<std::string> blocked;
+    std::vector<Queued> kept;
+    for (Queued& q : _queue) {
+        bool pointer = q.e.kind != RawKind::KeyDown && q.e.kind != RawKind::KeyUp;
+        std::string channel = pointer ? std::string("\x01pointer") : q.e.key;
+        bool held = std::find(blocked.begin(), blocked.end(), channel) != blocked.end();
+        if (held || q.due > _sample || !Apply(q.e)) {
+            if (!held) blocked.push_back(channel);
+            kept.push_back(std::move(q));
+        }
     }
-    _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(applied));
+    _queue = std::move(kept);
     ++_sample;
 }
 

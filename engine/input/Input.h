@@ -15,7 +15,8 @@ namespace engine {
 ///
 /// Each frame shows every change: when the queue holds a press and its release (or a key's down
 /// and up), the later event waits for the next frame, so a quick tap still reads Began in one
-/// frame and Ended in the next. Key names are case-insensitive ("W", "Space", "Escape", "1").
+/// frame and Ended in the next. A waiting event holds back only later events of its own kind
+/// (the pointer, or the same key). Key names are case-insensitive ("W", "Space", "Escape", "1").
 class Input {
 public:
     // --- queries -------------------------------------------------------------------

@@ -86,9 +86,9 @@ float Camera::PixelsPerUnitAt(float depth) const {
     return static_cast<float>(pixelHeight()) * 0.5f / halfH;
 }
 
-void Camera::FramePoints(const std::vector<Vector3>& points, float pitchDegrees, float margin) {
+void Camera::FramePoints(const std::vector<Vector3>& points, float pitchDegrees, float margin, const Rect& area) {
     if (points.empty()) return;
-    margin = Mathf::Clamp(margin, 0.f, 0.5f);
+    margin = Mathf::Clamp(margin, 0.f, 0.45f);
     Quaternion rot = Mathf::Euler({pitchDegrees, 0.f, 0.f});
     transform()->SetRotation(rot);
     Quaternion inv = glm::inverse(rot);
@@ -98,6 +98,9 @@ void Camera::FramePoints(const std::vector<Vector3>& points, float pitchDegrees,
         hi = glm::max(hi, p);
     }
     Vector3 target = (lo + hi) * 0.5f;
+    // The part of the screen to fill, in normalised device units (-1..1), less the margin.
+    Vector2 c(area.center().x * 2.f - 1.f, area.center().y * 2.f - 1.f);
+    Vector2 half(area.width * (1.f - margin), area.height * (1.f - margin));
     Vector2 shift(0.f);
     float dist = 1.f;
     if (_orthographic) {
@@ -107,48 +110,49 @@ void Camera::FramePoints(const std::vector<Vector3>& points, float pitchDegrees,
             cmin = glm::min(cmin, l);
             cmax = glm::max(cmax, l);
         }
-        shift = {(cmin.x + cmax.x) * 0.5f, (cmin.y + cmax.y) * 0.5f};
-        float half = std::max((cmax.y - cmin.y) * 0.5f, (cmax.x - cmin.x) * 0.5f / aspect());
-        _orthographicSize = std::max(half / (1.f - margin), 1e-3f);
+        float size = std::max((cmax.y - cmin.y) * 0.5f / half.y, (cmax.x - cmin.x) * 0.5f / (half.x * aspect()));
+        _orthographicSize = std::max(size, 1e-3f);
+        shift = {(cmin.x + cmax.x) * 0.5f - c.x * _orthographicSize * aspect(), (cmin.y + cmax.y) * 0.5f - c.y * _orthographicSize};
         dist = _near - cmin.z + 1.f;
     } else {
-        float ty = TanHalfFov() * (1.f - margin);
-        float tx = ty * aspect();
-        // Solve for the distance that fits every point, then centre the projected extent; a
-        // few rounds settle both.
-        for (int round = 0; round < 4; ++round) {
-            dist = _near;
+        const float T[2] = {TanHalfFov() * aspect(), TanHalfFov()};
+        // Each point must project inside c +- half on both axes; both bounds are linear in the
+        // distance. Solve the distance, then shift the view so the extent sits centred in the
+        // area, and repeat until both settle.
+        auto solve = [&] {
+            float d = _near;
             for (auto& p : points) {
                 Vector3 l = inv * (p - target);
-                l.x -= shift.x;
-                l.y -= shift.y;
-                dist = std::max({dist, std::fabs(l.x) / tx - l.z, std::fabs(l.y) / ty - l.z});
+                for (int ax = 0; ax < 2; ++ax) {
+                    float a = l[ax] - shift[ax];
+                    float up = (half[ax] + c[ax]) * T[ax], down = (half[ax] - c[ax]) * T[ax];
+                    if (up > 0.f) d = std::max(d, a / up - l.z);
+                    if (down > 0.f) d = std::max(d, -a / down - l.z);
+                }
             }
-            float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+            return d;
+        };
+        for (int round = 0; round < 8; ++round) {
+            dist = solve();
+            Vector2 mn(1e9f), mx(-1e9f);
             for (auto& p : points) {
                 Vector3 l = inv * (p - target);
                 float depth = l.z + dist;
-                float x = (l.x - shift.x) / (depth * tx), y = (l.y - shift.y) / (depth * ty);
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
+                for (int ax = 0; ax < 2; ++ax) {
+                    float v = (l[ax] - shift[ax]) / (depth * T[ax]);
+                    mn[ax] = std::min(mn[ax], v);
+                    mx[ax] = std::max(mx[ax], v);
+                }
             }
-            // Move the view centre toward the middle of the extent, measured at the target's depth.
-            shift.x += (minX + maxX) * 0.5f * dist * tx;
-            shift.y += (minY + maxY) * 0.5f * dist * ty;
+            for (int ax = 0; ax < 2; ++ax) shift[ax] += ((mn[ax] + mx[ax]) * 0.5f - c[ax]) * dist * T[ax];
         }
-        // The shift can leave an edge a little outside; one last distance pass keeps all in view.
-        for (auto& p : points) {
-            Vector3 l = inv * (p - target);
-            dist = std::max({dist, std::fabs(l.x - shift.x) / tx - l.z, std::fabs(l.y - shift.y) / ty - l.z});
-        }
+        dist = solve();
     }
     Vector3 centre = target + rot * Vector3(shift.x, shift.y, 0.f);
     transform()->SetPosition(centre - rot * Vector3(0.f, 0.f, dist));
 }
 
-void Camera::FrameBoard(int cells, float edge, float benchZ, Vector3 crystal, float pitchDegrees) {
+void Camera::FrameBoard(int cells, float edge, float benchZ, Vector3 crystal, float pitchDegrees, float topInset) {
     float h = edge * static_cast<float>(cells) * 0.5f;
     const float tokenTop = 1.6f;  // a token with its bars above it
     std::vector<Vector3> pts;
@@ -162,7 +166,7 @@ void Camera::FrameBoard(int cells, float edge, float benchZ, Vector3 crystal, fl
         pts.push_back(crystal + Vector3(-edge * 0.6f, y, -edge * 0.6f));
         pts.push_back(crystal + Vector3(edge * 0.6f, y, edge * 0.6f));
     }
-    FramePoints(pts, pitchDegrees, 0.04f);
+    FramePoints(pts, pitchDegrees, 0.04f, Rect(0.f, 0.f, 1.f, 1.f - Mathf::Clamp(topInset, 0.f, 0.9f)));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -52,15 +53,18 @@ public:
     /// The point in camera space: x right, y up, z forward.
     Vector3 WorldToCameraSpace(const Vector3& world) const;
 
-    /// Places and turns the camera so every point is in view with `margin` (a share of the half
-    /// frame, 0..0.5) left at the tightest edge, looking toward +z tilted down by pitchDegrees.
-    /// The frame is centred on the points' projected extent.
-    void FramePoints(const std::vector<Vector3>& points, float pitchDegrees, float margin = 0.05f);
+    /// Places and turns the camera, looking toward +z tilted down by pitchDegrees, so every point
+    /// shows inside `area` (a part of the screen in 0..1 of its width and height, lower-left
+    /// origin) with `margin` (a share of that area) left at the tightest edge; the points'
+    /// projected extent is centred in the area.
+    void FramePoints(const std::vector<Vector3>& points, float pitchDegrees, float margin = 0.05f,
+                     const Rect& area = Rect(0.f, 0.f, 1.f, 1.f));
     /// The player's view of the match: the square board (cells x cells, centred on the origin
     /// on the y = 0 plane, cells `edge` apart), a bench row along z = benchZ in front of it and
-    /// the crystal at `crystal`, with room above them for tokens and their bars.
+    /// the crystal at `crystal`, with room above them for tokens and their bars, below a top
+    /// strip of the screen (topInset, a share of its height) kept for the heads-up bar.
     void FrameBoard(int cells = 8, float edge = 1.f, float benchZ = -5.f, Vector3 crystal = {-5.5f, 0.f, -5.f},
-                    float pitchDegrees = 52.f);
+                    float pitchDegrees = 52.f, float topInset = 0.12f);
 
 protected:
     void OnEnable() override;
