@@ -33,6 +33,8 @@ public:
     bool isPlaying() const;
     /// Seconds into the clip's current pass; 0 when stopped.
     float time() const;
+    /// The backend voice of this source; 0 until it first plays.
+    int voiceId() const { return _voice; }
 
 protected:
     void Awake() override;

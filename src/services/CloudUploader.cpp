@@ -64,7 +64,7 @@ engine::StorageReference CloudUploader::GetStorageReference() const {
 
 void CloudUploader::UploadStream() {
     engine::StorageReference ref = GetStorageReference();
-    engine::Log::Debug("Uploading to {} using stream...", ref.path());
+    engine::Log::Info("Uploading to {} using stream...", ref.path());
     std::string bytes = ToAscii(fileContents);
     auto metadata = fileMetadataChangeString.empty() ? std::nullopt : StringToMetadataChange(fileMetadataChangeString);
     _uploads.push_back({storageLocation, ref.PutBytesAsync(std::move(bytes), metadata)});
@@ -99,7 +99,7 @@ std::optional<engine::StorageMetadata> CloudUploader::StringToMetadataChange(con
             p = eq + 1;
         }
         if (pieces.size() != 2) {
-            engine::Log::Debug("Ignoring metadata line '{}' ({} components)", line, pieces.size());
+            engine::Log::Info("Ignoring metadata line '{}' ({} components)", line, pieces.size());
             continue;
         }
         const std::string& key = pieces[0];

@@ -18,9 +18,9 @@ std::string PrimaryAnalytics::MatchTag(IdMapSelection chapterId, int level, int 
 
 void PrimaryAnalytics::InitializeFirebase() {
     AnalyticsSink& s = Service();
-    engine::Log::Debug("Enabling data collection.");
+    engine::Log::Info("Enabling data collection.");
     s.SetAnalyticsCollectionEnabled(true);
-    engine::Log::Debug("Set user properties.");
+    engine::Log::Info("Set user properties.");
     s.SetUserProperty("sign_up_method", "Google");
     s.SetUserId(GameSettings::Get().GetString(GameSettings::kAnalyticsUserId));
     s.SetMinimumSessionDuration(10.f);
@@ -29,7 +29,7 @@ void PrimaryAnalytics::InitializeFirebase() {
 }
 
 void PrimaryAnalytics::AnalyticsLogin() {
-    engine::Log::Debug("Logging a login event.");
+    engine::Log::Info("Logging a login event.");
     Service().LogEvent("login", {});
 }
 
@@ -56,5 +56,5 @@ void PrimaryAnalytics::EventViewAds(const std::string& placeViewAds) {
 
 void PrimaryAnalytics::ResetAnalyticsData() {
     Service().ResetAnalyticsData();
-    engine::Log::Debug("Reset analytics data.");
+    engine::Log::Info("Reset analytics data.");
 }

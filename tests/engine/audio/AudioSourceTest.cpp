@@ -1,0 +1,150 @@
+#include "engine/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/audio/AudioSynth.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class AudioSourceTest : public ct::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto b = std::make_unique<NullAudioBackend>();
+        backend = b.get();
+        AudioSystem::SetBackend(std::move(b));
+        source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        source->SetClip(clip);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        AudioSystem::Shutdown();
+    }
+    /// Runs frames for `seconds` of game time.
+    static void Run(float seconds) { World::RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+    std::shared_ptr<AudioClip> clip = AudioSynth(0.5f).Note(0, 0.5f, 440, 1).Build("half-second");
+    NullAudioBackend* backend = nullptr;
+    AudioSource* source = nullptr;
+};
+}  // namespace
+
+TEST_F(AudioSourceTest, ClipPlaysForItsLengthUnlessItLoops) {
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-4f);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    Run(0.4f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.4f, 0.02f);
+    Run(0.2f);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->SetLoop(true);
+    source->Play();
+    Run(2.f);
+    EXPECT_TRUE(source->isPlaying());
+    // Looping switched off mid-pass: the pass under way finishes, then it stops.
+    Run(0.1f);
+    source->SetLoop(false);
+    EXPECT_TRUE(source->isPlaying());
+    Run(0.45f);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PausedGameTimeDoesNotFreezeSound) {
+    Time::SetTimeScale(0.f);
+    source->Play();
+    Run(0.6f);
+    EXPECT_FALSE(source->isPlaying());
+    Time::SetTimeScale(1.f);
+}
+
+TEST_F(AudioSourceTest, PlayDelayedStartsLaterAndStopOrPlayCancelsIt) {
+    source->PlayDelayed(0.3f);
+    EXPECT_TRUE(source->isPlaying()) << "a scheduled start counts as playing";
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(source->time(), 0.f) << "not started yet";
+    Run(0.1f);
+    EXPECT_GT(source->time(), 0.f);
+    EXPECT_LT(source->time(), 0.1f);
+
+    source->Stop();
+    source->PlayDelayed(0.3f);
+    source->Stop();
+    Run(0.5f);
+    EXPECT_FALSE(source->isPlaying()) << "Stop cancelled the delayed start";
+
+    source->PlayDelayed(1.f);
+    source->Play();  // starts now and forgets the delay
+    Run(0.6f);
+    EXPECT_FALSE(source->isPlaying());
+    Run(0.6f);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndStopEndsThemAll) {
+    source->PlayOneShot(clip);
+    Run(0.2f);
+    source->PlayOneShot(clip);
+    EXPECT_EQ(backend->OneShotsPlaying(source->voiceId()), 2);
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, DisabledSourceIsSilentAndRefusesToPlay) {
+    source->SetLoop(true);
+    source->Play();
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    source->SetEnabled(true);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    Object::Destroy(source->gameObject());
+    World::RunFrame();
+}
+
+TEST_F(AudioSourceTest, VolumesAreClampedAndReachTheBackend) {
+    source->Play();
+    source->SetVolume(1.5f);
+    EXPECT_FLOAT_EQ(source->volume(), 1.f);
+    source->SetVolume(-1.f);
+    EXPECT_FLOAT_EQ(source->volume(), 0.f);
+    EXPECT_FLOAT_EQ(backend->Volume(source->voiceId()), 0.f);
+    AudioListener::SetVolume(2.f);
+    EXPECT_FLOAT_EQ(backend->masterVolume(), 1.f);
+    AudioListener::SetVolume(0.f);
+    EXPECT_FLOAT_EQ(backend->masterVolume(), 0.f);
+    AudioListener::SetVolume(1.f);
+}
+
+// SDL_mixer on SDL's dummy driver: the real backend without a sound card.
+TEST(SdlAudioBackend, PlaysOnTheDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioBackend sdl;
+    if (!sdl.Open()) GTEST_SKIP() << "SDL dummy audio driver not available";
+    auto tone = AudioSynth(0.3f).Note(0, 0.3f, 440, 1).Build("tone");
+    int music = sdl.CreateVoice();
+    int effect = sdl.CreateVoice();
+    sdl.Play(music, tone, true, 0.f);  // silent music still runs
+    sdl.Play(effect, tone, false, 1.f);
+    sdl.PlayOneShot(effect, tone, 1.f);
+    EXPECT_TRUE(sdl.IsPlaying(music));
+    EXPECT_TRUE(sdl.IsPlaying(effect));
+    sdl.Stop(effect);
+    EXPECT_FALSE(sdl.IsPlaying(effect));
+    EXPECT_TRUE(sdl.IsPlaying(music));
+    sdl.DestroyVoice(music);
+    sdl.DestroyVoice(effect);
+}

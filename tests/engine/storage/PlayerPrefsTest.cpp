@@ -1,0 +1,120 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+
+using engine::PlayerPrefs;
+using ct::test::TempDir;
+
+namespace {
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void TearDown() override { PlayerPrefs::Close(); }
+    std::filesystem::path File() const { return dir / "prefs.sqlite"; }
+    TempDir dir;
+};
+
+std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> out;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0 &&
+            e.path().string().find("-wal") == std::string::npos && e.path().string().find("-shm") == std::string::npos)
+            out.push_back(e.path());
+    return out;
+}
+}  // namespace
+
+TEST_F(PlayerPrefsTest, ValuesSurviveReopeningAndTypesStayApart) {
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("missing", "d"), "d");
+    PlayerPrefs::SetInt("i", -42);
+    PlayerPrefs::SetFloat("f", 0.25f);
+    PlayerPrefs::SetString("s", "héllo \"quoted\"");
+    PlayerPrefs::SetString("x'); DROP TABLE prefs;--", "kept");
+    PlayerPrefs::SetInt("i", 2147483647);  // overwrite keeps one row
+    PlayerPrefs::Close();
+
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(PlayerPrefs::GetInt("i", 0), 2147483647);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("f", 0.f), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("s", ""), "héllo \"quoted\"");
+    EXPECT_EQ(PlayerPrefs::GetString("x'); DROP TABLE prefs;--", ""), "kept");
+    // A value of another type reads as the default.
+    EXPECT_EQ(PlayerPrefs::GetInt("s", 5), 5);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("i", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("i", "none"), "none");
+
+    EXPECT_TRUE(PlayerPrefs::HasKey("f"));
+    PlayerPrefs::DeleteKey("f");
+    EXPECT_FALSE(PlayerPrefs::HasKey("f"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("i"));
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("s"));
+}
+
+TEST_F(PlayerPrefsTest, WriteSurvivesProcessKilledRightAfterIt) {
+    int pipeFd[2];
+    ASSERT_EQ(pipe(pipeFd), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFd[0]);
+        PlayerPrefs::Open(File());
+        PlayerPrefs::SetInt("Coin", 1234);
+        PlayerPrefs::SetString("Version", "7");
+        char ok = '1';
+        if (write(pipeFd[1], &ok, 1) != 1) _exit(3);
+        for (;;) pause();  // killed here, with the connection still open
+    }
+    close(pipeFd[1]);
+    char got = 0;
+    ASSERT_EQ(read(pipeFd[0], &got, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFd[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 1234);
+    EXPECT_EQ(PlayerPrefs::GetString("Version", ""), "7");
+}
+
+TEST_F(PlayerPrefsTest, CorruptStoreIsMovedAsideAndDefaultsRead) {
+    {
+        std::ofstream out(File(), std::ios::binary);
+        for (int i = 0; i < 200; ++i) out << "this is not a settings store ";
+    }
+    engine::LogCapture log;
+    EXPECT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(log.Count("unreadable"), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin", 3), 3);
+    auto aside = MovedAside(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(ct::test::ReadFile(aside[0]).find("not a settings store"), std::string::npos);
+
+    PlayerPrefs::SetInt("Coin", 9);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 9);
+}
+
+TEST_F(PlayerPrefsTest, StoreThatCannotBeMadeKeepsValuesInMemory) {
+    std::ofstream(dir / "blocker") << "a file where a folder should be";
+    engine::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(dir / "blocker" / "prefs.sqlite"));
+    EXPECT_EQ(log.Count("in memory only"), 1u);
+    PlayerPrefs::SetInt("k", 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("k", 0), 4);
+    EXPECT_TRUE(PlayerPrefs::StorePath().empty());
+}
