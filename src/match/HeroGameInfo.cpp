@@ -1,7 +1,13 @@
 #include "match/HeroGameInfo.h"
 
 std::string HeroGameInfo::NodeText(engine::Vector2Int node) {
-    return "(" + std::to_string(node.x) + ", " + std::to_string(node.y) + ")";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + std::string.
+    std::string text = "(";
+    text += std::to_string(node.x);
+    text += ", ";
+    text += std::to_string(node.y);
+    text += ")";
+    return text;
 }
 
 std::string HeroGameInfo::ToString() const {
