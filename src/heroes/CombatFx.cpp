@@ -1,6 +1,6 @@
 #include "heroes/CombatFx.h"
 
-#include "engine/core/Transform.h"
+#include "presentation/SceneObjectHelper.h"
 #include "scenes/HeroTemplates.h"
 
 void CombatFx::Register(Id id, engine::Prefab prefab) { _prefabs[static_cast<size_t>(id)] = std::move(prefab); }
@@ -15,17 +15,13 @@ const engine::Prefab& CombatFx::Get(Id id) {
 engine::GameObject* CombatFx::Create(Id id, engine::Transform* parent) {
     const engine::Prefab& prefab = Get(id);
     if (!prefab) return nullptr;
-    engine::GameObject* go = engine::GameObject::Instantiate(prefab, parent);
-    if (go && parent) go->transform()->SetLocalPosition(engine::Vector3(0.f));
-    return go;
+    return parent ? SceneObjectHelper::Create(prefab, parent) : SceneObjectHelper::Create(prefab, engine::Vector3(0.f));
 }
 
 engine::GameObject* CombatFx::CreateAt(Id id, const engine::Vector3& position) {
     const engine::Prefab& prefab = Get(id);
     if (!prefab) return nullptr;
-    engine::GameObject* go = engine::GameObject::Instantiate(prefab);
-    if (go) go->transform()->SetPosition(position);
-    return go;
+    return SceneObjectHelper::Create(prefab, position);
 }
 
 void CombatFx::Reset() {

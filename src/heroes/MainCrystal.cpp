@@ -26,7 +26,10 @@ void MainCrystal::Awake() {
     EventHandler::onStatusBattleUpdated.Add(this, &MainCrystal::EventHandler_OnStatusBattleUpdated);
 }
 
-void MainCrystal::Start() {}
+void MainCrystal::Start() {
+    // Placed after creation by the scene builder: the position it stands at when the match runs.
+    MainGameHelper::MainCrystallPos = transform()->position();
+}
 
 void MainCrystal::OnDestroy() {
     EventHandler::onTakeDamageMainPlayer.Remove(this, &MainCrystal::EventHandler_OnTakeDamageMainPlayer);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ModelRenderer.h"
 #include "heroes/TriggerHelper.h"
 
 namespace {
@@ -96,4 +98,5 @@ void UnitAnimator::ApplyPose() {
             break;
     }
     if (_hasRest) transform()->SetLocalPosition(_rest + _offset);
+    if (auto* token = GetComponent<engine::ModelRenderer>()) token->SetAlpha(_alpha);
 }
