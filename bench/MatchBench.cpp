@@ -25,6 +25,7 @@
 namespace {
 
 // Level 5 of Zelphy has 30 rounds.
+// state.range(0) != 0 gives the player enough hit points to fight all 30 rounds.
 void BM_Headless30RoundLevel(benchmark::State& state) {
     static ContentLoadResult loaded = ContentLoader::Load();
     if (!loaded) {
@@ -52,6 +53,7 @@ void BM_Headless30RoundLevel(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         // Phase by phase until the match is over one way or the other.
         BattleManager* battle = BattleManager::Instance();
+        if (state.range(0) != 0) battle->SetHP(10000);
         while (battle->HP() > 0 && battle->Round() <= 30) {
             if (console.Execute("until Waiting 200")) break;
             if (console.Execute("until Prepare 20")) break;
@@ -66,6 +68,6 @@ void BM_Headless30RoundLevel(benchmark::State& state) {
     state.counters["game_per_wall"] = gameSeconds / wallSeconds;
     GameStatics::ResetAll();
 }
-BENCHMARK(BM_Headless30RoundLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Headless30RoundLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
