@@ -4,39 +4,109 @@
 #include <iostream>
 
 #include "Console.h"
+#include "MatchConsole.h"
+#include "engine/app/Application.h"
+#include "engine/app/Display.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "frontend/IdMapSelection.h"
+#include "frontend/LevelDataSelectionConfig.h"
+#include "frontend/MapSelectionConfig.h"
+#include "match/ContentLoader.h"
+#include "match/GameContent.h"
+#include "match/GameManager.h"
 #include "match/GameStatics.h"
+#include "match/MatchDataOfflineConfig.h"
+#include "scenes/MainGameScene.h"
+#include "services/GameSettings.h"
 
 namespace ct {
 
 namespace {
 constexpr const char* kEmptyScene = "Empty";
+constexpr const char* kName = "crystal-tactics: ";
+
+// Waves for a match started without a chosen level: the first level of the first map.
+std::shared_ptr<const MatchDataOfflineConfig> DefaultWaves(const GameContent& content) {
+    for (const MapDataSelection& map : content.Maps()->Data())
+        if (map.LevelConfig() && !map.LevelConfig()->Data().empty()) return map.LevelConfig()->Data().front().MatchData();
+    return nullptr;
 }
+}  // namespace
 
 GameApp::GameApp(RunOptions options)
-    : _options(std::move(options)), _out(_options.textFormat), _console(std::make_unique<Console>(_out)) {}
+    : _options(std::move(options)),
+      _out(_options.textFormat),
+      _console(std::make_unique<Console>(_out)),
+      _match(std::make_unique<MatchConsole>(*_console, _out)) {}
 
-GameApp::~GameApp() { GameStatics::ResetAll(); }
+GameApp::~GameApp() {
+    _match.reset();
+    GameStatics::ResetAll();
+}
 
 void GameApp::WatchScenes() {
     engine::SceneManager::AddSceneLoadedListener([this](engine::Scene* s) {
+        _match->OnSceneLoaded();
         _out.Write({{"event", "scene"}, {"name", s->name()}, {"t", ConsoleOutput::Seconds(engine::Time::time())}});
     });
 }
 
+int GameApp::Fail(const std::string& message) {
+    std::cerr << kName << message << "\n";
+    return 2;
+}
+
+int GameApp::LoadContent() {
+    if (!_options.dataDir.empty()) engine::Application::SetDataDirectory(_options.dataDir);
+    const std::string dir = _options.content.empty() ? ContentLoader::DefaultDirectory() : _options.content;
+    if (std::string e = GameSettings::Load(dir); !e.empty()) return Fail(e);
+    for (const std::string& s : _options.sets)
+        if (std::string e = GameSettings::ApplyOverride(s); !e.empty()) return Fail(e);
+    ContentLoadResult loaded = ContentLoader::Load(dir);
+    if (!loaded) return Fail(loaded.Error());
+    _content = loaded.Content();
+    MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
+    MainGameScene::Register();
+    return 0;
+}
+
+int GameApp::SelectLevel() {
+    IdMapSelection map;
+    if (!TryParse(_options.map, map)) return Fail("--map: unknown map '" + _options.map + "' (Zelphy, Crystal, RangeOfFire)");
+    std::optional<LevelSelected> selected = _content->SelectLevel(map, _options.level - 1);
+    if (!selected) {
+        const MapDataSelection* data = _content->Maps()->Find(map);
+        size_t count = data && data->LevelConfig() ? data->LevelConfig()->Data().size() : 0;
+        return Fail("--level: map " + _options.map + " has " + std::to_string(count) + " levels, no level " +
+                    std::to_string(_options.level));
+    }
+    GameManager::levelSelected = *selected;
+    return 0;
+}
+
 int GameApp::Run() {
     if (_options.seed) engine::Random::SeedAll(*_options.seed);
-    WatchScenes();
-    // Until the game's own scenes are registered, a run boots an empty scene.
-    engine::SceneManager::Register(kEmptyScene, [] {});
-    std::string first = _options.scene.empty() ? kEmptyScene : _options.scene;
-    if (!engine::SceneManager::Has(first)) {
-        std::cerr << "crystal-tactics: no scene named '" << first << "'\n";
-        return 2;
+    if (int status = LoadContent()) return status;
+    if (_options.headless) engine::Display::Init({engine::Display::Mode::Headless});
+    engine::Input::Install();
+    engine::EventSystem::Install();
+    GameManager::skipTutorialThisRun = _options.skipTutorial;
+    std::string first = _options.scene;
+    if (!_options.map.empty()) {
+        if (int status = SelectLevel()) return status;
+        if (first.empty()) first = MainGameScene::kName;
     }
+    WatchScenes();
+    // Until the start-up scene exists, a plain run boots an empty scene.
+    engine::SceneManager::Register(kEmptyScene, [] {});
+    if (first.empty()) first = kEmptyScene;
+    if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
     if (!_options.script.empty()) return RunScript();
@@ -47,10 +117,7 @@ int GameApp::Run() {
 int GameApp::RunScript() {
     if (_options.script == "-") return _console->Run(std::cin, true);
     std::ifstream file(_options.script);
-    if (!file) {
-        std::cerr << "crystal-tactics: cannot read script '" << _options.script << "'\n";
-        return 2;
-    }
+    if (!file) return Fail("cannot read script '" + _options.script + "'");
     return _console->Run(file, false);
 }
 

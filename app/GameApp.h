@@ -1,12 +1,16 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "ConsoleOutput.h"
 #include "RunOptions.h"
 
+class GameContent;
+
 namespace ct {
 
 class Console;
+class MatchConsole;
 
 /// One run of the game: sets the engine up for the options, starts the first scene and drives
 /// the frame loop (from a console script, for a number of frames, or until the window closes).
@@ -20,10 +24,16 @@ public:
 private:
     int RunScript();
     void WatchScenes();
+    /// Settings, overrides and the configuration assets; 2 with one message when any is broken.
+    int LoadContent();
+    int SelectLevel();
+    int Fail(const std::string& message);
 
     RunOptions _options;
     ConsoleOutput _out;
     std::unique_ptr<Console> _console;
+    std::unique_ptr<MatchConsole> _match;
+    std::shared_ptr<GameContent> _content;
 };
 
 }  // namespace ct

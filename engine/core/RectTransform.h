@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -27,6 +28,25 @@ public:
     void SetAnchors(const Vector2& min, const Vector2& max) { anchorMin = min; anchorMax = max; }
     /// Stretch over the whole parent with no margin.
     void StretchFull();
+
+    /// The rectangle in its own local space, relative to its pivot: the anchors' share of the
+    /// parent's rectangle plus sizeDelta. A rectangle without a RectTransform parent (a canvas
+    /// root) has the size sizeDelta.
+    Rect rect() const;
+    /// rect().size().
+    Vector2 size() const { return rect().size(); }
+    /// The rectangle in the space of the hierarchy's root parent (for a canvas root: screen
+    /// pixels), after the local scales of this object and its ancestors, each applied around
+    /// that object's pivot. Rotations are left out: layout and hit tests are axis-aligned.
+    Rect WorldRect() const;
+    /// The pivot's position in that same space, and the scale that maps this rectangle into it.
+    Vector2 WorldPivot() const;
+    Vector2 WorldScale() const;
+
+private:
+    /// Pivot position in the parent's local rectangle space (relative to the parent's pivot).
+    Vector2 PivotInParent() const;
+    void WorldAffine(Vector2& scale, Vector2& offset) const;
 };
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "match/GameStatics.h"
 
 #include "engine/core/World.h"
+#include "economy/ExpCalculator.h"
 #include "match/EventHandler.h"
+#include "match/GameManager.h"
 
 void GameStatics::ResetAll() {
     // Objects first: their OnDestroy hooks still see the bus and remove themselves from it.
     engine::World::Reset();
     EventHandler::Reset();
+    GameManager::Reset();
+    ExpCalculator::Reset();
 }

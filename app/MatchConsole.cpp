@@ -1,0 +1,176 @@
+#include "MatchConsole.h"
+
+#include "board/BoardManager.h"
+#include "economy/ExpCalculator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptInput.h"
+#include "heroes/Enemy.h"
+#include "heroes/Hero.h"
+#include "match/BattleManager.h"
+#include "match/EventHandler.h"
+#include "scenes/MainGameScene.h"
+#include "ui/UITopHud.h"
+
+namespace ct {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Now() { return ConsoleOutput::Seconds(engine::Time::time()); }
+
+bool InMatch() {
+    engine::Scene* s = engine::SceneManager::GetActiveScene();
+    return s && s->name() == MainGameScene::kName;
+}
+
+Json UnitJson(Hero* hero) {
+    UnitReadout r = hero->Readout();
+    Json species = Json::array();
+    for (SpeciesHero s : r.species) species.push_back(std::string(ToString(s)));
+    Json classes = Json::array();
+    for (ClassHero c : r.classes) classes.push_back(std::string(ToString(c)));
+    return Json{{"type", std::string(ToString(r.type))},
+                {"level", r.level},
+                {"side", std::string(ToString(r.side))},
+                {"node", Json::array({r.node.x, r.node.y})},
+                {"hp", r.hp},
+                {"hpTotal", r.hpTotal},
+                {"mana", r.mana},
+                {"dying", r.dying},
+                {"armor", r.armor},
+                {"damage", r.damage},
+                {"interval", r.interval},
+                {"tags", Json{{"species", species}, {"classes", classes}}}};
+}
+
+void DumpMatch(Json& d) {
+    static const char* kMatchFields[] = {"phase", "round", "maxRound", "hp", "coin", "level", "exp", "expTotal",
+                                         "heroInBoardMax", "board", "bench", "shop", "traits", "popups", "notification"};
+    if (!InMatch()) {
+        for (const char* f : kMatchFields) d[f] = nullptr;
+        return;
+    }
+    BattleManager* battle = BattleManager::Instance();
+    BoardManager* board = BoardManager::instance();
+    d["phase"] = std::string(ToString(battle->StatusBattle()));
+    d["round"] = battle->Round();
+    d["maxRound"] = board ? board->MaxRound() : 0;
+    d["hp"] = battle->HP();
+    d["coin"] = battle->Coin();
+    d["level"] = ExpCalculator::Level() + 1;
+    d["exp"] = ExpCalculator::currentExp;
+    d["expTotal"] = ExpCalculator::totalExp;
+    d["heroInBoardMax"] = battle->HeroInBoardMax();
+    Json units = Json::array();
+    for (auto& h : battle->HeroOnBoard())
+        if (h) units.push_back(UnitJson(h.Get()));
+    for (Enemy* e : engine::FindObjectsOfType<Enemy>())
+        if (Hero* h = e->Hero()) units.push_back(UnitJson(h));
+    d["board"] = units;
+    // Filled in as the bench, shop, trait panels and popups arrive.
+    d["bench"] = nullptr;
+    d["shop"] = nullptr;
+    d["traits"] = nullptr;
+    d["popups"] = nullptr;
+    d["notification"] = nullptr;
+    if (!d.contains("menu")) d["menu"] = nullptr;
+}
+
+}  // namespace
+
+MatchConsole::MatchConsole(Console& console, ConsoleOutput& out) : _console(console), _out(out) {
+    console.Register("until", [this](const Console::Args& a) -> std::optional<std::string> {
+        if (a.empty() || a.size() > 2) return "usage: until PHASE [S]";
+        StatusBattle phase;
+        if (!TryParse(a[0], phase) || phase == StatusBattle::EndMatch)
+            return "until: unknown phase '" + a[0] + "' (Start, Prepare, Ready, Battle, EndRound, Waiting)";
+        float limit = 600.f;
+        if (a.size() == 2) {
+            auto s = Console::ParseFloat(a[1]);
+            if (!s || *s < 0.f) return "until: the time limit must be a number of seconds";
+            limit = *s;
+        }
+        auto reached = [phase] { return InMatch() && BattleManager::Instance()->StatusBattle() == phase; };
+        if (!_console.RunUntil(reached, limit))
+            return "phase " + a[0] + " not reached within " + std::to_string(static_cast<int>(limit)) + " s";
+        return std::nullopt;
+    });
+    console.Register("key", [](const Console::Args& a) -> std::optional<std::string> {
+        if (a.size() != 1) return "usage: key K (W, B, P, X, 1, 2, Space, R)";
+        static const char* kKeys[] = {"W", "B", "P", "X", "1", "2", "Space", "R"};
+        for (const char* name : kKeys)
+            if (a[0] == name) {
+                engine::ScriptInput::Key(name);
+                engine::World::RunFrame();
+                return std::nullopt;
+            }
+        return "key: unknown key '" + a[0] + "' (W, B, P, X, 1, 2, Space, R)";
+    });
+    console.AddDumpFields(&DumpMatch);
+    _frameHook = engine::World::AddHook(engine::World::Stage::Render, [this] { WatchFrame(); });
+    Listen();
+}
+
+MatchConsole::~MatchConsole() {
+    Unlisten();
+    engine::World::RemoveHook(_frameHook);
+}
+
+void MatchConsole::Listen() {
+    EventHandler::onStatusBattleUpdated.Add(this, &MatchConsole::OnPhase);
+    EventHandler::onRoundWin.Add(this, &MatchConsole::OnRoundWin);
+    EventHandler::onRoundLose.Add(this, &MatchConsole::OnRoundLose);
+    EventHandler::onChangedHP.Add(this, &MatchConsole::OnChangedHP);
+}
+
+void MatchConsole::Unlisten() {
+    EventHandler::onStatusBattleUpdated.Remove(this, &MatchConsole::OnPhase);
+    EventHandler::onRoundWin.Remove(this, &MatchConsole::OnRoundWin);
+    EventHandler::onRoundLose.Remove(this, &MatchConsole::OnRoundLose);
+    EventHandler::onChangedHP.Remove(this, &MatchConsole::OnChangedHP);
+}
+
+void MatchConsole::OnSceneLoaded() {
+    Unlisten();
+    Listen();
+    _ended = false;
+    _hud = engine::FindObjectOfType<UITopHud>();
+}
+
+void MatchConsole::OnPhase(StatusBattle status) {
+    _out.Write({{"event", "phase"},
+                {"phase", std::string(ToString(status))},
+                {"round", BattleManager::Instance()->Round()},
+                {"t", Now()}});
+}
+
+void MatchConsole::WriteRound(const char* result) {
+    BattleManager* battle = BattleManager::Instance();
+    _out.Write({{"event", "round"}, {"result", result}, {"round", battle->Round()}, {"hp", battle->HP()}, {"t", Now()}});
+}
+
+void MatchConsole::OnRoundWin(int) { WriteRound("Win"); }
+void MatchConsole::OnRoundLose(int) { WriteRound("Lose"); }
+
+void MatchConsole::WriteEnd(const char* result) {
+    if (_ended) return;
+    _ended = true;
+    BattleManager* battle = BattleManager::Instance();
+    _out.Write({{"event", "end"}, {"result", result}, {"round", battle->Round()}, {"hp", battle->HP()}, {"t", Now()}});
+}
+
+void MatchConsole::OnChangedHP(int hp) {
+    // The result popup opens when the crystal takes the last hit point.
+    if (hp <= 0 && InMatch()) WriteEnd("Lost");
+}
+
+void MatchConsole::WatchFrame() {
+    if (_ended || !InMatch()) return;
+    if (_hud && _hud->MissionPassed()) WriteEnd("Passed");
+}
+
+}  // namespace ct

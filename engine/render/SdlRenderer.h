@@ -1,0 +1,75 @@
+#pragma once
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RichText.h"
+#include "engine/render/SceneRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+/// Draws draw lists with SDL_Renderer: triangle batches with SDL_RenderGeometry, texts with
+/// SDL_ttf (DejaVu Sans and Sans Bold) through a cache of rendered strings. Fonts are opened
+/// at a few fixed sizes and scaled to the size asked for, so growing texts do not fill the
+/// cache. Sprite textures are made on first use and kept.
+class SdlRenderer : public Renderer, public FontMetrics {
+public:
+    static constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    /// A software renderer drawing into its own RGBA surface (no display needed).
+    static std::unique_ptr<SdlRenderer> CreateSoftware(int width, int height);
+    /// A renderer for a window; takes ownership of the SDL renderer.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool software, bool vsync);
+    ~SdlRenderer() override;
+
+    void Render(const DrawList& list, const Color& clear) override;
+    void Present() override;
+    bool SavePNG(const std::string& path) override;
+
+    /// Output size in pixels.
+    int width() const;
+    int height() const;
+    /// The surface a software renderer draws into (nullptr for a window renderer).
+    SDL_Surface* surface() const { return _surface; }
+    /// Strings held in the text cache.
+    size_t cachedTexts() const { return _texts.size(); }
+    bool hasFonts() const { return _fontsOk; }
+
+    float TextWidth(const std::string& utf8, float pixelSize, bool bold) override;
+    float LineHeight(float pixelSize, bool bold) override;
+
+private:
+    SdlRenderer(SDL_Renderer* r, SDL_Surface* surface);
+    SDL_Texture* SpriteTexture(const Sprite* s);
+    TTF_Font* Font(int size, bool bold);
+    int Bucket(float pixelSize) const;
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        long lastUsed = 0;
+    };
+    CachedText* TextTexture(const std::string& text, int size, bool bold);
+    void DrawText(const TextBlock& block);
+    void SetClip(bool clipped, const struct Rect& r);
+    void TrimTextCache();
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;
+    bool _fontsOk = false;
+    long _frame = 0;
+    std::unordered_map<uint64_t, SDL_Texture*> _spriteTextures;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::unordered_map<std::string, CachedText> _texts;
+    std::unordered_map<std::string, float> _widths;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+bool SpriteRenderer::IsGround() const { return std::fabs(transform()->forward().y) > 0.7f; }
+
+void SpriteRenderer::Render(RenderContext& ctx) {
+    if (!_sprite || _color.a <= 0.f) return;
+    Vector2 size = _sprite->size();
+    Vector2 lo = -_sprite->pivot * size;
+    Vector2 hi = lo + size;
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    auto world = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0.f, 1.f)); };
+    Vector3 c[4] = {world(lo.x, lo.y), world(hi.x, lo.y), world(hi.x, hi.y), world(lo.x, hi.y)};
+    Vector4 uv(0.f, 0.f, 1.f, 1.f);
+    if (_flipX) std::swap(uv.x, uv.z);
+    if (_flipY) std::swap(uv.y, uv.w);
+    ctx.Quad(_sprite.get(), c, _color, uv);
+}
+
+}  // namespace engine

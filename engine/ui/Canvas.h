@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class DrawList;
+class Graphic;
+
+/// A screen-space interface root, drawn over the world. Its RectTransform is laid over the
+/// whole screen in canvas units: with ScaleWithScreenSize (the default) one canvas unit is
+/// scaleFactor() pixels, where the factor blends the width ratio and the height ratio to the
+/// 1280 x 720 reference in log space by matchWidthOrHeight (0: follow the width, 1: follow the
+/// height, 0.5 by default: a wider or taller screen gains room on both axes). ConstantPixelSize
+/// keeps one unit a pixel.
+/// Canvases draw in ascending sortingOrder (ties in hierarchy order), each in hierarchy order;
+/// later ones are on top. A Canvas under another canvas is part of that canvas.
+class Canvas : public Behaviour {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int o) { _sortingOrder = o; }
+    ScaleMode scaleMode() const { return _scaleMode; }
+    void SetScaleMode(ScaleMode m) { _scaleMode = m; }
+    Vector2 referenceResolution() const { return _reference; }
+    void SetReferenceResolution(const Vector2& r) { _reference = r; }
+    float matchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float m) { _match = m < 0.f ? 0.f : (m > 1.f ? 1.f : m); }
+    /// Pixels per canvas unit for the current screen.
+    float scaleFactor() const;
+    /// Whether this canvas is a root (no canvas above it).
+    bool isRootCanvas() const;
+
+    /// Lays the canvas's RectTransform over the screen for the current screen size.
+    void UpdateLayout();
+
+    /// One drawable or hit-testable graphic of a canvas, with what its ancestors decided.
+    struct Item {
+        Graphic* graphic;
+        float alpha;
+        bool interactable;
+        bool blocksRaycasts;
+        bool clipped;
+        Rect clip;
+    };
+    /// The graphics in drawing order (hierarchy order), with their groups' and masks' effect.
+    void Collect(std::vector<Item>& out);
+    /// Root canvases in drawing order, laid out for the current screen.
+    static std::vector<Canvas*> RootCanvases();
+    /// Every root canvas's graphics in drawing order (the last one drawn is the topmost).
+    static std::vector<Item> CollectAll();
+    /// Draws every root canvas.
+    static void DrawAll(DrawList& list);
+
+protected:
+    void Awake() override { UpdateLayout(); }
+    void OnEnable() override { UpdateLayout(); }
+
+private:
+    int _sortingOrder = 0;
+    ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 _reference{1280.f, 720.f};
+    float _match = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Fades and gates a subtree of the interface. Nested groups multiply their alpha; a group that
+/// is not interactable, or does not block raycasts, switches that off for its whole subtree
+/// (a child group cannot switch it back on), unless the child ignores its parent groups.
+/// Alpha alone never stops raycasts: a transparent group still catches the pointer until
+/// blocksRaycasts is cleared.
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return _alpha; }
+    /// Clamped to 0..1.
+    void SetAlpha(float a) { _alpha = a < 0.f ? 0.f : (a > 1.f ? 1.f : a); }
+    bool interactable() const { return _interactable; }
+    void SetInteractable(bool v) { _interactable = v; }
+    bool blocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
+    bool ignoreParentGroups() const { return _ignoreParent; }
+    void SetIgnoreParentGroups(bool v) { _ignoreParent = v; }
+
+    /// The combined state at an object from every group on it and above it.
+    struct State {
+        float alpha = 1.f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static State Effective(const GameObject* go);
+
+private:
+    float _alpha = 1.f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParent = false;
+};
+
+/// Clips the interface below it to its own rectangle, for drawing and for the pointer.
+class RectMask2D : public Component {};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptInput.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+PointerEventData EventSystem::_data;
+
+namespace {
+
+template <class H> bool HasHandler(GameObject* go) {
+    for (auto& c : go->Components())
+        if (c->IsAlive() && dynamic_cast<H*>(c.get())) return true;
+    return false;
+}
+
+/// The nearest object from go upwards with a component implementing H.
+template <class H> GameObject* HandlerAbove(GameObject* go) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (HasHandler<H>(t->gameObject())) return t->gameObject();
+    return nullptr;
+}
+
+/// Sends the event to every component of go implementing H (enabled behaviours only).
+template <class H, class F> void Send(GameObject* go, F&& call) {
+    if (!go || !go->IsAlive()) return;
+    std::vector<Handle> handles;
+    std::vector<H*> targets;
+    for (auto& c : go->Components())
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsAlive()) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            targets.push_back(h);
+            handles.push_back(c->GetHandle());
+        }
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (Object::IsLive(handles[i])) call(*targets[i]);
+}
+
+template <class H, class F> GameObject* ExecuteUp(GameObject* from, F&& call) {
+    GameObject* target = HandlerAbove<H>(from);
+    Send<H>(target, call);
+    return target;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& p) {
+    std::vector<Canvas::Item> items = Canvas::CollectAll();
+    std::vector<RaycastResult> hits;
+    for (size_t i = items.size(); i-- > 0;) {
+        const Canvas::Item& it = items[i];
+        if (!it.blocksRaycasts || !it.graphic->raycastTarget()) continue;
+        if (it.clipped && !it.clip.Contains(p)) continue;
+        if (!it.graphic->Raycast(p)) continue;
+        hits.push_back({it.graphic->gameObject(), it.graphic});
+    }
+    return hits;
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+    Vector3 m = Input::mousePosition();
+    return !RaycastAll({m.x, m.y}).empty();
+}
+
+float EventSystem::dragThreshold() { return 10.f * static_cast<float>(Screen::height()) / Screen::kReferenceHeight; }
+
+Button* EventSystem::FindButton(const std::string& name) {
+    for (Button* b : FindObjectsOfType<Button>())
+        if (b->consoleName() == name) return b;
+    return nullptr;
+}
+
+EventSystem::PressResult EventSystem::PressButton(const std::string& name) {
+    auto fail = [](std::string m) { return PressResult{false, std::move(m)}; };
+    Button* b = FindButton(name);
+    if (!b) {
+        // An inactive button is hidden, not missing: say which.
+        for (Scene* s : SceneManager::LoadedScenes())
+            for (GameObject* root : s->GetRootGameObjects())
+                for (Button* any : root->GetComponentsInChildren<Button>(true))
+                    if (any->consoleName() == name) return fail("button '" + name + "' is hidden");
+        return fail("no button '" + name + "'");
+    }
+    if (!b->isActiveAndEnabled()) return fail("button '" + name + "' is disabled");
+    Graphic* g = b->targetGraphic();
+    CanvasGroup::State group = CanvasGroup::Effective(b->gameObject());
+    if (!g || group.alpha <= 0.f) return fail("button '" + name + "' is hidden");
+    if (!b->IsInteractable()) return fail("button '" + name + "' is not interactable");
+    Rect r = g->ScreenRect();
+    Vector2 c = r.center();
+    if (r.width <= 0.f || r.height <= 0.f || c.x < 0.f || c.y < 0.f || c.x > static_cast<float>(Screen::width()) ||
+        c.y > static_cast<float>(Screen::height()))
+        return fail("button '" + name + "' is off screen");
+    std::vector<RaycastResult> hits = RaycastAll(c);
+    GameObject* top = hits.empty() ? nullptr : hits[0].gameObject;
+    GameObject* clicker = HandlerAbove<IPointerClickHandler>(top);
+    if (clicker != b->gameObject()) {
+        std::string by = top ? top->Name() : std::string("nothing (it does not catch the pointer)");
+        return fail("button '" + name + "' is blocked by " + (top ? "'" + by + "'" : by));
+    }
+    ScriptInput::Tap(c);
+    return {true, {}};
+}
+
+void EventSystem::UpdateHover(GameObject* top) {
+    std::vector<Ref<GameObject>> now;
+    for (Transform* t = top ? top->transform() : nullptr; t; t = t->parent()) now.push_back(t->gameObject());
+    auto contains = [](const std::vector<Ref<GameObject>>& v, const Ref<GameObject>& g) {
+        return std::find(v.begin(), v.end(), g) != v.end();
+    };
+    for (auto& old : _hovered)
+        if (old && !contains(now, old))
+            Send<IPointerExitHandler>(old.Get(), [](IPointerExitHandler& h) { h.OnPointerExit(_data); });
+    for (size_t i = now.size(); i-- > 0;)
+        if (!contains(_hovered, now[i]))
+            Send<IPointerEnterHandler>(now[i].Get(), [](IPointerEnterHandler& h) { h.OnPointerEnter(_data); });
+    _hovered = std::move(now);
+}
+
+void EventSystem::Process() {
+    Vector3 m = Input::mousePosition();
+    Vector2 pos(m.x, m.y);
+    _data.delta = pos - _data.position;
+    _data.position = pos;
+    std::vector<RaycastResult> hits = RaycastAll(pos);
+    GameObject* top = hits.empty() ? nullptr : hits[0].gameObject;
+    _data.pointerCurrentRaycast = top;
+
+    bool canceled = Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Canceled;
+    UpdateHover(top);
+
+    if (Input::GetMouseButtonDown(0)) {
+        _data.pressPosition = pos;
+        _data.dragging = false;
+        _data.eligibleForClick = true;
+        _data.delta = Vector2(0.f);
+        GameObject* pressed =
+            ExecuteUp<IPointerDownHandler>(top, [](IPointerDownHandler& h) { h.OnPointerDown(_data); });
+        if (!pressed) pressed = HandlerAbove<IPointerClickHandler>(top);
+        _data.pointerPress = pressed;
+        _data.pointerDrag = HandlerAbove<IDragHandler>(top);
+        return;
+    }
+
+    if (Input::GetMouseButton(0)) {
+        GameObject* drag = _data.pointerDrag.Get();
+        if (drag && !_data.dragging && glm::length(pos - _data.pressPosition) >= dragThreshold()) {
+            _data.dragging = true;
+            Send<IBeginDragHandler>(drag, [](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
+            // The drag takes the pointer from a pressed button under it: no click on release.
+            if (GameObject* press = _data.pointerPress.Get(); press && press != drag) {
+                Send<IPointerUpHandler>(press, [](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+                _data.pointerPress = nullptr;
+            }
+            _data.eligibleForClick = false;
+        }
+        if (_data.dragging && _data.pointerDrag && _data.delta != Vector2(0.f))
+            Send<IDragHandler>(_data.pointerDrag.Get(), [](IDragHandler& h) { h.OnDrag(_data); });
+        return;
+    }
+
+    if (Input::GetMouseButtonUp(0)) {
+        GameObject* press = _data.pointerPress.Get();
+        Send<IPointerUpHandler>(press, [](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+        GameObject* clicker = HandlerAbove<IPointerClickHandler>(top);
+        if (!canceled && press && press == clicker && _data.eligibleForClick)
+            Send<IPointerClickHandler>(press, [](IPointerClickHandler& h) { h.OnPointerClick(_data); });
+        if (_data.dragging && _data.pointerDrag)
+            Send<IEndDragHandler>(_data.pointerDrag.Get(), [](IEndDragHandler& h) { h.OnEndDrag(_data); });
+        _data.pointerPress = nullptr;
+        _data.pointerDrag = nullptr;
+        _data.dragging = false;
+        _data.eligibleForClick = false;
+    }
+}
+
+void EventSystem::Install() {
+    if (_hook) return;
+    _hook = World::AddHook(World::Stage::UIEvents, [] { Process(); });
+}
+
+void EventSystem::Uninstall() {
+    if (!_hook) return;
+    World::RemoveHook(_hook);
+    _hook = 0;
+}
+
+void EventSystem::Reset() {
+    _data = PointerEventData{};
+    _hovered.clear();
+}
+
+}  // namespace engine

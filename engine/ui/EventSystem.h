@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Button;
+class Graphic;
+
+/// One interface element under a screen point.
+struct RaycastResult {
+    GameObject* gameObject = nullptr;
+    Graphic* graphic = nullptr;
+};
+
+/// Routes the pointer to the interface. Each frame (UIEvents stage, once installed) it casts the
+/// pointer against every raycast target of every root canvas, topmost first, and sends enter,
+/// exit, down, up, click and drag events to the handlers above the hits (see PointerEvents.h).
+/// A press goes to the nearest pointer-down (else click) handler above the top hit; the release
+/// clicks when the click handler above the release's top hit is that same object and no drag
+/// took the pointer. A drag starts once the pointer moves dragThreshold pixels from the press.
+class EventSystem {
+public:
+    /// Every hit at a screen point, topmost first: later canvases (by sorting order) and later
+    /// siblings are on top. Hidden, clipped and non-blocking (canvas group) graphics are skipped.
+    static std::vector<RaycastResult> RaycastAll(const Vector2& screen);
+    /// True when the pointer's current position is over at least one interface element.
+    static bool IsPointerOverGameObject();
+
+    /// Result of pressing a button by console name.
+    struct PressResult {
+        bool ok = false;
+        std::string message;  // the reason when not ok
+        explicit operator bool() const { return ok; }
+    };
+    /// Checks that the button named consoleName exists, shows, is interactable and is the
+    /// topmost element at its centre, then queues a finger press there for the next frame and
+    /// the release for the frame after (the script feed), so the click travels the same path a
+    /// finger's does and lands after two frames.
+    static PressResult PressButton(const std::string& consoleName);
+    /// The active button with that console name, or nullptr.
+    static Button* FindButton(const std::string& consoleName);
+
+    /// Drag threshold in screen pixels (10 reference pixels scaled to the screen).
+    static float dragThreshold();
+    /// The pointer state handlers see.
+    static const PointerEventData& pointer() { return _data; }
+
+    /// Runs one frame of pointer processing from Input.
+    static void Process();
+    /// Plugs Process into the frame loop's UIEvents stage (once).
+    static void Install();
+    static void Uninstall();
+    /// Forgets the press, drag and hover state.
+    static void Reset();
+
+private:
+    static void UpdateHover(GameObject* top);
+    static PointerEventData _data;
+    static inline std::vector<Ref<GameObject>> _hovered;
+    static inline int _hook = 0;
+};
+
+}  // namespace engine

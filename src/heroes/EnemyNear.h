@@ -1,0 +1,5 @@
+#pragma once
+#include "heroes/CombatBehaviour.h"
+
+/// A melee unit of the enemy wave.
+class EnemyNear : public CombatBehaviour<Enemy, false> {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+/// Marks a giant bat's model; it has no behaviour of its own.
+class GiantBat : public engine::Behaviour {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+/// Marks the player's commander object; it has no behaviour of its own.
+class PlayerMaster : public engine::Behaviour {};

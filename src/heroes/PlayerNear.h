@@ -1,0 +1,5 @@
+#pragma once
+#include "heroes/CombatBehaviour.h"
+
+/// A melee hero of the player.
+class PlayerNear : public CombatBehaviour<Player, false> {};

@@ -1,0 +1,102 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "match/RoundStatus.h"
+#include "match/Singleton.h"
+#include "match/StatusBattle.h"
+
+class ExpConfig;
+class Hero;
+class MatchData;
+class UITextNotification;
+
+/// The state of one match: phase, hit points, coins, rounds and streaks, the player's heroes on
+/// the board and the recorded line-ups. Setters carry the side effects of a change (events,
+/// sounds, music, adverts, income). Init puts every match counter back to its starting value.
+class BattleManager : public Singleton<BattleManager> {
+public:
+    BattleManager();
+    ~BattleManager() override;
+
+    // Properties.
+    ::StatusBattle StatusBattle() const { return _statusBattle; }
+    /// Runs the phase's effects, then stores and announces it unless the hit points are 0.
+    void SetStatusBattle(::StatusBattle v);
+    int HP() const { return _hp; }
+    void SetHP(int hp);
+    int Coin() const { return _coin; }
+    void SetCoin(int coin);
+    int Round() const { return _round; }
+    void SetRound(int round);
+    int RoundWin() const { return _roundsWin; }
+    void SetRoundWin(int count);
+    int RoundLose() const { return _roundsLose; }
+    void SetRoundLose(int count);
+    int ComboWin() const { return _countComboWin; }
+    void SetComboWin(int count);
+    RoundStatus PrevRoundStatus() const { return _prevRoundStatus; }
+    void SetPrevRoundStatus(RoundStatus s) { _prevRoundStatus = s; }
+    Hero* HeroSelected() const { return _heroSelected.Get(); }
+    void SetHeroSelected(Hero* hero);
+    /// Pausing stops every match timer and delayed call (time scale 0).
+    void SetIsPauseGame(bool pause);
+    /// The floating message of the match, made on first use.
+    UITextNotification* TextNotification();
+    /// Most heroes allowed on the board at the player's level.
+    int HeroInBoardMax() const;
+    const std::vector<engine::Ref<Hero>>& HeroOnBoard() const { return _herosOnBoard; }
+    const std::vector<engine::Ref<Hero>>& EnemyOnBoard() const { return _enemyOnBoard; }
+    int LengthHero() const { return static_cast<int>(_herosOnBoard.size()); }
+    int LengthEnemy() const { return static_cast<int>(_enemyOnBoard.size()); }
+    bool IsBattle() const { return _statusBattle == ::StatusBattle::Battle; }
+    bool IsPrepare() const { return _statusBattle == ::StatusBattle::Prepare; }
+    bool IsReady() const { return _statusBattle == ::StatusBattle::Ready; }
+    bool IsWaiting() const { return _statusBattle == ::StatusBattle::Waiting; }
+
+    // Editor data.
+    const std::shared_ptr<const ExpConfig>& GetExpConfig() const { return _expConfig; }
+    void SetExpConfig(std::shared_ptr<const ExpConfig> config) { _expConfig = std::move(config); }
+    /// The line-ups recorded in this match.
+    const ::MatchData& CacheMatchData() const { return *m_cacheMatchData; }
+
+    // Operations.
+    void Init();
+    void AddEnemy(Hero* hero);
+    void OnResetEnemy() { _enemyOnBoard.clear(); }
+    void OnEnemyStart();
+    void OnHeroJoinBoard(Hero* hero);
+    void OnHeroBackBoard(Hero* hero);
+    /// Collects every board hero that merges with hero (hero included); returns their number.
+    int OnCheckSameHero(Hero* hero, std::vector<engine::Ref<Hero>>& same) const;
+    static bool CheckSame(const Hero* a, const Hero* b);
+    void OnResetAllHeroPrepare();
+    void OnResetHero() { _heroSelected.Reset(); }
+    void CheckHeroPrepare();
+    void SortLevelRank();
+    void OnReset() { _herosOnBoard.clear(); }
+    void OnHeroStart();
+    void MatchDataTracker(bool isWin);
+
+    static constexpr float kMergeDelay = 0.3f;
+
+private:
+    void MergeStep(engine::Ref<Hero> hero, std::vector<engine::Ref<Hero>> same);
+    void ResetMatchState();
+
+    std::vector<engine::Ref<Hero>> _enemyOnBoard;
+    std::vector<engine::Ref<Hero>> _herosOnBoard;
+    int _hp = 0;
+    int _coin = 0;
+    int _round = 0;
+    int _roundsWin = 0;
+    int _roundsLose = 0;
+    int _countComboWin = 0;
+    RoundStatus _prevRoundStatus = RoundStatus::Win;
+    ::StatusBattle _statusBattle = ::StatusBattle::Start;
+    std::unique_ptr<::MatchData> m_cacheMatchData;
+    engine::Ref<UITextNotification> _textNotification;
+    std::shared_ptr<const ExpConfig> _expConfig;
+    engine::Ref<Hero> _heroSelected;
+};

@@ -1,0 +1,7 @@
+#include "match/GameManager.h"
+
+void GameManager::Reset() {
+    levelSelected = LevelSelected{};
+    isBackLevelPopup = false;
+    skipTutorialThisRun = false;
+}

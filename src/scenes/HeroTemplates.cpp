@@ -1,0 +1,194 @@
+#include "scenes/HeroTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/EffectRenderer.h"
+#include "engine/render/ModelRenderer.h"
+#include "heroes/DamageEnemyEffect.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroAnimator.h"
+#include "heroes/HeroConfig.h"
+#include "heroes/HeroEffector.h"
+#include "heroes/MainCrystal.h"
+#include "heroes/UnitAnimator.h"
+#include "presentation/ExtentionsMethod.h"
+
+namespace {
+
+engine::GameObject* Child(const char* name, engine::GameObject* parent, const engine::Vector3& local) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+using engine::Color;
+using engine::EffectRenderer;
+
+/// A short effect drawn from shapes; a positive lifetime removes it on its own, a looping one
+/// lives until its owner removes it.
+engine::Prefab Fx(const char* name, EffectRenderer::Kind kind, Color color, float duration, float r0, float r1,
+                  bool loop, float lifetime) {
+    return engine::Prefab{name, [=]() {
+                              engine::GameObject* go = engine::GameObject::Create(name);
+                              auto* fx = go->AddComponent<EffectRenderer>();
+                              fx->SetKind(kind);
+                              fx->SetColor(color);
+                              fx->SetDuration(duration);
+                              fx->SetRadii(r0, r1);
+                              fx->SetLoop(loop);
+                              if (lifetime > 0.f) engine::Object::Destroy(go, lifetime);
+                              return go;
+                          }};
+}
+
+/// A small round token (stars, projectiles).
+engine::Prefab Token(const char* name, Color color, float radius) {
+    return engine::Prefab{name, [=]() {
+                              engine::GameObject* go = engine::GameObject::Create(name);
+                              auto* token = go->AddComponent<engine::ModelRenderer>();
+                              token->SetShape(engine::ModelRenderer::Shape::Disc);
+                              token->SetRadius(radius);
+                              token->SetColor(color);
+                              token->SetShowPointer(false);
+                              return go;
+                          }};
+}
+
+/// Species decide a hero's body colour.
+Color SpeciesColor(SpeciesHero s) {
+    switch (s) {
+        case SpeciesHero::Human: return Color::FromBytes(222, 184, 135);
+        case SpeciesHero::Undead: return Color::FromBytes(150, 160, 150);
+        case SpeciesHero::Nature: return Color::FromBytes(60, 170, 80);
+        case SpeciesHero::Giant: return Color::FromBytes(160, 110, 70);
+        case SpeciesHero::Elemental: return Color::FromBytes(70, 170, 230);
+        case SpeciesHero::Darkness: return Color::FromBytes(90, 60, 140);
+        case SpeciesHero::NightMare_Queen: return Color::FromBytes(200, 60, 160);
+        case SpeciesHero::Demon: return Color::FromBytes(200, 50, 40);
+        case SpeciesHero::Forgotten: return Color::FromBytes(120, 120, 170);
+        default: return Color::FromBytes(180, 180, 180);
+    }
+}
+
+/// Classes decide the glyph on top of the token.
+const char* ClassGlyph(ClassHero c) {
+    switch (c) {
+        case ClassHero::Guardian: return "G";
+        case ClassHero::Hunter: return "H";
+        case ClassHero::Warrior: return "W";
+        case ClassHero::Assassin: return "A";
+        case ClassHero::Mage: return "M";
+        case ClassHero::Priest: return "P";
+        case ClassHero::Knight: return "K";
+        case ClassHero::Warlock: return "L";
+        case ClassHero::King: return "R";
+        default: return "";
+    }
+}
+
+/// Rim by shop rank, so the rarer heroes stand out.
+Color RankRim(int rank) {
+    switch (rank) {
+        case 1: return Color::FromBytes(200, 200, 200);
+        case 2: return Color::FromBytes(80, 200, 90);
+        case 3: return Color::FromBytes(70, 130, 240);
+        case 4: return Color::FromBytes(240, 190, 40);
+        default: return Color::Clear();
+    }
+}
+
+}  // namespace
+
+engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
+    std::string name = config ? std::string(ToString(config->HeroID())) : std::string("Hero");
+    return engine::Prefab{"Hero_" + name, [config, name]() {
+                              engine::GameObject* root = engine::GameObject::Create(name);
+                              // The model must stay the first child: the ranged behaviours look for
+                              // "BulletPos" under it.
+                              engine::GameObject* model = Child("Model", root, engine::Vector3(0.f));
+                              auto* token = model->AddComponent<engine::ModelRenderer>();
+                              if (config) {
+                                  token->SetColor(SpeciesColor(config->Species()));
+                                  token->SetGlyph(ClassGlyph(config->Class()));
+                                  token->SetBorderColor(RankRim(config->Rank()));
+                              }
+                              auto* animator = model->AddComponent<UnitAnimator>();
+                              auto* effector = model->AddComponent<HeroEffector>();
+                              auto* heroAnimator = model->AddComponent<HeroAnimator>();
+                              heroAnimator->SetAnimator(animator);
+                              heroAnimator->SetEffector(effector);
+                              if (config && ExtentionsMethod::IsAir(config->HeroID())) {
+                                  engine::GameObject* muzzle = Child("BulletPos", model, {0.f, 0.8f, 0.4f});
+                                  effector->_posBullet = muzzle->transform();
+                                  effector->_posAttack = muzzle->transform();
+                              }
+                              engine::GameObject* stars = Child("Stars", root, {-0.4f, 2.3f, 0.f});
+                              // Star clearing keeps the first child: an empty anchor.
+                              Child("StarAnchor", stars, engine::Vector3(0.f));
+                              Child("InfoBars", root, {0.f, 2.f, 0.f});
+                              auto* hero = root->AddComponent<::Hero>();
+                              hero->SetConfig(config);
+                              hero->SetStarParrent(stars->transform());
+                              return root;
+                          }};
+}
+
+engine::Prefab HeroTemplates::Bullet() { return Token("Bullet", Color::FromBytes(255, 240, 160), 0.1f); }
+
+engine::Prefab HeroTemplates::Impact() {
+    return Fx("Impact", EffectRenderer::Kind::Burst, Color(1.f, 1.f, 1.f, 0.8f), 0.3f, 0.1f, 0.4f, false, 0.f);
+}
+
+engine::Prefab HeroTemplates::Crystal() {
+    return engine::Prefab{"MainCrystal", []() {
+                              engine::GameObject* root = engine::GameObject::Create("MainCrystal");
+                              engine::GameObject* model = Child("Model", root, engine::Vector3(0.f));
+                              auto* body = model->AddComponent<engine::ModelRenderer>();
+                              body->SetColor(Color::FromBytes(120, 220, 255));
+                              body->SetRadius(0.55f);
+                              body->SetHeight(1.2f);
+                              body->SetShowPointer(false);
+                              root->AddComponent<MainCrystal>();
+                              return root;
+                          }};
+}
+
+engine::Prefab HeroTemplates::Effect(CombatFx::Id id) {
+    using Id = CombatFx::Id;
+    using K = EffectRenderer::Kind;
+    const Color gold = Color::FromBytes(255, 210, 60);
+    switch (id) {
+        case Id::EffectKnight: return Fx("EffectKnight", K::Ring, Color::FromBytes(150, 190, 255), 0.8f, 0.5f, 0.6f, true, 0.f);
+        case Id::EffectClassUndead: return Fx("EffectClassUndead", K::Burst, Color::FromBytes(170, 110, 220), 0.8f, 0.2f, 1.f, false, 1.f);
+        case Id::EffectRegenHpNature: return Fx("EffectRegenHpNature", K::Ring, Color::FromBytes(90, 220, 110), 1.f, 0.2f, 0.6f, true, 0.f);
+        case Id::EffectNightMage_King: return Fx("EffectNightMage_King", K::Burst, Color::FromBytes(150, 20, 60), 0.6f, 0.2f, 0.9f, false, 0.8f);
+        case Id::EffectRegenHp: return Fx("EffectRegenHp", K::Sparks, Color::FromBytes(120, 255, 120), 0.6f, 0.1f, 0.5f, false, 0.8f);
+        case Id::FxCritDamage: return Fx("FxCritDamage", K::Burst, Color::FromBytes(255, 140, 0), 0.4f, 0.2f, 0.8f, false, 0.6f);
+        case Id::FxEnemyDamage:
+            return engine::Prefab{"FxEnemyDamage", []() {
+                                      engine::GameObject* go = engine::GameObject::Create("FxEnemyDamage");
+                                      auto* fx = go->AddComponent<EffectRenderer>();
+                                      fx->SetKind(K::Sparks);
+                                      fx->SetColor(Color::FromBytes(255, 80, 60));
+                                      fx->SetLoop(true);
+                                      go->AddComponent<DamageEnemyEffect>();
+                                      return go;
+                                  }};
+        case Id::FxLevelUp: return Fx("FxLevelUp", K::Ring, gold, 1.f, 0.3f, 1.5f, true, 0.f);
+        case Id::FxHeroLevelUp: return Fx("FxHeroLevelUp", K::Sparks, gold, 0.8f, 0.1f, 0.8f, false, 1.f);
+        case Id::EffectLevel2: return Fx("EffectLevel2", K::Ring, Color::FromBytes(200, 200, 220), 1.5f, 0.45f, 0.55f, true, 0.f);
+        case Id::EffectLevel3: return Fx("EffectLevel3", K::Ring, gold, 1.2f, 0.45f, 0.6f, true, 0.f);
+        case Id::Star: return Token("Star", gold, 0.1f);
+        case Id::Count: break;
+    }
+    return {};
+}
+
+void HeroTemplates::AttachTo(HeroConfig& config) {
+    if (!config.PrefabHero()) config.SetPrefabHero(Hero(&config));
+    bool ranged = ExtentionsMethod::IsAir(config.HeroID());
+    if (ranged && !config.PrefabBulletAir()) config.SetPrefabBulletAir(Bullet());
+    if (!ranged && !config.PrefabImpactAir()) config.SetPrefabImpactAir(Impact());
+}

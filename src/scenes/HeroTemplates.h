@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Prefab.h"
+#include "heroes/CombatFx.h"
+
+class HeroConfig;
+
+/// The object templates of combat: a hero (its "Model" child with the animator, a "BulletPos"
+/// anchor on ranged types, the star parent and the bars' holder), projectiles, hit effects, the
+/// crystal and the combat effects.
+class HeroTemplates {
+public:
+    /// The playable hero of a catalogue record; the record must outlive the template.
+    static engine::Prefab Hero(const HeroConfig* config);
+    /// A ranged type's projectile.
+    static engine::Prefab Bullet();
+    /// A melee type's hit effect.
+    static engine::Prefab Impact();
+    /// The player's crystal with its MainCrystal.
+    static engine::Prefab Crystal();
+    /// The game's own look of a combat effect (a short-lived marker object).
+    static engine::Prefab Effect(CombatFx::Id id);
+    /// Gives every record the hero, projectile and hit-effect templates it lacks.
+    static void AttachTo(HeroConfig& config);
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "engine/math/Vector.h"
+
+class ExpConfig;
+class HeroFactory;
+class MatchDataOfflineConfig;
+class TimeGamePlayConfig;
+
+/// Builds the "MainGame" scene: camera, asset registration, the board at the origin, the crystal,
+/// the scene controller and the top bar's phase clock. Objects are created in the order their
+/// start-ups rely on: the controller initialises the battle manager before the bar wires its
+/// counters, and the listeners of the phase event register as shop, crystal, controller, bar.
+class MainGameScene {
+public:
+    static constexpr const char* kName = "MainGame";
+    static constexpr int kCells = 8;
+    static constexpr float kEdgeDistance = 1.f;
+    static constexpr engine::Vector3 kBoardPosition{0.f, 0.f, 0.f};
+    static constexpr engine::Vector3 kBenchPosition{0.f, 0.f, -5.5f};
+    static constexpr engine::Vector3 kCrystalPosition{0.f, 0.f, -7.f};
+    static constexpr engine::Vector3 kCameraPosition{0.f, 11.f, -11.f};
+
+    /// The configuration assets a match reads (the loaded content).
+    struct Content {
+        std::shared_ptr<HeroFactory> heroFactory;
+        std::shared_ptr<const ExpConfig> expConfig;
+        std::shared_ptr<const TimeGamePlayConfig> timeConfig;
+        /// Waves used when no level has been selected.
+        std::shared_ptr<const MatchDataOfflineConfig> defaultMatchData;
+    };
+
+    static void SetContent(Content content);
+    static const Content& GetContent();
+    /// Registers the scene's builder under kName.
+    static void Register();
+    static void Build();
+};
