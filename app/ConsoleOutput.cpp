@@ -13,6 +13,8 @@ void ConsoleOutput::Write(const nlohmann::ordered_json& event) {
 
 double ConsoleOutput::Seconds(float t) { return std::round(static_cast<double>(t) * 1000.0) / 1000.0; }
 
+double ConsoleOutput::Decimal(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+
 std::string ConsoleOutput::ToText(const nlohmann::ordered_json& event) {
     std::string kind = event.value("event", std::string("?"));
     std::string line = kind;

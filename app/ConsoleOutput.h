@@ -14,6 +14,8 @@ public:
     void Write(const nlohmann::ordered_json& event);
     /// Game time as written in events: seconds, rounded to the millisecond.
     static double Seconds(float t);
+    /// A measured value as written in events: a float rounded to four decimals, so 1.4f reads 1.4.
+    static double Decimal(float v);
     /// The readable form of an event (for --format text).
     static std::string ToText(const nlohmann::ordered_json& event);
 

@@ -41,9 +41,9 @@ Json UnitJson(Hero* hero) {
                 {"hpTotal", r.hpTotal},
                 {"mana", r.mana},
                 {"dying", r.dying},
-                {"armor", r.armor},
+                {"armor", ConsoleOutput::Decimal(r.armor)},
                 {"damage", r.damage},
-                {"interval", r.interval},
+                {"interval", ConsoleOutput::Decimal(r.interval)},
                 {"tags", Json{{"species", species}, {"classes", classes}}}};
 }
 
