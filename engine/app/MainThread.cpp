@@ -8,13 +8,14 @@
 namespace engine {
 
 namespace {
+// Never destroyed: a worker still finishing at process exit may post after statics are gone.
 std::mutex& QueueMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<std::function<void()>>& Queue() {
-    static std::vector<std::function<void()>> q;
-    return q;
+    static auto* q = new std::vector<std::function<void()>>;
+    return *q;
 }
 bool installed = false;
 }  // namespace

@@ -1,36 +1,64 @@
 #include "engine/audio/AudioSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
 
 AudioSynth::AudioSynth(float seconds) : _buffer(static_cast<size_t>(std::max(0.f, seconds) * kRate), 0.f) {}
 
+namespace {
+/// One period of a sine, sampled; linear interpolation keeps it clean at this size.
+const std::array<float, 4097>& SineTable() {
+    static const std::array<float, 4097> table = [] {
+        std::array<float, 4097> t{};
+        for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<float>(std::sin(6.283185307179586 * static_cast<double>(i) / 4096.0));
+        return t;
+    }();
+    return table;
+}
+}  // namespace
+
 AudioSynth& AudioSynth::Note(float start, float duration, float hz, float gain, Wave wave, float toHz, float attack) {
-    constexpr double twoPi = 6.283185307179586;
+    // Start-up synthesises every clip, so the inner loop avoids transcendental calls: a table
+    // sine, a phase accumulator and an envelope that decays by a constant factor per sample.
+    const auto& sine = SineTable();
     size_t first = static_cast<size_t>(std::max(0.f, start) * kRate);
     size_t count = static_cast<size_t>(std::max(0.f, duration) * kRate);
+    size_t attackSamples = std::max<size_t>(1, static_cast<size_t>(attack * kRate));
+    size_t releaseSamples = static_cast<size_t>(0.004f * kRate);
+    double decay = std::exp(-4.0 / (static_cast<double>(duration) * kRate));
+    double glide = toHz > 0 && count > 0 ? (static_cast<double>(toHz) - hz) / static_cast<double>(count) : 0.0;
     double phase = 0;
+    double f = hz;
+    double env = 1.0;
     for (size_t i = 0; i < count && first + i < _buffer.size(); ++i) {
-        double t = static_cast<double>(i) / kRate;
-        double f = toHz > 0 ? hz + (toHz - hz) * (t / duration) : hz;
-        phase += twoPi * f / kRate;
-        double s;
+        phase += f / kRate;
+        phase -= std::floor(phase);
+        f += glide;
+        double s = 0;
         switch (wave) {
-            case Wave::Sine: s = std::sin(phase); break;
-            case Wave::Triangle: s = 2.0 / 3.14159265 * std::asin(std::sin(phase)); break;
-            case Wave::Square: s = std::sin(phase) >= 0 ? 0.5 : -0.5; break;
+            case Wave::Sine: {
+                double x = phase * 4096.0;
+                auto k = static_cast<size_t>(x);
+                double frac = x - static_cast<double>(k);
+                s = sine[k] + (sine[k + 1] - sine[k]) * frac;
+                break;
+            }
+            case Wave::Triangle: s = 4.0 * std::fabs(phase - 0.5) - 1.0; break;
+            case Wave::Square: s = phase < 0.5 ? 0.5 : -0.5; break;
             case Wave::Noise:
                 _noise = _noise * 1664525u + 1013904223u;
                 s = static_cast<double>(_noise >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
                 break;
         }
         // Short attack, exponential decay, and a tiny release so notes never click.
-        double env = t < attack ? t / attack : std::exp(-4.0 * (t - attack) / duration);
-        double tail = static_cast<double>(count - i) / kRate;
-        if (tail < 0.004) env *= tail / 0.004;
-        _buffer[first + i] += static_cast<float>(s * env * gain);
+        double level = i < attackSamples ? static_cast<double>(i) / static_cast<double>(attackSamples) : env;
+        if (i >= attackSamples) env *= decay;
+        size_t left = count - i;
+        if (left < releaseSamples) level *= static_cast<double>(left) / static_cast<double>(releaseSamples);
+        _buffer[first + i] += static_cast<float>(s * level * gain);
     }
     return *this;
 }

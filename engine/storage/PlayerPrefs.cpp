@@ -113,7 +113,10 @@ bool OpenAt(const std::filesystem::path& file) {
         store.path = file;
         return true;
     }
-    if (IsCorruption(rc) && std::filesystem::exists(file, ec)) {
+    // A damaged file, or something at its place that cannot be opened as one, goes aside. A busy
+    // or locked store is left alone: it is healthy and moving it would lose the player's data.
+    bool unusable = IsCorruption(rc) || (rc & 0xFF) == SQLITE_CANTOPEN;
+    if (unusable && std::filesystem::exists(file, ec)) {
         std::filesystem::path aside = MoveAside(file);
         if (!aside.empty()) {
             std::string again;

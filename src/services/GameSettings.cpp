@@ -11,14 +11,13 @@ engine::Settings Declared() {
     engine::Settings s;
     auto spec = [](const char* key, K kind, const char* def, std::vector<std::string> choices = {}, double min = -1e300,
                    double max = 1e300, bool allowEmpty = false) {
-        engine::Settings::Spec sp;
-        sp.key = key;
-        sp.kind = kind;
-        sp.defaultValue = def;
-        sp.choices = std::move(choices);
-        sp.min = min;
-        sp.max = max;
-        sp.allowEmpty = allowEmpty;
+        engine::Settings::Spec sp{.key = std::string(key),
+                                  .kind = kind,
+                                  .defaultValue = std::string(def),
+                                  .choices = std::move(choices),
+                                  .min = min,
+                                  .max = max,
+                                  .allowEmpty = allowEmpty};
         return sp;
     };
     const engine::Settings::Spec specs[] = {

@@ -50,18 +50,18 @@ std::shared_ptr<engine::AudioClip> MakeSound(SoundID id) {
     }
 }
 
-/// A loop of `bars` bars: one chord per bar under an arpeggio, at `bpm` with 4 beats a bar.
-std::shared_ptr<engine::AudioClip> MakeLoop(const char* name, float bpm, const std::vector<std::array<int, 3>>& chords,
-                                            Wave lead, int arpPerBeat) {
+/// A loop of chords, each held `beatsPerChord` beats under an arpeggio, with a bass on every other beat.
+std::shared_ptr<engine::AudioClip> MakeLoop(const char* name, float bpm, int beatsPerChord,
+                                            const std::vector<std::array<int, 3>>& chords, Wave lead, int arpPerBeat) {
     float beat = 60.f / bpm;
-    float bar = 4 * beat;
+    float bar = static_cast<float>(beatsPerChord) * beat;
     AudioSynth s(bar * static_cast<float>(chords.size()));
     for (size_t c = 0; c < chords.size(); ++c) {
         float t0 = bar * static_cast<float>(c);
         for (int n : chords[c]) s.Note(t0, bar, Hz(n - 12), 0.18f, Wave::Triangle, 0, 0.05f);
-        s.Note(t0, beat * 2, Hz(chords[c][0] - 24), 0.35f);
-        s.Note(t0 + beat * 2, beat * 2, Hz(chords[c][0] - 24), 0.3f);
-        int steps = 4 * arpPerBeat;
+        for (int b = 0; b < beatsPerChord; b += 2)
+            s.Note(t0 + beat * static_cast<float>(b), beat * 2, Hz(chords[c][0] - 24), b == 0 ? 0.35f : 0.3f);
+        int steps = beatsPerChord * arpPerBeat;
         for (int i = 0; i < steps; ++i) {
             int n = chords[c][static_cast<size_t>(i % 3)] + (i % 6 >= 3 ? 12 : 0);
             float step = beat / static_cast<float>(arpPerBeat);
@@ -74,11 +74,11 @@ std::shared_ptr<engine::AudioClip> MakeLoop(const char* name, float bpm, const s
 std::shared_ptr<engine::AudioClip> MakeMusic(MusicID id) {
     switch (id) {
         case MusicID::BGM:  // menu: relaxed C - Am - F - G
-            return MakeLoop("BGM", 96, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, Wave::Sine, 2);
+            return MakeLoop("BGM", 100, 2, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, Wave::Sine, 2);
         case MusicID::BGInGame:  // battle: driving A minor
-            return MakeLoop("BGInGame", 132, {{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 56, 59}}, Wave::Square, 4);
+            return MakeLoop("BGInGame", 132, 2, {{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 56, 59}}, Wave::Square, 4);
         case MusicID::BattlePrepare:  // preparation: calm D major
-            return MakeLoop("BattlePrepare", 84, {{62, 66, 69}, {59, 62, 66}}, Wave::Triangle, 2);
+            return MakeLoop("BattlePrepare", 84, 4, {{62, 66, 69}, {59, 62, 66}}, Wave::Triangle, 2);
         default:
             return nullptr;
     }

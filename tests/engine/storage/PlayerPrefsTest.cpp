@@ -109,6 +109,17 @@ TEST_F(PlayerPrefsTest, CorruptStoreIsMovedAsideAndDefaultsRead) {
     EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 9);
 }
 
+TEST_F(PlayerPrefsTest, SomethingThatIsNoFileAtItsPlaceIsMovedAside) {
+    std::filesystem::create_directories(File() / "junk");
+    engine::LogCapture log;
+    EXPECT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(log.Count("unreadable"), 1u);
+    EXPECT_EQ(MovedAside(dir.path()).size(), 1u);
+    PlayerPrefs::SetString("k", "v");
+    EXPECT_EQ(PlayerPrefs::GetString("k", ""), "v");
+    EXPECT_EQ(PlayerPrefs::StorePath(), File());
+}
+
 TEST_F(PlayerPrefsTest, StoreThatCannotBeMadeKeepsValuesInMemory) {
     std::ofstream(dir / "blocker") << "a file where a folder should be";
     engine::LogCapture log;
