@@ -133,6 +133,34 @@ TEST_F(HeroLifecycleTest, IntakeTakesArmorThenShieldAndGivesManaEvenForZero) {
     EXPECT_EQ(h->Mana(), 45) << "a hit that deals 0 still gives mana";
 }
 
+TEST_F(HeroLifecycleTest, AttackerReactionGainsManaAndStealsLifeOnASeparateRoll) {
+    // 10 to 11 with the top excluded: every roll is 10.
+    HeroConfig& c = Config({.type = HeroType::Wolf, .hp = 1000, .damageMin = 10, .damageMax = 11});
+    Hero* h = Place(c, {0, 0}, EntityType::Player);
+    Place(PostConfig(), {7, 7}, EntityType::Enemy);
+    StartBattle();
+    h->HpCmp().SetHp(500);
+    h->OnAttackRegenHpFactor(0.5f);
+    h->OnAttacked();
+    EXPECT_EQ(h->Mana(), 5);
+    EXPECT_EQ(h->Hp(), 505) << "half of a fresh roll";
+
+    // A debuff that pushes the damage below zero turns life steal into a drain.
+    h->OnBonusDamage(-20);
+    h->OnAttacked();
+    EXPECT_EQ(h->Hp(), 505 - 5) << "half of -10";
+}
+
+TEST_F(HeroLifecycleTest, ACriticalHitTriplesAndShowsItsNumberAboveTheAttacker) {
+    Hero* h = Place(Config({.type = HeroType::Wolf, .damageMin = 10, .damageMax = 10}), {0, 0}, EntityType::Player);
+    Place(PostConfig(), {7, 7}, EntityType::Enemy);
+    StartBattle();
+    h->OnBonusFactorCritDamage(1.f);
+    EXPECT_EQ(h->Damage(true), 30);
+    EXPECT_NE(engine::GameObject::Find("FxCritDamage"), nullptr);
+    EXPECT_EQ(h->Damage(false), 10);
+}
+
 TEST_F(HeroLifecycleTest, TraitEventsReachTheirSideOnceAndOnlyHeroesOnTheBoard) {
     Hero* p = Place(PostConfig(), {0, 0}, EntityType::Player);
     Hero* e = Place(PostConfig(), {7, 7}, EntityType::Enemy);
