@@ -230,6 +230,19 @@ TEST_F(HeroLifecycleTest, SpawnLevelSetsScaleAndAura) {
     }
 }
 
+TEST_F(HeroLifecycleTest, AnAbsorbedCopyLeavesItsCellJumpsOntoTheKeeperAndGoes) {
+    HeroConfig& c = Config({.type = HeroType::Wolf});
+    Hero* keeper = Place(c, {0, 0}, EntityType::Player);
+    engine::Ref<Hero> copy = Place(c, {0, 4}, EntityType::Player);
+    copy->OnGross(keeper);
+    EXPECT_EQ(StateAt(0, 4), S::Empty);
+    Seconds(0.1f);
+    EXPECT_TRUE(copy);
+    Seconds(0.15f);
+    EXPECT_FALSE(copy) << "removed when the 0.2 s jump lands";
+    EXPECT_EQ(StateAt(0, 0), S::HasPlayer);
+}
+
 TEST_F(HeroLifecycleTest, SellingPaysThePlayerFreesTheCellAndRemovesTheHero) {
     BattleManager* bm = BattleManager::Instance();
     HeroConfig& c = Config({.type = HeroType::Wolf, .rank = 3});
@@ -241,7 +254,7 @@ TEST_F(HeroLifecycleTest, SellingPaysThePlayerFreesTheCellAndRemovesTheHero) {
     EXPECT_EQ(bm->Coin(), coins + CoinCalculator::SellCalculator(2, 3));
     EXPECT_EQ(StateAt(0, 1), S::Empty);
     EXPECT_EQ(bm->LengthHero(), 0);
-    EXPECT_FALSE(onBoard->IsAlive());
+    EXPECT_FALSE(onBoard->IsAlive()) << "logic-destroyed at once; memory goes at the frame's end";
 
     coins = bm->Coin();
     enemy->SetIsSelling(true);
