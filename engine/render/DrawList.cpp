@@ -2,21 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/render/Sprite.h"
+
 namespace engine {
 
-DrawList::Command& DrawList::Batch(const Sprite* sprite) {
+DrawList::Command& DrawList::Batch(const Sprite* sprite, bool opaque, bool rects) {
     bool clipped = !_clips.empty();
     Rect clip = clipped ? _clips.back() : Rect();
     if (!_commands.empty()) {
         Command& last = _commands.back();
         // Consecutive triangles with one texture and clip go out in one backend call.
-        if (last.kind == Command::Kind::Triangles && last.sprite == sprite && last.clipped == clipped &&
-            (!clipped || last.clip == clip))
+        if (last.kind == Command::Kind::Triangles && last.sprite == sprite && last.opaque == opaque &&
+            last.rects == rects && last.clipped == clipped && (!clipped || last.clip == clip))
             return last;
     }
     Command c;
     c.kind = Command::Kind::Triangles;
     c.sprite = sprite;
+    c.opaque = opaque;
+    c.rects = rects;
     c.firstIndex = static_cast<uint32_t>(_indices.size());
     c.clipped = clipped;
     c.clip = clip;
@@ -26,8 +30,15 @@ DrawList::Command& DrawList::Batch(const Sprite* sprite) {
 
 void DrawList::AddTriangles(const Sprite* sprite, const DrawVertex* verts, size_t vertCount, const int* idx,
                             size_t idxCount) {
+    Add(sprite, verts, vertCount, idx, idxCount, false);
+}
+
+void DrawList::Add(const Sprite* sprite, const DrawVertex* verts, size_t vertCount, const int* idx, size_t idxCount,
+                   bool rect) {
     if (vertCount == 0 || idxCount < 3) return;
-    Command& c = Batch(sprite);
+    bool opaque = sprite == nullptr;
+    for (size_t i = 0; i < vertCount && opaque; ++i) opaque = verts[i].color.a >= 1.f;
+    Command& c = Batch(sprite, opaque, rect);
     int base = static_cast<int>(_verts.size());
     _verts.insert(_verts.end(), verts, verts + vertCount);
     for (size_t i = 0; i < idxCount; ++i) _indices.push_back(base + idx[i]);
@@ -36,10 +47,12 @@ void DrawList::AddTriangles(const Sprite* sprite, const DrawVertex* verts, size_
 
 void DrawList::AddQuad(const Sprite* sprite, const Vector2 p[4], const Color& color, Vector4 uv) {
     if (color.a <= 0.f) return;
+    if (sprite && sprite->solid) sprite = nullptr;  // a white square is just its colour
     DrawVertex v[4] = {{p[0], color, {uv.x, uv.w}}, {p[1], color, {uv.z, uv.w}}, {p[2], color, {uv.z, uv.y}},
                        {p[3], color, {uv.x, uv.y}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(sprite, v, 4, idx, 6);
+    bool aligned = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+    Add(sprite, v, 4, idx, 6, aligned);
 }
 
 void DrawList::AddRect(const Sprite* sprite, const Rect& r, const Color& color, Vector4 uv) {
@@ -89,7 +102,14 @@ void DrawList::PopClip() {
     if (!_clips.empty()) _clips.pop_back();
 }
 
+void DrawList::MarkGroundEnd() {
+    _groundCommands = _commands.size();
+    _groundVertices = _verts.size();
+    _groundIndices = _indices.size();
+}
+
 void DrawList::Clear() {
+    _groundCommands = _groundVertices = _groundIndices = 0;
     _verts.clear();
     _indices.clear();
     _commands.clear();

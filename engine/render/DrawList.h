@@ -51,6 +51,11 @@ public:
         enum class Kind { Triangles, Text } kind = Kind::Triangles;
         const Sprite* sprite = nullptr;  // valid for the frame: the components hold their sprites
         uint32_t firstIndex = 0, indexCount = 0;
+        /// Plain colour with full alpha everywhere: may be drawn without blending.
+        bool opaque = false;
+        /// Only screen-aligned quads of one colour each (4 vertices, 6 indices per quad, in
+        /// AddQuad's order): backends may blit them as rectangles.
+        bool rects = false;
         int text = -1;
         bool clipped = false;
         Rect clip;
@@ -68,6 +73,12 @@ public:
     /// Clips the commands added until the matching PopClip (nested clips intersect).
     void PushClip(const Rect& r);
     void PopClip();
+    /// Everything added so far is the ground layer (it lies under everything else and is the
+    /// same from frame to frame unless the board changes), which backends may keep drawn.
+    void MarkGroundEnd();
+    size_t groundCommandCount() const { return _groundCommands; }
+    size_t groundVertexCount() const { return _groundVertices; }
+    size_t groundIndexCount() const { return _groundIndices; }
     void Clear();
 
     const std::vector<DrawVertex>& vertices() const { return _verts; }
@@ -78,12 +89,14 @@ public:
     size_t TriangleCount() const { return _indices.size() / 3; }
 
 private:
-    Command& Batch(const Sprite* sprite);
+    Command& Batch(const Sprite* sprite, bool opaque, bool rects);
+    void Add(const Sprite* sprite, const DrawVertex* verts, size_t vertCount, const int* idx, size_t idxCount, bool rect);
     std::vector<DrawVertex> _verts;
     std::vector<int> _indices;
     std::vector<Command> _commands;
     std::vector<TextBlock> _texts;
     std::vector<Rect> _clips;
+    size_t _groundCommands = 0, _groundVertices = 0, _groundIndices = 0;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ private:
     std::string _glyph;
     Color _glyphColor = Color::White();
     bool _pointer = true;
-    Color _pointerColor = Color(1.f, 1.f, 1.f, 0.9f);
+    Color _pointerColor = Color(0.96f, 0.96f, 0.96f, 1.f);
     float _alpha = 1.f;
 };
 

@@ -49,7 +49,7 @@ void RenderContext::Band(const std::vector<Vector3>& inner, const std::vector<Ve
 }
 
 void RenderContext::Text(const std::vector<TextRun>& runs, const Vector3& at, float worldHeight, TextAnchor anchor,
-                         bool bold) {
+                         bool bold, bool shadow) {
     Vector2 p;
     if (!Project(at, p)) return;
     TextBlock t;
@@ -58,7 +58,7 @@ void RenderContext::Text(const std::vector<TextRun>& runs, const Vector3& at, fl
     t.bold = bold;
     t.box = Rect(p.x, p.y, 0.f, 0.f);
     t.anchor = anchor;
-    t.shadow = true;
+    t.shadow = shadow;
     _list.AddText(std::move(t));
 }
 

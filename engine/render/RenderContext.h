@@ -31,8 +31,10 @@ public:
     void Convex(const std::vector<Vector3>& pts, const Color& color);
     /// A closed band between two outlines of equal length (a ring), in one colour.
     void Band(const std::vector<Vector3>& inner, const std::vector<Vector3>& outer, const Color& color);
-    /// Text facing the screen, anchored at a world point, one line `worldHeight` tall.
-    void Text(const std::vector<TextRun>& runs, const Vector3& at, float worldHeight, TextAnchor anchor, bool bold);
+    /// Text facing the screen, anchored at a world point, one line `worldHeight` tall, with a
+    /// drop shadow unless asked not to.
+    void Text(const std::vector<TextRun>& runs, const Vector3& at, float worldHeight, TextAnchor anchor, bool bold,
+              bool shadow = true);
 
 private:
     const Camera& _camera;

@@ -31,7 +31,10 @@ void SceneRenderer::Build(DrawList& list, const Camera* camera) {
             return a.depth > b.depth;  // farther first
         });
         RenderContext ctx(*camera, list);
-        for (const Entry& e : entries) e.r->Render(ctx);
+        size_t i = 0;
+        for (; i < entries.size() && entries[i].ground; ++i) entries[i].r->Render(ctx);
+        list.MarkGroundEnd();
+        for (; i < entries.size(); ++i) entries[i].r->Render(ctx);
     }
     Canvas::DrawAll(list);
 }

@@ -36,7 +36,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* surface) : _renderer(r), 
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888 is the format SDL's blitters are fastest for.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         Log::Error("cannot make a {}x{} drawing surface: {}", width, height, SDL_GetError());
         return nullptr;
@@ -62,6 +63,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bo
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (_ground) SDL_DestroyTexture(_ground);
     for (auto& [id, t] : _spriteTextures) SDL_DestroyTexture(t);
     for (auto& [k, t] : _texts) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : _fonts)
@@ -86,9 +88,14 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
     if (!s || s->width() == 0 || s->height() == 0) return nullptr;
     auto it = _spriteTextures.find(s->id);
     if (it != _spriteTextures.end()) return it->second;
-    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->width(), s->height());
+    SDL_Texture* t = nullptr;
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->image.pixels().data()), s->width(),
+                                                          s->height(), 32, s->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (img) {
+        t = SDL_CreateTextureFromSurface(_renderer, img);
+        SDL_FreeSurface(img);
+    }
     if (t) {
-        SDL_UpdateTexture(t, nullptr, s->image.pixels().data(), s->width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     } else {
@@ -219,11 +226,73 @@ void SdlRenderer::SetClip(bool clipped, const Rect& r) {
     SDL_RenderSetClipRect(_renderer, &c);
 }
 
+void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<SDL_Vertex>& verts, const std::vector<int>& idx,
+                            SDL_Texture* tex) {
+    // Screen-aligned quads blit far faster than they rasterise as triangles.
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    for (uint32_t q = c.firstIndex; q + 6 <= c.firstIndex + c.indexCount; q += 6) {
+        const SDL_Vertex& ll = verts[static_cast<size_t>(idx[q])];      // lower left
+        const SDL_Vertex& lr = verts[static_cast<size_t>(idx[q + 1])];  // lower right
+        const SDL_Vertex& ur = verts[static_cast<size_t>(idx[q + 2])];  // upper right
+        SDL_FRect dst{ll.position.x, ur.position.y, ur.position.x - ll.position.x, ll.position.y - ur.position.y};
+        if (dst.w <= 0.f || dst.h <= 0.f) continue;
+        const SDL_Color col = ll.color;
+        if (!tex) {
+            SDL_SetRenderDrawBlendMode(_renderer, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        float u0 = ll.tex_coord.x, u1 = lr.tex_coord.x, v0 = ur.tex_coord.y, v1 = ll.tex_coord.y;
+        int flip = (u0 > u1 ? SDL_FLIP_HORIZONTAL : 0) | (v0 > v1 ? SDL_FLIP_VERTICAL : 0);
+        float ua = std::min(u0, u1), ub = std::max(u0, u1), va = std::min(v0, v1), vb = std::max(v0, v1);
+        SDL_Rect src{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)),
+                     static_cast<int>(std::lround((ub - ua) * tw)), static_cast<int>(std::lround((vb - va) * th))};
+        if (src.w <= 0 || src.h <= 0) continue;
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        if (flip) SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else SDL_RenderCopyF(_renderer, tex, &src, &dst);
+    }
+    if (tex) {
+        // Geometry batches take their colour from the vertices; leave the texture neutral.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+}
+
+uint64_t SdlRenderer::GroundHash(const DrawList& list, const Color& clear) const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* data, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(&clear, sizeof clear);
+    mix(list.vertices().data(), list.groundVertexCount() * sizeof(DrawVertex));
+    mix(list.indices().data(), list.groundIndexCount() * sizeof(int));
+    for (size_t i = 0; i < list.groundCommandCount(); ++i) {
+        const DrawList::Command& c = list.commands()[i];
+        uint64_t id = c.sprite ? c.sprite->id : 0;
+        mix(&id, sizeof id);
+        mix(&c.indexCount, sizeof c.indexCount);
+        if (c.text >= 0) {
+            const TextBlock& t = list.texts()[static_cast<size_t>(c.text)];
+            for (const TextRun& r : t.runs) {
+                mix(r.text.data(), r.text.size());
+                mix(&r.color, sizeof r.color);
+            }
+            mix(&t.box, sizeof t.box);
+            mix(&t.pixelSize, sizeof t.pixelSize);
+        }
+    }
+    return h;
+}
+
 void SdlRenderer::Render(const DrawList& list, const Color& clear) {
     ++_frame;
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-    SDL_RenderClear(_renderer);
     float outH = static_cast<float>(height());
     const auto& src = list.vertices();
     std::vector<SDL_Vertex> verts(src.size());
@@ -233,9 +302,46 @@ void SdlRenderer::Render(const DrawList& list, const Color& clear) {
         verts[i].color = SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
         verts[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
     }
+    auto clearTo = [&] {
+        SDL_SetRenderDrawColor(_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+        SDL_RenderClear(_renderer);
+    };
+    size_t from = 0;
+    if (_groundCacheOn && list.groundCommandCount() > 0) {
+        // The board rarely changes between frames: keep it drawn in a texture and copy it.
+        int w = width(), h = height();
+        if (!_ground || _groundW != w || _groundH != h) {
+            if (_ground) SDL_DestroyTexture(_ground);
+            _ground = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            _groundW = w;
+            _groundH = h;
+            _groundHash = 0;
+        }
+        uint64_t hash = GroundHash(list, clear);
+        if (_ground && (hash != _groundHash || _groundHash == 0) && SDL_SetRenderTarget(_renderer, _ground) == 0) {
+            clearTo();
+            DrawCommands(list, verts, 0, list.groundCommandCount());
+            SDL_SetRenderTarget(_renderer, nullptr);
+            _groundHash = hash;
+            ++_groundRedraws;
+        }
+        if (_ground && _groundHash == hash) {
+            SDL_SetTextureBlendMode(_ground, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(_renderer, _ground, nullptr, nullptr);
+            from = list.groundCommandCount();
+        }
+    }
+    if (from == 0) clearTo();
+    DrawCommands(list, verts, from, list.commands().size());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    TrimTextCache();
+}
+
+void SdlRenderer::DrawCommands(const DrawList& list, const std::vector<SDL_Vertex>& verts, size_t from, size_t to) {
     const auto& idx = list.indices();
     bool clipOn = false;
-    for (const DrawList::Command& c : list.commands()) {
+    for (size_t i = from; i < to; ++i) {
+        const DrawList::Command& c = list.commands()[i];
         if (c.clipped || clipOn) SetClip(c.clipped, c.clip);
         clipOn = c.clipped;
         if (c.kind == DrawList::Command::Kind::Text) {
@@ -244,11 +350,25 @@ void SdlRenderer::Render(const DrawList& list, const Color& clear) {
         }
         if (c.indexCount == 0) continue;
         SDL_Texture* tex = c.sprite ? SpriteTexture(c.sprite) : nullptr;
-        SDL_RenderGeometry(_renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data() + c.firstIndex,
-                           static_cast<int>(c.indexCount));
+        if (c.rects) {
+            DrawRects(c, verts, idx, tex);
+            continue;
+        }
+        // Blending costs the software rasteriser a scratch surface per triangle; skip it when
+        // nothing shows through.
+        SDL_SetRenderDrawBlendMode(_renderer, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // Hand SDL only this batch's vertices: it walks every vertex it is given.
+        int lo = idx[c.firstIndex], hi = lo;
+        for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
+            lo = std::min(lo, idx[k]);
+            hi = std::max(hi, idx[k]);
+        }
+        _scratchIdx.resize(c.indexCount);
+        for (uint32_t k = 0; k < c.indexCount; ++k) _scratchIdx[k] = idx[c.firstIndex + k] - lo;
+        SDL_RenderGeometry(_renderer, tex, verts.data() + lo, hi - lo + 1, _scratchIdx.data(), static_cast<int>(c.indexCount));
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    TrimTextCache();
+    if (clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 void SdlRenderer::Present() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RichText.h"
 #include "engine/render/SceneRenderer.h"
@@ -12,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -43,6 +45,10 @@ public:
     /// Strings held in the text cache.
     size_t cachedTexts() const { return _texts.size(); }
     bool hasFonts() const { return _fontsOk; }
+    /// Keep the ground layer drawn while it does not change (on by default).
+    void SetGroundCache(bool on) { _groundCacheOn = on; }
+    /// Times the ground layer was drawn afresh.
+    int groundRedraws() const { return _groundRedraws; }
 
     float TextWidth(const std::string& utf8, float pixelSize, bool bold) override;
     float LineHeight(float pixelSize, bool bold) override;
@@ -60,7 +66,11 @@ private:
     CachedText* TextTexture(const std::string& text, int size, bool bold);
     void DrawText(const TextBlock& block);
     void SetClip(bool clipped, const struct Rect& r);
+    void DrawRects(const DrawList::Command& c, const std::vector<::SDL_Vertex>& verts, const std::vector<int>& idx,
+                   SDL_Texture* tex);
     void TrimTextCache();
+    void DrawCommands(const DrawList& list, const std::vector<::SDL_Vertex>& verts, size_t from, size_t to);
+    uint64_t GroundHash(const DrawList& list, const Color& clear) const;
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
@@ -70,6 +80,12 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, CachedText> _texts;
     std::unordered_map<std::string, float> _widths;
+    bool _groundCacheOn = true;
+    SDL_Texture* _ground = nullptr;
+    int _groundW = 0, _groundH = 0;
+    uint64_t _groundHash = 0;
+    int _groundRedraws = 0;
+    std::vector<int> _scratchIdx;
 };
 
 }  // namespace engine

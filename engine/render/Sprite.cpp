@@ -141,6 +141,34 @@ void ImageBuffer::VerticalShade(const Color& top, const Color& bottom) {
     }
 }
 
+static bool SolidWhite(const ImageBuffer& img, int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return false;
+    const auto& px = img.pixels();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(img.width()) + static_cast<size_t>(x)) * 4];
+            if (p[0] != 255 || p[1] != 255 || p[2] != 255 || p[3] != 255) return false;
+        }
+    return true;
+}
+
+std::vector<Vector2> RoundedRectOutline(float x, float y, float w, float h, float radius, int imageW, int imageH) {
+    float r = std::min({radius, w * 0.5f, h * 0.5f});
+    float W = static_cast<float>(imageW), H = static_cast<float>(imageH);
+    // In the outline's own space: 0..1, y up.
+    float x0 = x / W, x1 = (x + w) / W, y0 = 1.f - (y + h) / H, y1 = 1.f - y / H;
+    float rx = r / W, ry = r / H;
+    const Vector2 centres[4] = {{x1 - rx, y0 + ry}, {x1 - rx, y1 - ry}, {x0 + rx, y1 - ry}, {x0 + rx, y0 + ry}};
+    std::vector<Vector2> out;
+    const int steps = 4;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= steps; ++i) {
+            float a = (-90.f + 90.f * static_cast<float>(c) + 90.f * static_cast<float>(i) / steps) * Mathf::Deg2Rad;
+            out.push_back({centres[c].x + std::cos(a) * rx, centres[c].y + std::sin(a) * ry});
+        }
+    return out;
+}
+
 SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border, float ppu, Vector2 pivot) {
     static std::atomic<uint64_t> next{1};
     auto s = std::make_shared<Sprite>();
@@ -150,6 +178,14 @@ SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border, float 
     s->pixelsPerUnit = ppu > 0.f ? ppu : 100.f;
     s->pivot = pivot;
     s->id = next++;
+    const ImageBuffer& img = s->image;
+    s->solid = SolidWhite(img, 0, 0, img.width(), img.height());
+    // Image rows run from the top, so the bottom margin (border.y) is the last rows.
+    const int xs[4] = {0, static_cast<int>(border.x), img.width() - static_cast<int>(border.z), img.width()};
+    const int ys[4] = {img.height(), img.height() - static_cast<int>(border.y), static_cast<int>(border.w), 0};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (SolidWhite(img, xs[col], ys[row + 1], xs[col + 1], ys[row])) s->solidSlices |= 1u << (row * 3 + col);
     return s;
 }
 

@@ -59,6 +59,15 @@ struct Sprite {
     Vector4 border{0.f};
     /// Unique per sprite; the backends key their texture caches on it.
     uint64_t id = 0;
+    /// Every pixel opaque white: drawing it is drawing its tint, which backends do without a
+    /// texture. solidSlices: the same for each nine-slice part, bit (row * 3 + column) with
+    /// row 0 the bottom margin and column 0 the left one (the centre is bit 4).
+    bool solid = false;
+    unsigned solidSlices = 0;
+    /// When the sprite is one opaque white convex shape on a clear background: its outline
+    /// (counter-clockwise, 0..1 of the sprite from its lower-left corner). Renderers may draw
+    /// the outline as plain geometry, far cheaper than a blended texture in software.
+    std::vector<Vector2> outline;
 
     int width() const { return image.width(); }
     int height() const { return image.height(); }
@@ -69,6 +78,10 @@ struct Sprite {
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// The outline of a rounded rectangle x, y, w, h (image pixels, y down) in an image of size
+/// imageW x imageH, as Sprite::outline wants it.
+std::vector<Vector2> RoundedRectOutline(float x, float y, float w, float h, float radius, int imageW, int imageH);
 
 /// Wraps a painted image as a sprite with a fresh id.
 SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border = Vector4(0.f), float pixelsPerUnit = 100.f,

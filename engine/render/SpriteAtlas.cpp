@@ -44,7 +44,9 @@ void SpriteAtlas::AddBuiltins() {
     {
         ImageBuffer img(48, 48);
         img.FillRoundedRect(0, 0, 48, 48, 12, white);
-        Add(MakeSprite("rounded", std::move(img), Vector4(14.f)));
+        auto s = MakeSprite("rounded", std::move(img), Vector4(14.f));
+        std::const_pointer_cast<Sprite>(s)->outline = RoundedRectOutline(0, 0, 48, 48, 12, 48, 48);
+        Add(s);
     }
     {
         ImageBuffer img(48, 48);
@@ -54,7 +56,9 @@ void SpriteAtlas::AddBuiltins() {
     {
         ImageBuffer img(64, 64);
         img.FillCircle(32, 32, 31, white);
-        Add(MakeSprite("circle", std::move(img)));
+        auto s = MakeSprite("circle", std::move(img));
+        std::const_pointer_cast<Sprite>(s)->outline = RoundedRectOutline(1, 1, 62, 62, 31, 64, 64);
+        Add(s);
     }
     {
         ImageBuffer img(64, 64);
@@ -78,10 +82,10 @@ void SpriteAtlas::AddBuiltins() {
     }
     {
         ImageBuffer img(64, 64);
-        img.FillRoundedRect(2, 2, 60, 60, 8, white);
-        img.StrokeRoundedRect(2, 2, 60, 60, 8, 3, Color(1, 1, 1, 0.55f));
-        img.VerticalShade(Color::White(), Color(0.9f, 0.9f, 0.9f, 1.f));
-        Add(MakeSprite("cell", std::move(img), Vector4(12.f)));
+        img.FillRoundedRect(2, 2, 60, 60, 9, white);
+        auto s = MakeSprite("cell", std::move(img), Vector4(12.f));
+        std::const_pointer_cast<Sprite>(s)->outline = RoundedRectOutline(2, 2, 60, 60, 9, 64, 64);
+        Add(s);
     }
 }
 

@@ -22,8 +22,8 @@ public:
     /// Paints the built-in shapes, all white so a tint colours them:
     /// "pixel" (4 x 4 square), "rounded" (nine-slice rounded rectangle, 12 px margins),
     /// "roundedOutline" (its 3 px outline), "circle", "ring", "star", "bar" (nine-slice
-    /// capsule, 8 px margins), "shadow" (soft round shadow, black), "cell" (nine-slice tile with
-    /// a light rim). Idempotent.
+    /// capsule, 8 px margins), "shadow" (soft round shadow, black), "cell" (a board tile with
+    /// rounded corners and a small gap around it). Idempotent.
     static void AddBuiltins();
 
 private:

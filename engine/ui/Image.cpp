@@ -49,8 +49,12 @@ void Image::DrawSliced(DrawList& list, const Rect& r, const Color& c) const {
     // v runs from the top of the image; screen y from the bottom.
     float vs[4] = {1.f, 1.f - s.border.y / h, s.border.w / h, 0.f};
     for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            list.AddRect(&s, Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]), c, {us[i], vs[j + 1], us[i + 1], vs[j]});
+        for (int i = 0; i < 3; ++i) {
+            // Plain parts (a panel's centre and straight edges) are drawn as colour: stretching a
+            // texture over them costs far more for the same pixels.
+            const Sprite* tex = (s.solidSlices >> (j * 3 + i)) & 1u ? nullptr : &s;
+            list.AddRect(tex, Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]), c, {us[i], vs[j + 1], us[i + 1], vs[j]});
+        }
 }
 
 void Image::DrawFilled(DrawList& list, const Rect& r, const Color& c) const {

@@ -27,11 +27,12 @@ constexpr CellPointState kOpponentStanding = kPlayerSide<Side> ? CellPointState:
 template <class Side>
 constexpr CellPointState kOpponentClaim = kPlayerSide<Side> ? CellPointState::HasEnemyNode : CellPointState::HasPlayerNode;
 
-/// Hits whoever stands in the cell now: the attacker reacts first, then the victim takes the roll.
+/// Hits the opponent standing in the cell now: the attacker reacts first, then the victim takes
+/// the roll. An ally that has stepped into the cell meanwhile is not struck.
 void StrikeCell(Hero* attacker, CellPoint* cell) {
     if (!attacker || !cell) return;
     Hero* victim = cell->Hero();
-    if (!victim) return;
+    if (!victim || victim->Side() == attacker->Side()) return;
     attacker->OnAttacked();
     victim->OnDamage(attacker->Damage(true));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 
 /// Marks a giant bat's model; it has no behaviour of its own.
-class GiantBat : public engine::Behaviour {};
+class GiantBat : public engine::Component {};

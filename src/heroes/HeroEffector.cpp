@@ -15,7 +15,10 @@ void HeroEffector::Attack(const engine::Vector3& targetPos) {
         if (!bullet) return;
         if (_posBullet) bullet->transform()->SetPosition(_posBullet->position());
         engine::Prefab impact = _effectImpact;
-        engine::Tween::DOMove(bullet->transform(), targetPos, 1.f).OnComplete([impact, targetPos]() {
+        engine::Ref<engine::GameObject> shot = bullet;
+        engine::Tween::DOMove(bullet->transform(), targetPos, 1.f).OnComplete([impact, targetPos, shot]() {
+            // The bullet has done its job once it arrives; left there it would pile up.
+            if (engine::GameObject* go = shot.Get()) engine::Object::Destroy(go);
             if (!impact) return;
             if (engine::GameObject* fx = engine::GameObject::Instantiate(impact)) fx->transform()->SetPosition(targetPos);
         });

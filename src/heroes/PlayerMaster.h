@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 
 /// Marks the player's commander object; it has no behaviour of its own.
-class PlayerMaster : public engine::Behaviour {};
+class PlayerMaster : public engine::Component {};

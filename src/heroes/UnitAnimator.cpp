@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/tween/Tween.h"
 #include "heroes/TriggerHelper.h"
 
 namespace {
@@ -54,7 +55,31 @@ float UnitAnimator::CurrentStateLength() const {
 
 float UnitAnimator::NormalizedTime() const { return _stateTime / CurrentStateLength(); }
 
+void UnitAnimator::LeaveDeathFade() {
+    // The unit itself is hidden the moment it dies, so the fade plays on a stand-in token.
+    auto* token = GetComponent<engine::ModelRenderer>();
+    if (!token) return;
+    engine::GameObject* ghost = engine::GameObject::Create("DeathFade");
+    ghost->transform()->SetPosition(transform()->position());
+    ghost->transform()->SetRotation(transform()->rotation());
+    ghost->transform()->SetLocalScale(transform()->lossyScale());
+    auto* copy = ghost->AddComponent<engine::ModelRenderer>();
+    copy->SetShape(token->shape());
+    copy->SetRadius(token->radius());
+    copy->SetHeight(token->height());
+    copy->SetColor(token->color());
+    copy->SetBorderColor(token->borderColor());
+    copy->SetGlyph(token->glyph());
+    copy->SetShowPointer(false);
+    engine::Ref<engine::ModelRenderer> fading = copy;
+    engine::Tween::Float(1.f, 0.f, kDeadLength, [fading](float a) {
+        if (engine::ModelRenderer* r = fading.Get()) r->SetAlpha(a);
+    }).SetTarget(ghost);
+    engine::Object::Destroy(ghost, kDeadLength);
+}
+
 void UnitAnimator::Enter(State s, float normalizedTime) {
+    if (s == State::Dead && _state != State::Dead && gameObject()->activeInHierarchy()) LeaveDeathFade();
     _state = s;
     _stateTime = normalizedTime * CurrentStateLength();
     if (s != State::Dead) _alpha = 1.f;

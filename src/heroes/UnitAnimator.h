@@ -7,7 +7,8 @@
 
 /// The model's animation controller. Triggers (hashed names, see TriggerHelper) switch between
 /// four looks that the renderer shows through the model's local transform and alpha: an idle
-/// bob, a forward attack lunge, a jump squash and a death fade.
+/// bob, a forward attack lunge, a jump squash and a death fade (played on a stand-in token,
+/// since a dead unit is hidden at once).
 class UnitAnimator : public engine::Behaviour {
 public:
     enum class State { Idle, Attack, Jump, Dead, Skill };
@@ -33,6 +34,7 @@ protected:
 
 private:
     void Enter(State s, float normalizedTime);
+    void LeaveDeathFade();
     void ApplyPose();
 
     State _state = State::Idle;

@@ -184,6 +184,26 @@ TEST_F(CombatBattleTest, AProjectileLandingAfterTheRoundDoesNothing) {
     EXPECT_GT(p->Mana(), mana) << "the attacker's own reaction still runs";
 }
 
+TEST_F(CombatBattleTest, AShotLandingOnAnAllyThatSteppedIntoTheCellStrikesNobody) {
+    HeroConfig& archer = Config({.type = HeroType::ElfArcher, .damageMin = 40, .damageMax = 40, .bulletTime = 0.1f, .range = 10});
+    HeroConfig& post = Config({.type = HeroType::IceMage, .hp = 1000, .damageMin = 0, .damageMax = 0, .range = 10});
+    Hero* p = Place(archer, {0, 3}, EntityType::Player);
+    Hero* e = Place(post, {7, 3}, EntityType::Enemy);
+    StartBattle();
+    Frames(8);
+    ASSERT_TRUE(p->Entity()->IsBullet()) << "the shot is in the air";
+    // The enemy steps away and a player hero takes its cell before the shot lands.
+    Cell(7, 3)->SetState(S::Empty);
+    Cell(6, 0)->SetState(S::HasEnemy);
+    Cell(6, 0)->SetHero(e, false);
+    Hero* ally = Place(post, {7, 3}, EntityType::Player);
+    ally->OnStart();
+    int mana = p->Mana();
+    Seconds(1.f);
+    EXPECT_EQ(ally->Hp(), ally->HpTotal());
+    EXPECT_EQ(p->Mana(), mana) << "no hit, no reaction";
+}
+
 TEST_F(CombatBattleTest, AnIntervalShorterThanTheBulletTimeNeverHits) {
     HeroConfig& quick = Config({.type = HeroType::Wolf, .damageMin = 50, .damageMax = 50, .attackSpeed = 0.1f, .bulletTime = 0.2f});
     HeroConfig& dummy = Config({.type = HeroType::Yeti, .hp = 1000, .damageMin = 0, .damageMax = 0});

@@ -133,6 +133,34 @@ TEST_F(HeroLifecycleTest, IntakeTakesArmorThenShieldAndGivesManaEvenForZero) {
     EXPECT_EQ(h->Mana(), 45) << "a hit that deals 0 still gives mana";
 }
 
+TEST_F(HeroLifecycleTest, AttackerReactionGainsManaAndStealsLifeOnASeparateRoll) {
+    // 10 to 11 with the top excluded: every roll is 10.
+    HeroConfig& c = Config({.type = HeroType::Wolf, .hp = 1000, .damageMin = 10, .damageMax = 11});
+    Hero* h = Place(c, {0, 0}, EntityType::Player);
+    Place(PostConfig(), {7, 7}, EntityType::Enemy);
+    StartBattle();
+    h->HpCmp().SetHp(500);
+    h->OnAttackRegenHpFactor(0.5f);
+    h->OnAttacked();
+    EXPECT_EQ(h->Mana(), 5);
+    EXPECT_EQ(h->Hp(), 505) << "half of a fresh roll";
+
+    // A debuff that pushes the damage below zero turns life steal into a drain.
+    h->OnBonusDamage(-20);
+    h->OnAttacked();
+    EXPECT_EQ(h->Hp(), 505 - 5) << "half of -10";
+}
+
+TEST_F(HeroLifecycleTest, ACriticalHitTriplesAndShowsItsNumberAboveTheAttacker) {
+    Hero* h = Place(Config({.type = HeroType::Wolf, .damageMin = 10, .damageMax = 10}), {0, 0}, EntityType::Player);
+    Place(PostConfig(), {7, 7}, EntityType::Enemy);
+    StartBattle();
+    h->OnBonusFactorCritDamage(1.f);
+    EXPECT_EQ(h->Damage(true), 30);
+    EXPECT_NE(engine::GameObject::Find("FxCritDamage"), nullptr);
+    EXPECT_EQ(h->Damage(false), 10);
+}
+
 TEST_F(HeroLifecycleTest, TraitEventsReachTheirSideOnceAndOnlyHeroesOnTheBoard) {
     Hero* p = Place(PostConfig(), {0, 0}, EntityType::Player);
     Hero* e = Place(PostConfig(), {7, 7}, EntityType::Enemy);
@@ -202,6 +230,19 @@ TEST_F(HeroLifecycleTest, SpawnLevelSetsScaleAndAura) {
     }
 }
 
+TEST_F(HeroLifecycleTest, AnAbsorbedCopyLeavesItsCellJumpsOntoTheKeeperAndGoes) {
+    HeroConfig& c = Config({.type = HeroType::Wolf});
+    Hero* keeper = Place(c, {0, 0}, EntityType::Player);
+    engine::Ref<Hero> copy = Place(c, {0, 4}, EntityType::Player);
+    copy->OnGross(keeper);
+    EXPECT_EQ(StateAt(0, 4), S::Empty);
+    Seconds(0.1f);
+    EXPECT_TRUE(copy);
+    Seconds(0.15f);
+    EXPECT_FALSE(copy) << "removed when the 0.2 s jump lands";
+    EXPECT_EQ(StateAt(0, 0), S::HasPlayer);
+}
+
 TEST_F(HeroLifecycleTest, SellingPaysThePlayerFreesTheCellAndRemovesTheHero) {
     BattleManager* bm = BattleManager::Instance();
     HeroConfig& c = Config({.type = HeroType::Wolf, .rank = 3});
@@ -213,7 +254,7 @@ TEST_F(HeroLifecycleTest, SellingPaysThePlayerFreesTheCellAndRemovesTheHero) {
     EXPECT_EQ(bm->Coin(), coins + CoinCalculator::SellCalculator(2, 3));
     EXPECT_EQ(StateAt(0, 1), S::Empty);
     EXPECT_EQ(bm->LengthHero(), 0);
-    EXPECT_FALSE(onBoard->IsAlive());
+    EXPECT_FALSE(onBoard->IsAlive()) << "logic-destroyed at once; memory goes at the frame's end";
 
     coins = bm->Coin();
     enemy->SetIsSelling(true);
