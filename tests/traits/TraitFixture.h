@@ -13,6 +13,11 @@ namespace ct::test {
 /// recounts the traits) and enemies are counted as a placed wave is.
 class TraitFixture : public CombatFixture {
 protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        _nextType = 0;
+    }
+
     /// A melee type not used yet in this test, so every hero made counts as a new type.
     HeroType NextType() {
         for (int i = _nextType; i < static_cast<int>(HeroType::Count); ++i) {
@@ -63,6 +68,13 @@ protected:
     /// Stats that never kill nor get killed quickly, so effects can be watched.
     static Stats Sturdy(ClassHero c, SpeciesHero s) {
         return {.hp = 100000, .damageMin = 10, .damageMax = 10, .heroClass = c, .species = s};
+    }
+
+    /// The same hero, but its first hit would land long after any test ends.
+    static Stats NeverHits(Stats s) {
+        s.bulletTime = 50.f;
+        s.attackSpeed = 100.f;
+        return s;
     }
 
 private:
