@@ -2,9 +2,14 @@
 
 #include "engine/tween/TweenManager.h"
 #include "heroes/HeroFactory.h"
+#include "presentation/EffectsFactory.h"
+#include "presentation/PrefabsFactory.h"
+#include "presentation/SpritesFactory.h"
 
 void Manager::Init() {
-    // The prefab, sprite and effect factories register here too once they exist.
+    if (_prefabsFactory) _prefabsFactory->Init();
     if (_heroFactory) _heroFactory->Init();
+    if (_spriteFactory) _spriteFactory->Init();
+    if (_effectFactory) _effectFactory->Init();
     engine::TweenManager::SetCapacity(kTweenCapacity, kSequenceCapacity);
 }

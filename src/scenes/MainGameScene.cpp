@@ -1,5 +1,7 @@
 #include "scenes/MainGameScene.h"
 
+#include "scenes/PresentationAssets.h"
+
 #include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -42,7 +44,10 @@ void MainGameScene::Build() {
     camera->FrameBoard(kCells, kEdgeDistance, kBenchPosition.z, kCrystalPosition);
 
     auto* manager = GameObject::Create("Manager")->AddComponent<Manager>();
+    manager->SetPrefabsFactory(PresentationAssets::Prefabs());
     manager->SetHeroFactory(content.heroFactory);
+    manager->SetSpriteFactory(PresentationAssets::Sprites());
+    manager->SetEffectFactory(PresentationAssets::Effects());
 
     // The battle manager outlives the scene; it only needs this match's table before Init.
     BattleManager::Instance()->SetExpConfig(content.expConfig);
