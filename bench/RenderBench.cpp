@@ -13,7 +13,9 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -120,5 +122,33 @@ void BM_BuildBattleDrawList(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_BuildBattleDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The interface's share of a headless frame: the pointer raycast and event dispatch over a
+// heads-up display of 200 widgets (the battle scene's world objects included).
+void BM_EventSystemFrame(benchmark::State& state) {
+    BuildBattle();
+    GameObject* canvas = GameObject::CreateUI("Hud");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < 100; ++i) {
+        GameObject* b = GameObject::CreateUI("Button", canvas->transform());
+        b->rectTransform()->anchoredPosition = {static_cast<float>(i % 10) * 60.f - 300.f, static_cast<float>(i / 10) * 40.f - 200.f};
+        b->rectTransform()->sizeDelta = {50, 30};
+        b->AddComponent<Image>();
+        b->AddComponent<Button>();
+        GameObject* t = GameObject::CreateUI("Label", b->transform());
+        t->AddComponent<Text>()->SetText("Buy");
+    }
+    EventSystem::Install();
+    for (auto _ : state) {
+        EventSystem::Process();
+        benchmark::DoNotOptimize(EventSystem::IsPointerOverGameObject());
+    }
+    World::Reset();
+}
+BENCHMARK(BM_EventSystemFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -27,8 +28,8 @@ bool Display::Init(const Options& o) {
     _mode = o.mode;
     _quit = false;
     if (_mode == Mode::Windowed) {
-        // No display server: the offscreen video driver still gives us a window to draw into.
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // No display server: the dummy video driver still gives a window (in memory) to draw into.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Warn("no video ({}); drawing offscreen", SDL_GetError());
             _mode = Mode::Offscreen;
@@ -54,6 +55,7 @@ bool Display::Init(const Options& o) {
     }
     if (_mode == Mode::Headless) _renderer = std::make_unique<NullRenderer>();
     Input::Install();
+    EventSystem::Install();
     _renderHook = World::AddHook(World::Stage::Render, [] { RenderFrame(); });
     _initialized = true;
     return true;

@@ -14,7 +14,8 @@ namespace engine {
 /// frame loop's Render stage: the scene through Camera::main(), then the interface.
 ///  - Headless: no window, NullRenderer; nothing is drawn (screenshots still work).
 ///  - Windowed: an SDL window; its events feed Input; resizing keeps the layout (the Screen
-///    follows the window's drawable size). Without a display it falls back to Offscreen.
+///    follows the window's drawable size). Without a display server it uses SDL's in-memory
+///    "dummy" video driver; when no window can be made at all it falls back to Offscreen.
 ///  - Offscreen: SDL's software renderer into a surface; no display needed.
 class Display {
 public:
@@ -28,7 +29,8 @@ public:
         bool vsync = false;
     };
 
-    /// Sets the Screen to the size, makes the backend and hooks into the frame loop.
+    /// Sets the Screen to the size, makes the backend, paints the built-in sprites and hooks
+    /// drawing, Input and the EventSystem into the frame loop.
     /// False (logged) when nothing could be made; Headless always succeeds.
     static bool Init(const Options& options);
     static void Shutdown();

@@ -17,6 +17,8 @@ Touch Input::GetTouch(int index) {
     return t;
 }
 
+Vector2 Input::pointerReference() { return Screen::ToReference(_pointer); }
+
 bool Input::GetMouseButton(int b) { return ValidButton(b) && _buttons[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && _buttonsDown[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && _buttonsUp[b]; }
@@ -184,7 +186,6 @@ void Input::Reset() {
     _keysDown.clear();
     _keysUp.clear();
     _queue.clear();
-    _feeds.clear();
 }
 
 }  // namespace engine

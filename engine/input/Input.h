@@ -27,6 +27,8 @@ public:
     static Touch GetTouch(int index);
     /// Pointer position in screen pixels, z = 0. Kept after a release.
     static Vector3 mousePosition() { return {_pointer.x, _pointer.y, 0.f}; }
+    /// The same in the 1280 x 720 reference frame.
+    static Vector2 pointerReference();
     /// Button 0 is the first finger / left button, 1 right, 2 middle.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
@@ -65,7 +67,7 @@ public:
     /// Plugs Sample into the frame loop's Input stage (once).
     static void Install();
     static void Uninstall();
-    /// Clears every state, the queue and the feeds (the stage hook stays).
+    /// Clears every state and the queue (the feeds and the stage hook stay).
     static void Reset();
 
 private:

@@ -169,7 +169,8 @@ std::vector<Vector2> RoundedRectOutline(float x, float y, float w, float h, floa
     return out;
 }
 
-SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border, float ppu, Vector2 pivot) {
+SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border, float ppu, Vector2 pivot,
+                     std::vector<Vector2> outline) {
     static std::atomic<uint64_t> next{1};
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
@@ -177,6 +178,7 @@ SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border, float 
     s->border = border;
     s->pixelsPerUnit = ppu > 0.f ? ppu : 100.f;
     s->pivot = pivot;
+    s->outline = std::move(outline);
     s->id = next++;
     const ImageBuffer& img = s->image;
     s->solid = SolidWhite(img, 0, 0, img.width(), img.height());

@@ -83,8 +83,8 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 /// imageW x imageH, as Sprite::outline wants it.
 std::vector<Vector2> RoundedRectOutline(float x, float y, float w, float h, float radius, int imageW, int imageH);
 
-/// Wraps a painted image as a sprite with a fresh id.
+/// Wraps a painted image as a sprite with a fresh id. `outline`: see Sprite::outline.
 SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border = Vector4(0.f), float pixelsPerUnit = 100.f,
-                     Vector2 pivot = {0.5f, 0.5f});
+                     Vector2 pivot = {0.5f, 0.5f}, std::vector<Vector2> outline = {});
 
 }  // namespace engine

@@ -44,9 +44,8 @@ void SpriteAtlas::AddBuiltins() {
     {
         ImageBuffer img(48, 48);
         img.FillRoundedRect(0, 0, 48, 48, 12, white);
-        auto s = MakeSprite("rounded", std::move(img), Vector4(14.f));
-        std::const_pointer_cast<Sprite>(s)->outline = RoundedRectOutline(0, 0, 48, 48, 12, 48, 48);
-        Add(s);
+        Add(MakeSprite("rounded", std::move(img), Vector4(14.f), 100.f, {0.5f, 0.5f},
+                       RoundedRectOutline(0, 0, 48, 48, 12, 48, 48)));
     }
     {
         ImageBuffer img(48, 48);
@@ -56,9 +55,7 @@ void SpriteAtlas::AddBuiltins() {
     {
         ImageBuffer img(64, 64);
         img.FillCircle(32, 32, 31, white);
-        auto s = MakeSprite("circle", std::move(img));
-        std::const_pointer_cast<Sprite>(s)->outline = RoundedRectOutline(1, 1, 62, 62, 31, 64, 64);
-        Add(s);
+        Add(MakeSprite("circle", std::move(img), Vector4(0.f), 100.f, {0.5f, 0.5f}, RoundedRectOutline(1, 1, 62, 62, 31, 64, 64)));
     }
     {
         ImageBuffer img(64, 64);
@@ -83,9 +80,7 @@ void SpriteAtlas::AddBuiltins() {
     {
         ImageBuffer img(64, 64);
         img.FillRoundedRect(2, 2, 60, 60, 9, white);
-        auto s = MakeSprite("cell", std::move(img), Vector4(12.f));
-        std::const_pointer_cast<Sprite>(s)->outline = RoundedRectOutline(2, 2, 60, 60, 9, 64, 64);
-        Add(s);
+        Add(MakeSprite("cell", std::move(img), Vector4(12.f), 100.f, {0.5f, 0.5f}, RoundedRectOutline(2, 2, 60, 60, 9, 64, 64)));
     }
 }
 

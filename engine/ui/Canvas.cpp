@@ -2,16 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+namespace {
+// Enabled canvases in the order they were enabled; saves walking the whole world per raycast.
+std::vector<Ref<Canvas>>& Enabled() {
+    static std::vector<Ref<Canvas>> list;
+    return list;
+}
+}  // namespace
+
+void Canvas::OnEnable() {
+    Enabled().push_back(Ref<Canvas>(this));
+    UpdateLayout();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Enabled(), [&](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+}
 
 float Canvas::scaleFactor() const {
     if (_scaleMode == ScaleMode::ConstantPixelSize) return 1.f;
@@ -42,12 +62,17 @@ void Canvas::UpdateLayout() {
 }
 
 namespace {
+// What a walk down the hierarchy carries: the groups' and masks' state and the parent's layout
+// (its rectangle relative to its pivot, and the scale and offset into screen pixels).
 struct Walk {
     float alpha;
     bool interactable;
     bool blocks;
     bool clipped;
     Rect clip;
+    Rect rect;
+    Vector2 scale;
+    Vector2 offset;
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -56,27 +81,71 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+Rect ToScreen(const Walk& w) {
+    Vector2 a = w.offset + w.scale * w.rect.min(), b = w.offset + w.scale * w.rect.max();
+    return Rect::MinMax(glm::min(a, b), glm::max(a, b));
+}
+
+// The same layout as RectTransform::WorldRect, one level at a time.
+void Layout(const RectTransform& rt, const Walk& parent, Walk& w) {
+    Vector2 psize = parent.rect.size();
+    Vector2 size = psize * (rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
+    Vector2 pivotPos = parent.rect.min() + psize * rt.anchorMin + psize * (rt.anchorMax - rt.anchorMin) * rt.pivot +
+                       rt.anchoredPosition;
+    w.rect = Rect(-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y);
+    Vector2 local(rt.localScale().x, rt.localScale().y);
+    w.offset = parent.offset + parent.scale * pivotPos;
+    w.scale = parent.scale * local;
+}
+
+// What a component is to the walk. The walk runs every frame over the whole interface, so
+// the answer is remembered per concrete type instead of asked again with dynamic_cast.
+enum Kind : unsigned char { kOther, kGroup, kMask, kGraphic, kRect };
+
+Kind KindOf(const Component* c) {
+    static std::vector<std::pair<const std::type_info*, Kind>> known;
+    const std::type_info* t = &typeid(*c);
+    for (auto& [type, kind] : known)
+        if (type == t) return kind;
+    Kind k = dynamic_cast<const CanvasGroup*>(c)      ? kGroup
+             : dynamic_cast<const RectMask2D*>(c)     ? kMask
+             : dynamic_cast<const Graphic*>(c)        ? kGraphic
+             : dynamic_cast<const RectTransform*>(c)  ? kRect
+                                                      : kOther;
+    known.push_back({t, k});
+    return k;
+}
+
 void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
     if (!go->IsAlive() || !go->activeSelf()) return;
+    if (KindOf(go->transform()) == kRect) {
+        Walk parent = w;
+        Layout(*static_cast<const RectTransform*>(go->transform()), parent, w);
+    }
+    Rect screen = ToScreen(w);
+    bool hasGraphic = false;
     for (auto& c : go->Components()) {
         if (!c->IsAlive()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+        Kind kind = KindOf(c.get());
+        hasGraphic = hasGraphic || kind == kGraphic;
+        if (kind == kGroup) {
+            auto* g = static_cast<CanvasGroup*>(c.get());
             if (g->ignoreParentGroups()) w.alpha = 1.f, w.interactable = true, w.blocks = true;
             w.alpha *= g->alpha();
             w.interactable = w.interactable && g->interactable();
             w.blocks = w.blocks && g->blocksRaycasts();
-        } else if (dynamic_cast<RectMask2D*>(c.get())) {
-            if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
-                Rect r = rt->WorldRect();
-                w.clip = w.clipped ? Intersect(w.clip, r) : r;
-                w.clipped = true;
-            }
+        } else if (kind == kMask) {
+            w.clip = w.clipped ? Intersect(w.clip, screen) : screen;
+            w.clipped = true;
         }
     }
-    for (auto& c : go->Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->IsAlive() && g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip});
-    }
+    // Graphics after the object's groups and mask, which apply to them too.
+    if (hasGraphic)
+        for (auto& c : go->Components()) {
+            if (!c->IsAlive() || KindOf(c.get()) != kGraphic) continue;
+            auto* g = static_cast<Graphic*>(c.get());
+            if (g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, screen});
+        }
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i)->gameObject(), w, out);
 }
@@ -84,16 +153,34 @@ void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
 
 void Canvas::Collect(std::vector<Item>& out) {
     UpdateLayout();
-    Visit(gameObject(), Walk{1.f, true, true, false, Rect()}, out);
+    // The root's own layout starts from an empty parent at the origin (see UpdateLayout).
+    Visit(gameObject(), Walk{1.f, true, true, false, Rect(), Rect(), Vector2(1.f), Vector2(0.f)}, out);
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return roots;
+    struct Entry {
+        Canvas* canvas;
+        std::vector<int> where;  // scene, then sibling indices from the root down
+    };
+    std::vector<Entry> roots;
+    for (const Ref<Canvas>& ref : Enabled()) {
+        Canvas* c = ref.Get();
+        if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        std::vector<int> where;
+        for (Transform* t = c->transform(); t; t = t->parent()) where.push_back(t->GetSiblingIndex());
+        where.push_back(c->gameObject()->scene() == SceneManager::GetActiveScene() ? 0 : 1);
+        std::reverse(where.begin(), where.end());
+        roots.push_back({c, std::move(where)});
+    }
+    // Sorting order first; hierarchy order breaks ties.
+    std::sort(roots.begin(), roots.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        return a.where < b.where;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(roots.size());
+    for (auto& e : roots) out.push_back(e.canvas);
+    return out;
 }
 
 std::vector<Canvas::Item> Canvas::CollectAll() {

@@ -46,6 +46,7 @@ public:
         bool blocksRaycasts;
         bool clipped;
         Rect clip;
+        Rect rect;  // the graphic's screen rectangle, laid out in the same walk
     };
     /// The graphics in drawing order (hierarchy order), with their groups' and masks' effect.
     void Collect(std::vector<Item>& out);
@@ -58,7 +59,8 @@ public:
 
 protected:
     void Awake() override { UpdateLayout(); }
-    void OnEnable() override { UpdateLayout(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int _sortingOrder = 0;

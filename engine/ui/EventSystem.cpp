@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptInput.h"
@@ -60,15 +61,19 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& p) {
         const Canvas::Item& it = items[i];
         if (!it.blocksRaycasts || !it.graphic->raycastTarget()) continue;
         if (it.clipped && !it.clip.Contains(p)) continue;
-        if (!it.graphic->Raycast(p)) continue;
+        if (it.rect.width <= 0.f || it.rect.height <= 0.f || !it.rect.Contains(p)) continue;
         hits.push_back({it.graphic->gameObject(), it.graphic});
     }
     return hits;
 }
 
 bool EventSystem::IsPointerOverGameObject() {
+    // The answer of this frame's pass when there was one (the game asks after it, in its
+    // updates); otherwise a fresh cast.
     Vector3 m = Input::mousePosition();
-    return !RaycastAll({m.x, m.y}).empty();
+    Vector2 p(m.x, m.y);
+    if (_processedFrame == Time::frameCount() && _processedAt == p) return _hitCount > 0;
+    return !RaycastAll(p).empty();
 }
 
 float EventSystem::dragThreshold() { return 10.f * static_cast<float>(Screen::height()) / Screen::kReferenceHeight; }
@@ -134,6 +139,9 @@ void EventSystem::Process() {
     std::vector<RaycastResult> hits = RaycastAll(pos);
     GameObject* top = hits.empty() ? nullptr : hits[0].gameObject;
     _data.pointerCurrentRaycast = top;
+    _processedFrame = Time::frameCount();
+    _processedAt = pos;
+    _hitCount = hits.size();
 
     bool canceled = Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Canceled;
     UpdateHover(top);
@@ -196,6 +204,8 @@ void EventSystem::Uninstall() {
 
 void EventSystem::Reset() {
     _data = PointerEventData{};
+    _processedFrame = -1;
+    _hitCount = 0;
     _hovered.clear();
 }
 

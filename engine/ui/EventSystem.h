@@ -29,7 +29,9 @@ public:
     /// Every hit at a screen point, topmost first: later canvases (by sorting order) and later
     /// siblings are on top. Hidden, clipped and non-blocking (canvas group) graphics are skipped.
     static std::vector<RaycastResult> RaycastAll(const Vector2& screen);
-    /// True when the pointer's current position is over at least one interface element.
+    /// True when the pointer's current position is over at least one interface element: the
+    /// hit count of this frame's pass (so a popup opened later in the frame counts from the next
+    /// one), or a fresh cast when the pass has not run this frame or the pointer moved since.
     static bool IsPointerOverGameObject();
 
     /// Result of pressing a button by console name.
@@ -64,6 +66,9 @@ private:
     static PointerEventData _data;
     static inline std::vector<Ref<GameObject>> _hovered;
     static inline int _hook = 0;
+    static inline int _processedFrame = -1;
+    static inline Vector2 _processedAt{0.f};
+    static inline size_t _hitCount = 0;
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ TEST_F(InputTest, DragReportsPositionsAndDeltas) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 50));
     EXPECT_EQ(Input::mousePosition(), Vector3(100, 50, 0));
+    Screen::SetResolution(2560, 1440);
+    EXPECT_EQ(Input::pointerReference(), Vector2(50, 25));
 }
 
 TEST_F(InputTest, KeyGoesDownForOneFrameByAnyCase) {

@@ -33,6 +33,15 @@ TEST_F(EventSystemTest, LaterSiblingsAndLaterCanvasesAreOnTop) {
     EXPECT_EQ(hits[0].gameObject->Name(), "Popup");  // higher sorting order, though made first
     EXPECT_EQ(hits[1].gameObject->Name(), "Front");
     EXPECT_EQ(TopAt({900, 600}), "-");
+
+    // Equal sorting orders: the later canvas in the hierarchy is on top.
+    GameObject* a = MakeCanvas(0, "A");
+    Box("InA", a, {800, 400, 100, 100});
+    GameObject* b = MakeCanvas(0, "B");
+    Box("InB", b, {800, 400, 100, 100});
+    EXPECT_EQ(TopAt({850, 450}), "InB");
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(TopAt({850, 450}), "InA");
 }
 
 TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatCatchesThePointer) {

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EffectRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTestFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class SceneRendererTest : public ct::test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        GameObject* cam = GameObject::Create("Main Camera");
+        camera = cam->AddComponent<Camera>();
+        camera->FrameBoard();
+    }
+    // A sprite of its own per object, so each draws as its own command.
+    SpriteRenderer* Sprite(const std::string& name, Vector3 at, bool flat, int order) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        if (flat) go->transform()->SetEulerAngles({90, 0, 0});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        ImageBuffer img(8, 8);
+        img.FillCircle(4, 4, 3, Color::White());  // not plain white: drawn as a texture
+        sr->SetSprite(MakeSprite(name, std::move(img)));
+        sr->SetSortingOrder(order);
+        return sr;
+    }
+    std::vector<std::string> DrawOrder() {
+        SceneRenderer::Build(list, camera);
+        std::vector<std::string> names;
+        for (auto& c : list.commands())
+            if (c.sprite) names.push_back(c.sprite->name);
+        return names;
+    }
+    Camera* camera = nullptr;
+    DrawList list;
+};
+
+TEST_F(SceneRendererTest, GroundFirstThenSortingOrderThenBackToFront) {
+    Sprite("upright-near", {0, 0.5f, -3}, false, 0);
+    Sprite("upright-far", {0, 0.5f, 3}, false, 0);
+    Sprite("on-top", {0, 0.5f, 3}, false, 1);
+    Sprite("ground", {0, 0, -3}, true, 5);
+    Sprite("hidden", {1, 0, 0}, false, 0)->gameObject()->SetActive(false);
+    Sprite("off", {2, 0, 0}, false, 0)->SetEnabled(false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"ground", "upright-far", "upright-near", "on-top"}));
+    EXPECT_EQ(list.groundCommandCount(), 1u);
+}
+
+TEST_F(SceneRendererTest, EffectsPlayForTheirLifetime) {
+    GameObject* once = GameObject::Create("Burst");
+    auto* fx = once->AddComponent<EffectRenderer>();
+    fx->SetKind(EffectRenderer::Kind::Burst);
+    fx->SetDuration(0.5f);
+    fx->SetDestroyOnFinish(true);
+    GameObject* looped = GameObject::Create("Aura");
+    auto* aura = looped->AddComponent<EffectRenderer>();
+    aura->SetKind(EffectRenderer::Kind::Sparks);
+    aura->SetLoop(true);
+    Ref<GameObject> onceRef(once);
+
+    World::RunFrames(10);
+    SceneRenderer::Build(list, camera);
+    size_t playing = list.TriangleCount();
+    EXPECT_GT(playing, 0u);
+    World::RunFrames(25);  // past 0.5 s
+    EXPECT_FALSE(onceRef);
+    EXPECT_TRUE(aura->isPlaying());
+    SceneRenderer::Build(list, camera);
+    EXPECT_GT(list.TriangleCount(), 0u);
+    EXPECT_LT(list.TriangleCount(), playing);
+}
+
+TEST_F(SceneRendererTest, ImageFillAmountsCutTheDrawnArea) {
+    struct Case {
+        const char* name;
+        Image::FillMethod method;
+        int origin;
+        float amount;
+        Rect expected;  // bounds of what is drawn; empty when nothing is
+    };
+    const Case cases[] = {
+        {"left quarter", Image::FillMethod::Horizontal, 0, 0.25f, {100, 100, 50, 100}},
+        {"from the right", Image::FillMethod::Horizontal, 1, 0.5f, {200, 100, 100, 100}},
+        {"from the top", Image::FillMethod::Vertical, 1, 0.3f, {100, 170, 200, 30}},
+        {"empty", Image::FillMethod::Horizontal, 0, 0.f, {}},
+        {"radial full", Image::FillMethod::Radial360, 0, 1.f, {100, 100, 200, 100}},
+        {"radial half from the bottom", Image::FillMethod::Radial360, 0, 0.5f, {100, 100, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* canvas = MakeCanvas();
+        auto* img = Box("Bar", canvas, {100, 100, 200, 100})->GetComponent<Image>();
+        img->SetType(Image::Type::Filled);
+        img->SetFillMethod(c.method);
+        img->SetFillOrigin(c.origin);
+        img->SetFillAmount(c.amount);
+        SceneRenderer::Build(list, nullptr);
+        if (c.expected.width == 0.f) {
+            EXPECT_EQ(list.TriangleCount(), 0u);
+        } else {
+            Vector2 lo(1e9f), hi(-1e9f);
+            for (auto& v : list.vertices()) {
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+            }
+            EXPECT_NEAR(lo.x, c.expected.xMin(), 0.5f);
+            EXPECT_NEAR(lo.y, c.expected.yMin(), 0.5f);
+            EXPECT_NEAR(hi.x, c.expected.xMax(), 0.5f);
+            EXPECT_NEAR(hi.y, c.expected.yMax(), 0.5f);
+        }
+        Object::Destroy(canvas);
+        World::RunFrame();
+    }
+}
+
+}  // namespace
