@@ -25,13 +25,14 @@
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
 #include "match/MatchDataOfflineConfig.h"
+#include "scenes/BootScene.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/MainGameScene.h"
 #include "services/GameSettings.h"
 
 namespace ct {
 
 namespace {
-constexpr const char* kEmptyScene = "Empty";
 constexpr const char* kName = "crystal-tactics: ";
 
 // Waves for a match started without a chosen level: the first level of the first map.
@@ -76,6 +77,7 @@ int GameApp::LoadContent() {
     _content = loaded.Content();
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
+    FrontendScenes::Register(_content);
     return 0;
 }
 
@@ -106,9 +108,8 @@ int GameApp::Run() {
         if (first.empty()) first = MainGameScene::kName;
     }
     WatchScenes();
-    // Until the start-up scene exists, a plain run boots an empty scene.
-    engine::SceneManager::Register(kEmptyScene, [] {});
-    if (first.empty()) first = kEmptyScene;
+    // A plain run boots the start-up scene, which moves on to the main menu by itself.
+    if (first.empty()) first = BootScene::kName;
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
