@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "Console.h"
+#include "FrontConsole.h"
 #include "MatchConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
@@ -47,7 +48,9 @@ GameApp::GameApp(RunOptions options)
     : _options(std::move(options)),
       _out(_options.textFormat),
       _console(std::make_unique<Console>(_out)),
-      _match(std::make_unique<MatchConsole>(*_console, _out)) {}
+      _match(std::make_unique<MatchConsole>(*_console, _out)) {
+    FrontConsole::Register(*_console);
+}
 
 GameApp::~GameApp() {
     _match.reset();

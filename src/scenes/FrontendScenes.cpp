@@ -2,6 +2,7 @@
 
 #include "match/GameContent.h"
 #include "scenes/BootScene.h"
+#include "scenes/MainMenuScene.h"
 
 namespace {
 std::shared_ptr<const GameContent>& Stored() {
@@ -13,6 +14,7 @@ std::shared_ptr<const GameContent>& Stored() {
 void FrontendScenes::Register(std::shared_ptr<const GameContent> content) {
     Stored() = std::move(content);
     BootScene::Register();
+    MainMenuScene::Register();
 }
 
 const GameContent* FrontendScenes::Content() { return Stored().get(); }
