@@ -8,7 +8,7 @@
 #include "frontend/GamePrefs.h"
 #include "frontend/LibraryHero.h"
 #include "frontend/MapSelectionScrollView.h"
-#include "frontend/MenuNotice.h"
+#include "ui/UITextNotification.h"
 #include "frontend/UIMenu.h"
 #include "frontend/UISelectLevel.h"
 #include "heroes/HeroConfig.h"
@@ -57,8 +57,8 @@ void DumpMenu(Json& d) {
     const std::string& scene = engine::SceneManager::GetActiveScene()->name();
     if (scene == "MainMenu") {
         d["menu"] = MenuJson();
-        for (MenuNotice* notice : engine::FindObjectsOfType<MenuNotice>())
-            if (std::string shown = notice->Shown(); !shown.empty()) d["notification"] = shown;
+        for (UITextNotification* notice : engine::FindObjectsOfType<UITextNotification>())
+            if (std::string shown = notice->ShownText(); !shown.empty()) d["notification"] = shown;
     } else if (scene == "HeroInfomation") {
         d["menu"] = LibraryJson();
     } else if (!d.contains("menu")) {

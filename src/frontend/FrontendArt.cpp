@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "frontend/MapSelectionConfig.h"
+#include "heroes/HeroFactory.h"
 
 using engine::Color;
 using engine::ImageBuffer;
@@ -121,5 +122,23 @@ void FrontendArt::Ensure(const MapSelectionConfig& maps) {
         if (!map.LevelConfig()) continue;
         const auto& levels = map.LevelConfig()->Data();
         for (size_t i = 0; i < levels.size(); ++i) PaintMap(levels[i].Background(), map.Id(), 240, 140, static_cast<int>(i) + 1);
+    }
+}
+
+void FrontendArt::EnsureHeroIcons(const HeroFactory& heroes) {
+    // Rank colours from common to rare, as the shop shows them.
+    static const Color kRank[] = {Color::FromBytes(170, 170, 180), Color::FromBytes(200, 200, 200), Color::FromBytes(80, 200, 90),
+                                  Color::FromBytes(70, 130, 240), Color::FromBytes(240, 190, 40)};
+    for (int i = 0; i < heroes.Count(); ++i) {
+        const HeroConfig* c = heroes.GetDataByIndex(i);
+        if (!c || c->Icon().empty() || engine::SpriteAtlas::Has(c->Icon())) continue;
+        const Color rim = kRank[c->Rank() >= 0 && c->Rank() <= 4 ? c->Rank() : 0];
+        ImageBuffer img(72, 72);
+        img.FillCircle(36, 36, 34, rim);
+        img.FillCircle(36, 36, 27, Color::FromBytes(30, 34, 48));
+        // One to four points on the medal: the hero's rank at a glance.
+        const int points = c->Rank() < 1 ? 1 : (c->Rank() > 4 ? 4 : c->Rank());
+        img.FillStar(36, 38, 20, 9, 4 + points, rim);
+        AddIfMissing(c->Icon(), std::move(img));
     }
 }

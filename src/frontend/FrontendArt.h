@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "frontend/IdMapSelection.h"
 
+class HeroFactory;
 class MapSelectionConfig;
 
 /// Paints the front end's pictures into the sprite atlas: each map's carousel picture and match
@@ -20,6 +21,8 @@ public:
     static void Ensure(const MapSelectionConfig& maps);
     /// The shared icons only.
     static void EnsureIcons();
+    /// A portrait for every hero whose icon the atlas lacks: a medal in the hero's rank colour.
+    static void EnsureHeroIcons(const HeroFactory& heroes);
 
     static constexpr const char* kIconCompleted = "front_completed";
     static constexpr const char* kIconLocked = "front_locked";

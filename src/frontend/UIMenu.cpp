@@ -7,7 +7,7 @@
 #include "frontend/GamePrefs.h"
 #include "frontend/MapSelectionConfig.h"
 #include "frontend/MapSelectionScrollView.h"
-#include "frontend/MenuNotice.h"
+#include "ui/UITextNotification.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/UISelectLevel.h"
 #include "match/GameManager.h"
@@ -16,6 +16,7 @@
 #include "presentation/UIAnchorMoveX.h"
 #include "presentation/UIAnchorMoveY.h"
 #include "services/SoundManager.h"
+#include "ui/SettingPopup.h"
 #include "ui/UIInterface.h"
 #include "engine/ui/Text.h"
 
@@ -91,7 +92,8 @@ void UIMenu::OnSettingClicked() {
         return;
     }
     engine::Transform* parent = transform()->parent() ? transform()->parent() : transform();
-    SceneObjectHelper::CreateUI(prefabs->SettingPopup(), parent);
+    engine::GameObject* popup = SceneObjectHelper::CreateUI(prefabs->SettingPopup(), parent);
+    if (SettingPopup* settings = popup ? popup->GetComponent<SettingPopup>() : nullptr) settings->InitPopup();
 }
 
 void UIMenu::OnLibraryHeroClicked() {

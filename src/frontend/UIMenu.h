@@ -11,7 +11,7 @@ class Transform;
 }  // namespace engine
 class MapSelectionConfig;
 class MapSelectionScrollView;
-class MenuNotice;
+class UITextNotification;
 class UIAnchorMoveX;
 class UIAnchorMoveY;
 
@@ -30,7 +30,7 @@ public:
     engine::Ref<UIAnchorMoveY> m_buttonArtifactAnimation;
     engine::Ref<UIAnchorMoveY> m_logoAnimation;
     engine::Ref<UIAnchorMoveY> m_infoAnimation;
-    engine::Ref<MenuNotice> m_notify;
+    engine::Ref<UITextNotification> m_notify;
 
     MapSelectionScrollView* ScrollView() const { return m_scrollView.Get(); }
 

@@ -12,7 +12,7 @@
 #include "frontend/CellLevelSelection.h"
 #include "frontend/GamePrefs.h"
 #include "frontend/MapSelectionScrollView.h"
-#include "frontend/MenuNotice.h"
+#include "ui/UITextNotification.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/UIMenu.h"
 #include "match/GameManager.h"

@@ -15,7 +15,7 @@ class Image;
 class Text;
 }  // namespace engine
 class CellLevelSelection;
-class MenuNotice;
+class UITextNotification;
 class UIMenu;
 
 /// The level screen of one map: its picture, title and description and one cell per level.
@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> m_containerCell;
     engine::Ref<engine::GameObject> m_root;
     engine::Ref<engine::CanvasGroup> m_canvasGroup;
-    engine::Ref<MenuNotice> m_notify;
+    engine::Ref<UITextNotification> m_notify;
     engine::Ref<engine::Image> m_iconChapter;
     engine::Ref<engine::Text> m_chapterTitle;
     engine::Ref<engine::Text> m_chapterDescription;

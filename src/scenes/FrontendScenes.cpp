@@ -2,6 +2,7 @@
 
 #include "match/GameContent.h"
 #include "scenes/BootScene.h"
+#include "scenes/HeroInfomationScene.h"
 #include "scenes/MainMenuScene.h"
 
 namespace {
@@ -15,6 +16,7 @@ void FrontendScenes::Register(std::shared_ptr<const GameContent> content) {
     Stored() = std::move(content);
     BootScene::Register();
     MainMenuScene::Register();
+    HeroInfomationScene::Register();
 }
 
 const GameContent* FrontendScenes::Content() { return Stored().get(); }

@@ -13,7 +13,7 @@
 #include "frontend/CellMapSelection.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/MapSelectionScrollView.h"
-#include "frontend/MenuNotice.h"
+#include "ui/UITextNotification.h"
 #include "frontend/UIMenu.h"
 #include "frontend/UISelectLevel.h"
 #include "frontend/UIShiny.h"
@@ -48,12 +48,11 @@ UIAnchorMoveY* SlideY(GameObject* go, float shown, float hidden, float delay) {
     return s;
 }
 
-MenuNotice* Notice(GameObject* parent) {
+UITextNotification* Notice(GameObject* parent) {
     engine::Text* text = UiBuilder::Label("Notification", parent, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 50.f}, "", 30,
                                           UiBuilder::kAccent);
     text->SetBold(true);
-    auto* notice = text->gameObject()->AddComponent<MenuNotice>();
-    notice->_text = text;
+    auto* notice = text->gameObject()->AddComponent<UITextNotification>();
     text->gameObject()->SetActive(false);
     return notice;
 }
@@ -64,7 +63,7 @@ engine::Image* Wallet(GameObject* parent, const char* name, const char* icon, fl
                             UiBuilder::kInk.WithAlpha(0.6f));
 }
 
-void BuildMenu(GameObject* canvas, UIMenu* menu, GameObject* root) {
+void BuildMenu(UIMenu* menu, GameObject* root) {
     engine::Button* settings = UiBuilder::Button("menu.settings", root, {0.f, 1.f}, {100.f, -48.f}, {160.f, 56.f}, "Settings",
                                                  UiBuilder::kPanelLight, 22);
     menu->m_settingButtonAnimation = SlideX(settings->gameObject(), 100.f, -200.f, 0.f);
@@ -115,7 +114,6 @@ void BuildMenu(GameObject* canvas, UIMenu* menu, GameObject* root) {
         if (i == 2) button->onClick.AddListener(menu, [menu, at] { menu->OnArtifactClicked(at); });
     }
     menu->m_notify = Notice(root);
-    (void)canvas;
 }
 
 void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
@@ -234,7 +232,7 @@ void MainMenuScene::Build() {
     GameObject* menuRoot = UiBuilder::Full("UIMenu", canvas);
     auto* menu = menuRoot->AddComponent<UIMenu>();
     if (content) menu->m_configs = content->Maps();
-    BuildMenu(canvas, menu, menuRoot);
+    BuildMenu(menu, menuRoot);
 
     GameObject* levelHolder = UiBuilder::Full("UISelectLevel", canvas);
     auto* screen = levelHolder->AddComponent<UISelectLevel>();
