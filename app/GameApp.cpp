@@ -28,6 +28,7 @@
 #include "match/MatchDataOfflineConfig.h"
 #include "scenes/BootScene.h"
 #include "scenes/FrontendScenes.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/MainGameScene.h"
 #include "services/GameSettings.h"
 
@@ -81,6 +82,7 @@ int GameApp::LoadContent() {
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
     FrontendScenes::Register(_content);
+    GalleryScene::Register();
     return 0;
 }
 
