@@ -52,7 +52,7 @@ void SceneLoader::BuildLayout() {
         ->SetBold(true);
     UiBuilder::Label("Hint", root, {0.5f, 0.5f}, {0.f, 10.f}, {900.f, 40.f}, "Loading...", 26, UiBuilder::kMuted);
     UiBuilder::Panel("BarTrack", root, {0.5f, 0.5f}, {0.f, -60.f}, {620.f, 26.f}, UiBuilder::kPanelLight, "bar");
-    engine::Image* bar = UiBuilder::Panel("BarFill", root, {0.5f, 0.5f}, {0.f, -60.f}, {620.f, 26.f}, UiBuilder::kAccent, "bar");
+    engine::Image* bar = UiBuilder::Panel("BarFill", root, {0.5f, 0.5f}, {0.f, -60.f}, {612.f, 18.f}, UiBuilder::kAccent, "");
     bar->SetType(engine::Image::Type::Filled);
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.f);

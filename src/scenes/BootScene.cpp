@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/UiBuilder.h"
+#include "scenes/PresentationAssets.h"
 #include "frontend/VersionUpdate.h"
 #include "services/CloudUploader.h"
 #include "services/GameSettings.h"
@@ -19,6 +20,7 @@
 void BootScene::Register() { engine::SceneManager::Register(kName, &BootScene::Build); }
 
 void BootScene::Build() {
+    PresentationAssets::Install();  // icons and popup templates the screens use
     using engine::GameObject;
     // The services first: they keep running from here on (a second Boot's copies remove themselves).
     GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();

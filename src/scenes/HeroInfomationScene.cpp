@@ -15,6 +15,7 @@
 #include "frontend/FrontendArt.h"
 #include "frontend/LibraryHero.h"
 #include "frontend/UiBuilder.h"
+#include "scenes/PresentationAssets.h"
 #include "match/GameContent.h"
 #include "presentation/UIAnchorMoveY.h"
 #include "scenes/FrontendScenes.h"
@@ -81,6 +82,7 @@ engine::Prefab HeroInfomationScene::HeroCell() {
 void HeroInfomationScene::Register() { engine::SceneManager::Register(kName, &HeroInfomationScene::Build); }
 
 void HeroInfomationScene::Build() {
+    PresentationAssets::Install();  // icons and popup templates the screens use
     const GameContent* content = FrontendScenes::Content();
     FrontendArt::EnsureIcons();
     if (content && content->Heroes()) FrontendArt::EnsureHeroIcons(*content->Heroes());

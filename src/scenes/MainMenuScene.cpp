@@ -18,6 +18,7 @@
 #include "frontend/UISelectLevel.h"
 #include "frontend/UIShiny.h"
 #include "frontend/UiBuilder.h"
+#include "scenes/PresentationAssets.h"
 #include "match/GameContent.h"
 #include "presentation/UIAnchorMoveX.h"
 #include "presentation/UIAnchorMoveY.h"
@@ -221,6 +222,7 @@ engine::Prefab MainMenuScene::LevelCell() {
 void MainMenuScene::Register() { engine::SceneManager::Register(kName, &MainMenuScene::Build); }
 
 void MainMenuScene::Build() {
+    PresentationAssets::Install();  // icons and popup templates the screens use
     const GameContent* content = FrontendScenes::Content();
     GameObject* canvas = UiBuilder::Canvas("MenuCanvas", 0);
     if (content && content->Maps()) FrontendArt::Ensure(*content->Maps());
