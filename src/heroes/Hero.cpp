@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/CellPoint.h"
+#include "economy/BoardSlotHero.h"
 #include "economy/CoinCalculator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,7 @@
 #include "presentation/SceneObjectHelper.h"
 
 // Call sites of pieces that arrive with other parts of the game: the unit bars, the side's trait
-// registries, the bench and the floating crit number. Each lives in exactly one place below.
+// registries and the floating crit number. Each lives in exactly one place below.
 namespace {
 
 void BarsShow(Hero*) {}
@@ -28,8 +29,12 @@ void BarsHp(Hero*, int) {}
 void BarsMana(Hero*, int) {}
 void BarsInit(Hero*) {}
 void ApplyTraitRegistries(Hero*, EntityType) {}
-void BenchTakeBack(Hero*, int, bool) {}
-void BenchFreeSlot(int) {}
+void BenchTakeBack(Hero* hero, int slotID, bool isJump) {
+    if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetHeroBySlotID(slotID, hero, isJump);
+}
+void BenchFreeSlot(int slotID) {
+    if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetStateSlotByID(slotID, SlotHeroType::Empty);
+}
 void PlayCritNumber(engine::GameObject*, const engine::Vector3&, int) {}
 
 }  // namespace

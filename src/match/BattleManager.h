@@ -7,6 +7,7 @@
 #include "match/Singleton.h"
 #include "match/StatusBattle.h"
 
+class BoardSlotHero;
 class ExpConfig;
 class Hero;
 class MatchData;
@@ -80,6 +81,9 @@ public:
     void MatchDataTracker(bool isWin);
 
     static constexpr float kMergeDelay = 0.3f;
+
+    /// The bench of the running match; the bench writes itself here when it starts.
+    engine::Ref<BoardSlotHero> slotHero;
 
 private:
     void MergeStep(engine::Ref<Hero> hero, std::vector<engine::Ref<Hero>> same);
