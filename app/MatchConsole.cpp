@@ -47,6 +47,15 @@ Json UnitJson(Hero* hero) {
                 {"tags", Json{{"species", species}, {"classes", classes}}}};
 }
 
+// Different hero types per species and class on the player's board, in order of first appearance.
+Json TraitsJson(const BattleManager& battle) {
+    Json species = Json::object();
+    for (const SpecissHeroInfo& info : battle.SpeciessHero()) species[std::string(ToString(info.Type()))] = info.Count();
+    Json classes = Json::object();
+    for (const ClassHeroInfo& info : battle.ClassHeros()) classes[std::string(ToString(info.Type()))] = info.Count();
+    return Json{{"species", species}, {"classes", classes}};
+}
+
 void DumpMatch(Json& d) {
     static const char* kMatchFields[] = {"phase", "round", "maxRound", "hp", "coin", "level", "exp", "expTotal",
                                          "heroInBoardMax", "board", "bench", "shop", "traits", "popups", "notification"};
@@ -71,10 +80,10 @@ void DumpMatch(Json& d) {
     for (Enemy* e : engine::FindObjectsOfType<Enemy>())
         if (Hero* h = e->Hero()) units.push_back(UnitJson(h));
     d["board"] = units;
-    // Filled in as the bench, shop, trait panels and popups arrive.
+    // Filled in as the bench, shop and popups arrive.
     d["bench"] = nullptr;
     d["shop"] = nullptr;
-    d["traits"] = nullptr;
+    d["traits"] = TraitsJson(*battle);
     d["popups"] = nullptr;
     d["notification"] = nullptr;
     if (!d.contains("menu")) d["menu"] = nullptr;

@@ -150,6 +150,7 @@ void BoardManager::SetDebug() {
         }
         SpawnEnemy(config->PrefabHero(), info.Node(), ExtentionsMethod::IsAir(info.Type()), info.Level());
     }
+    battle->OnCheckClassAndSpeciessEnemy();
     battle->OnResetEnemy();
 }
 

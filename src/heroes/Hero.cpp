@@ -18,6 +18,8 @@
 #include "match/MainGameHelper.h"
 #include "presentation/ExtentionsMethod.h"
 #include "presentation/SceneObjectHelper.h"
+#include "traits/ClassHeroHepler.h"
+#include "traits/SpeciesHelper.h"
 
 // Call sites of pieces that arrive with other parts of the game: the unit bars, the side's trait
 // registries and the floating crit number. Each lives in exactly one place below.
@@ -28,7 +30,16 @@ void BarsHide(Hero*) {}
 void BarsHp(Hero*, int) {}
 void BarsMana(Hero*, int) {}
 void BarsInit(Hero*) {}
-void ApplyTraitRegistries(Hero*, EntityType) {}
+// Classes first, then species: a Human's share is taken of a damage the Warrior bonus is already in.
+void ApplyTraitRegistries(Hero* hero, EntityType side) {
+    if (side == EntityType::Enemy) {
+        ClassHeroHepler::OnBonusEnemy(hero);
+        SpeciesHelper::OnBonusEnemy(hero);
+    } else if (side == EntityType::Player) {
+        ClassHeroHepler::OnBonus(hero);
+        SpeciesHelper::OnBonus(hero);
+    }
+}
 void BenchTakeBack(Hero* hero, int slotID, bool isJump) {
     if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetHeroBySlotID(slotID, hero, isJump);
 }

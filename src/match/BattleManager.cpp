@@ -19,6 +19,9 @@
 #include "services/SecondaryAnalytics.h"
 #include "services/SoundManager.h"
 #include "services/VideoAds.h"
+#include "traits/ClassHeroHepler.h"
+#include "traits/SpeciesHelper.h"
+#include "traits/TraitCounter.h"
 
 BattleManager::BattleManager() : m_cacheMatchData(std::make_unique<::MatchData>()) {}
 BattleManager::~BattleManager() = default;
@@ -112,6 +115,10 @@ void BattleManager::ResetMatchState() {
     // The manager outlives scenes; a new match starts from the values it had when it was created.
     _enemyOnBoard.clear();
     _herosOnBoard.clear();
+    _classEnemy.clear();
+    _speciessEnemy.clear();
+    _classHeros.clear();
+    _speciessHero.clear();
     _round = 0;
     _roundsWin = 0;
     _roundsLose = 0;
@@ -136,7 +143,7 @@ void BattleManager::Init() {
 void BattleManager::AddEnemy(Hero* hero) { _enemyOnBoard.emplace_back(hero); }
 
 void BattleManager::OnEnemyStart() {
-    // Enemy trait counting belongs here once the trait registries exist.
+    OnCheckClassAndSpeciessEnemy();
     OnResetEnemy();
 }
 
@@ -158,6 +165,7 @@ void BattleManager::OnHeroJoinBoard(Hero* hero) {
     _herosOnBoard.emplace_back(hero);
     std::vector<engine::Ref<Hero>> same;
     int count = OnCheckSameHero(hero, same);
+    OnCheckClassAndSpeciess();
     if (count >= 3) {
         engine::Ref<Hero> kept = hero;
         SceneObjectHelper::DelayCall(gameObject(), kMergeDelay, [this, kept, same] { MergeStep(kept, same); });
@@ -188,6 +196,7 @@ void BattleManager::OnHeroBackBoard(Hero* hero) {
         return;
     }
     std::erase_if(_herosOnBoard, [&](auto& r) { return r.Get() == hero || !r; });
+    OnCheckClassAndSpeciess();
     EventHandler::OnChangeHeroInBoard(LengthHero());
 }
 
@@ -240,4 +249,44 @@ void BattleManager::MatchDataTracker(bool isWin) {
     else
         engine::Log::Info("battle: no level selected, match record not tracked");
     m_cacheMatchData->Clear();
+}
+
+void BattleManager::OnCheckClassAndSpeciess() {
+    ClassHeroHepler::Init();
+    SpeciesHelper::Init();
+    std::vector<Hero*> list = TraitCounter::DistinctHeroTypes(_herosOnBoard);
+    OnCheckClassHero(list);
+    OnCheckSpecies(list);
+}
+
+void BattleManager::OnCheckClassHero(const std::vector<Hero*>& list) {
+    _classHeros = TraitCounter::CountClasses(list);
+    for (const ClassHeroInfo& info : _classHeros) ClassHeroHepler::CheckData(info);
+    ClassHeroHepler::OnShowUI();
+}
+
+void BattleManager::OnCheckSpecies(const std::vector<Hero*>& list) {
+    _speciessHero = TraitCounter::CountSpecies(list);
+    for (const SpecissHeroInfo& info : _speciessHero) SpeciesHelper::CheckData(info);
+    SpeciesHelper::OnShowUI();
+}
+
+void BattleManager::OnCheckClassAndSpeciessEnemy() {
+    ClassHeroHepler::InitEnemy();
+    SpeciesHelper::InitEnemy();
+    std::vector<Hero*> list = TraitCounter::DistinctHeroTypes(_enemyOnBoard);
+    OnCheckClassEnemy(list);
+    OnCheckSpeciesEnemy(list);
+    ClassHeroHepler::OnCheckActiveAttributeClassEnemy();
+    SpeciesHelper::OnCheckActiveAttributeSpeciesEnemy();
+}
+
+void BattleManager::OnCheckClassEnemy(const std::vector<Hero*>& list) {
+    _classEnemy = TraitCounter::CountClasses(list);
+    for (const ClassHeroInfo& info : _classEnemy) ClassHeroHepler::CheckDataEnemy(info);
+}
+
+void BattleManager::OnCheckSpeciesEnemy(const std::vector<Hero*>& list) {
+    _speciessEnemy = TraitCounter::CountSpecies(list);
+    for (const SpecissHeroInfo& info : _speciessEnemy) SpeciesHelper::CheckDataEnemy(info);
 }

@@ -6,6 +6,8 @@
 #include "match/RoundStatus.h"
 #include "match/Singleton.h"
 #include "match/StatusBattle.h"
+#include "traits/ClassHeroInfo.h"
+#include "traits/SpecissHeroInfo.h"
 
 class BoardSlotHero;
 class ExpConfig;
@@ -80,6 +82,20 @@ public:
     void OnHeroStart();
     void MatchDataTracker(bool isWin);
 
+    // Trait counts: different hero types per class and species on each side.
+    /// Recounts the player's board, rebuilds the player's rows and raises the panel events.
+    void OnCheckClassAndSpeciess();
+    void OnCheckClassHero(const std::vector<Hero*>& list);
+    void OnCheckSpecies(const std::vector<Hero*>& list);
+    /// Counts the wave just placed and builds the enemy's trait effects at once.
+    void OnCheckClassAndSpeciessEnemy();
+    void OnCheckClassEnemy(const std::vector<Hero*>& list);
+    void OnCheckSpeciesEnemy(const std::vector<Hero*>& list);
+    const std::vector<ClassHeroInfo>& ClassHeros() const { return _classHeros; }
+    const std::vector<SpecissHeroInfo>& SpeciessHero() const { return _speciessHero; }
+    const std::vector<ClassHeroInfo>& ClassEnemy() const { return _classEnemy; }
+    const std::vector<SpecissHeroInfo>& SpeciessEnemy() const { return _speciessEnemy; }
+
     static constexpr float kMergeDelay = 0.3f;
 
     /// The bench of the running match; the bench writes itself here when it starts.
@@ -90,7 +106,11 @@ private:
     void ResetMatchState();
 
     std::vector<engine::Ref<Hero>> _enemyOnBoard;
+    std::vector<ClassHeroInfo> _classEnemy;
+    std::vector<SpecissHeroInfo> _speciessEnemy;
     std::vector<engine::Ref<Hero>> _herosOnBoard;
+    std::vector<ClassHeroInfo> _classHeros;
+    std::vector<SpecissHeroInfo> _speciessHero;
     int _hp = 0;
     int _coin = 0;
     int _round = 0;

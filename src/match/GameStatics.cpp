@@ -4,6 +4,8 @@
 #include "economy/ExpCalculator.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "traits/ClassHeroHepler.h"
+#include "traits/SpeciesHelper.h"
 
 void GameStatics::ResetAll() {
     // Objects first: their OnDestroy hooks still see the bus and remove themselves from it.
@@ -11,4 +13,6 @@ void GameStatics::ResetAll() {
     EventHandler::Reset();
     GameManager::Reset();
     ExpCalculator::Reset();
+    ClassHeroHepler::Reset();
+    SpeciesHelper::Reset();
 }

@@ -17,6 +17,8 @@
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "presentation/SceneObjectHelper.h"
+#include "traits/ClassHeroHepler.h"
+#include "traits/SpeciesHelper.h"
 
 namespace {
 constexpr const char* kKeySkipTutorial = "SkipTutorial";
@@ -135,7 +137,10 @@ void MainGame::OnStateReady() {
     EventHandler::OnShowPopupMainInfo(false);
     engine::GameObject* go = gameObject();
     SceneObjectHelper::DelayCall(go, kDelayBoardLimit, [] { BattleManager::Instance()->CheckHeroPrepare(); });
-    // At kDelayPlayerTraits the player's trait effects are built, once the trait registries exist.
+    SceneObjectHelper::DelayCall(go, kDelayPlayerTraits, [] {
+        ClassHeroHepler::OnCheckActiveAttributeClass();
+        SpeciesHelper::OnCheckActiveAttributeSpecies();
+    });
     SceneObjectHelper::DelayCall(go, kDelaySpawnWave, [] {
         if (BoardManager* board = BoardManager::instance()) board->SetDebug();
     });
