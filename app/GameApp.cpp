@@ -22,6 +22,7 @@
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
 #include "match/MatchDataOfflineConfig.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/MainGameScene.h"
 #include "services/GameSettings.h"
 
@@ -73,6 +74,7 @@ int GameApp::LoadContent() {
     _content = loaded.Content();
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
+    GalleryScene::Register();
     return 0;
 }
 
@@ -111,6 +113,8 @@ int GameApp::Run() {
     engine::World::RunFrame();
     if (!_options.script.empty()) return RunScript();
     engine::World::RunFrames(_options.frames < 0 ? 0 : _options.frames);
+    if (!_options.screenshot.empty() && !engine::Display::Screenshot(_options.screenshot))
+        return Fail("cannot write the screenshot '" + _options.screenshot + "'");
     return 0;
 }
 
