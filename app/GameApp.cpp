@@ -1,12 +1,15 @@
 #include "GameApp.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iostream>
 
 #include "Console.h"
 #include "MatchConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -95,7 +98,7 @@ int GameApp::SelectLevel() {
 int GameApp::Run() {
     if (_options.seed) engine::Random::SeedAll(*_options.seed);
     if (int status = LoadContent()) return status;
-    if (_options.headless) engine::Display::Init({engine::Display::Mode::Headless});
+    StartDevices();
     engine::Input::Install();
     engine::EventSystem::Install();
     GameManager::skipTutorialThisRun = _options.skipTutorial;
@@ -111,11 +114,46 @@ int GameApp::Run() {
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
+    if (!_options.screenshot.empty()) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
-    engine::World::RunFrames(_options.frames < 0 ? 0 : _options.frames);
-    if (!_options.screenshot.empty() && !engine::Display::Screenshot(_options.screenshot))
-        return Fail("cannot write the screenshot '" + _options.screenshot + "'");
+    if (_options.headless || _options.frames >= 0) {
+        engine::World::RunFrames(_options.frames < 0 ? 0 : _options.frames);
+        return 0;
+    }
+    RunWindowed();
     return 0;
+}
+
+void GameApp::StartDevices() {
+    using engine::Display;
+    // A screenshot renders offscreen whatever the display; headless runs draw nothing and play no sound.
+    Display::Mode mode = _options.headless ? Display::Mode::Headless
+                         : !_options.screenshot.empty() ? Display::Mode::Offscreen
+                                                        : Display::Mode::Windowed;
+    Display::Options display;
+    display.mode = mode;
+    if (!Display::Init(display)) Display::Init({Display::Mode::Headless});
+    engine::AudioSystem::Init(mode != Display::Mode::Windowed);
+}
+
+int GameApp::TakeScreenshot() {
+    engine::World::RunFrames(_options.frames < 0 ? 1 : _options.frames);
+    if (!engine::Display::Screenshot(_options.screenshot)) return Fail("could not write screenshot '" + _options.screenshot + "'");
+    return 0;
+}
+
+void GameApp::RunWindowed() {
+    // Game logic steps at a fixed 1/60 s; the loop sleeps off whatever a frame leaves over.
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::microseconds(16667);
+    auto next = Clock::now();
+    while (!engine::Display::quitRequested()) {
+        engine::World::RunFrame();
+        next += step;
+        auto now = Clock::now();
+        if (next < now - 4 * step) next = now;  // after a stall, do not race to catch up
+        std::this_thread::sleep_until(next);
+    }
 }
 
 int GameApp::RunScript() {

@@ -18,6 +18,8 @@
 #include "match/MainGameHelper.h"
 #include "presentation/ExtentionsMethod.h"
 #include "presentation/SceneObjectHelper.h"
+#include "ui/EntityInfoManager.h"
+#include "ui/FloatTextEffect.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 
@@ -25,11 +27,26 @@
 // registries and the floating crit number. Each lives in exactly one place below.
 namespace {
 
-void BarsShow(Hero*) {}
-void BarsHide(Hero*) {}
-void BarsHp(Hero*, int) {}
-void BarsMana(Hero*, int) {}
-void BarsInit(Hero*) {}
+void BarsShow(Hero* hero) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnShow();
+}
+void BarsHide(Hero* hero) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnHide();
+}
+void BarsHp(Hero* hero, int hp) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnHpChanged(hp);
+}
+void BarsMana(Hero* hero, int mana) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnManaChanged(mana);
+}
+void BarsInit(Hero* hero) {
+    EntityInfoManager* bars = EntityInfoManager::For(hero);
+    if (!bars) return;
+    bars->InitHp(hero->HpTotal(), hero->Side());
+    bars->OnHpChanged(hero->Hp());
+    bars->OnManaChanged(hero->Mana());
+    bars->InitClassSpecies(hero->SpeciesApply(), hero->ClassApply());
+}
 // Classes first, then species: a Human's share is taken of a damage the Warrior bonus is already in.
 void ApplyTraitRegistries(Hero* hero, EntityType side) {
     if (side == EntityType::Enemy) {
@@ -46,7 +63,11 @@ void BenchTakeBack(Hero* hero, int slotID, bool isJump) {
 void BenchFreeSlot(int slotID) {
     if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetStateSlotByID(slotID, SlotHeroType::Empty);
 }
-void PlayCritNumber(engine::GameObject*, const engine::Vector3&, int) {}
+// The burst effect is short-lived, so the number rides on an object of its own.
+void PlayCritNumber(engine::GameObject*, const engine::Vector3& at, int damage) {
+    if (FloatTextEffect* text = FloatTextEffect::Spawn(at))
+        text->PlayFloatCrit(at, damage, 0, nullptr, FloatTextEffect::kCritDuration, FloatTextEffect::kCritScale, 1.f);
+}
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 #include "traits/TraitCounter.h"
+#include "ui/UITextNotification.h"
 
 BattleManager::BattleManager() : m_cacheMatchData(std::make_unique<::MatchData>()) {}
 BattleManager::~BattleManager() = default;
@@ -100,7 +101,17 @@ void BattleManager::SetComboWin(int count) {
 
 void BattleManager::SetIsPauseGame(bool pause) { engine::Time::SetTimeScale(pause ? 0.f : 1.f); }
 
-UITextNotification* BattleManager::TextNotification() { return _textNotification.Get(); }
+UITextNotification* BattleManager::TextNotification() {
+    if (!_textNotification) {
+        const engine::Prefab& prefab = UITextNotification::GetPrefab();
+        if (!prefab) return nullptr;
+        engine::GameObject* go = SceneObjectHelper::CreateUI(prefab, transform());
+        if (!go) return nullptr;
+        go->SetActive(false);
+        _textNotification = go->GetComponent<UITextNotification>();
+    }
+    return _textNotification.Get();
+}
 
 int BattleManager::HeroInBoardMax() const {
     const int level = ExpCalculator::Level();

@@ -42,6 +42,8 @@ void MainGameScene::Build() {
     cameraGo->transform()->SetPosition(kCameraPosition);
     cameraGo->transform()->SetEulerAngles({45.f, 0.f, 0.f});
     auto* camera = cameraGo->AddComponent<engine::Camera>();
+    // Frame the whole board, the bench row in front of it and the crystal beside it in 16:9.
+    camera->FrameBoard(kCells, kEdgeDistance, kBenchPosition.z, kCrystalPosition);
 
     auto* manager = GameObject::Create("Manager")->AddComponent<Manager>();
     manager->SetHeroFactory(content.heroFactory);
