@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "presentation/SpritesFactory.h"
 #include "scenes/HeroTemplates.h"
 
 std::string ShopText::SpeciesLines(SpeciesHero species) {
@@ -13,6 +14,11 @@ std::string ShopText::SpeciesLines(SpeciesHero species) {
 
 void ShopText::SetSpeciesIcon(engine::Image* image, SpeciesHero species) {
     if (!image) return;
+    if (SpritesFactory* sprites = SpritesFactory::Instance()) {
+        image->SetSprite(sprites->GetSpecises(species));
+        image->SetColor(engine::Color::White());
+        return;
+    }
     engine::SpriteAtlas::AddBuiltins();
     image->SetSprite(engine::SpriteAtlas::Get("circle"));
     image->SetColor(HeroTemplates::SpeciesColor(species));
@@ -20,6 +26,11 @@ void ShopText::SetSpeciesIcon(engine::Image* image, SpeciesHero species) {
 
 void ShopText::SetClassIcon(engine::Image* image, ClassHero heroClass) {
     if (!image) return;
+    if (SpritesFactory* sprites = SpritesFactory::Instance()) {
+        image->SetSprite(sprites->GetClass(heroClass));
+        image->SetColor(engine::Color::White());
+        return;
+    }
     engine::SpriteAtlas::AddBuiltins();
     image->SetSprite(engine::SpriteAtlas::Get("rounded"));
     static const engine::Color kClassColors[] = {

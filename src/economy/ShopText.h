@@ -13,7 +13,7 @@ class ShopText {
 public:
     /// The species name with every "_" as a line break ("NightMare\nQueen").
     static std::string SpeciesLines(SpeciesHero species);
-    /// Species icons are discs in the species colour; class icons carry the class colour rim.
+    /// The sprite factory's icons; without one, discs in the species colour and tiles by class.
     static void SetSpeciesIcon(engine::Image* image, SpeciesHero species);
     static void SetClassIcon(engine::Image* image, ClassHero heroClass);
 };

@@ -14,6 +14,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
+#include "presentation/RankColorConfig.h"
 #include "match/EventHandler.h"
 #include "presentation/SceneObjectHelper.h"
 
@@ -65,7 +66,8 @@ void UISellPopup::Fill(Hero* shown) {
     if (engine::Text* t = textName.Get()) {
         t->SetText(config->HeroName());
         const int rank = config->Rank();
-        if (rank > 0 && static_cast<int>(randColorConfig.size()) >= rank) t->SetColor(randColorConfig[rank - 1]);
+        if (randColorConfig)
+            if (auto colour = randColorConfig->GetColor(rank)) t->SetColor(*colour);
     }
     if (engine::Text* t = textArmor.Get()) {
         std::ostringstream armor;

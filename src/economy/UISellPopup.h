@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,7 @@
 #include "heroes/HeroType.h"
 
 class Hero;
+class RankColorConfig;
 namespace engine {
 class CanvasGroup;
 class GameObject;
@@ -34,7 +36,7 @@ public:
     engine::Ref<engine::RectTransform> positionHero;
     SellTooltip imageClass, imageSpecs, imageSkill;
     std::vector<engine::Ref<engine::GameObject>> stars;
-    std::vector<engine::Color> randColorConfig;  // rank colours, rank 1 first
+    std::shared_ptr<const RankColorConfig> randColorConfig;  // rank colours, rank 1 first
     engine::Ref<engine::RectTransform> rootPanel;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float duration = 0.2f;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
+#include "presentation/RankColorConfig.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
 #include "presentation/SceneObjectHelper.h"
@@ -27,7 +28,8 @@ void UISlotHero::Spawn(const HeroConfig* config, int) {
     if (engine::Text* t = textName.Get()) {
         t->SetText(config->HeroName());
         const int rank = config->Rank();
-        if (rank > 0 && static_cast<int>(colorConfig.size()) >= rank) t->SetColor(colorConfig[rank - 1]);
+        if (colorConfig)
+            if (auto colour = colorConfig->GetColor(rank)) t->SetColor(*colour);
     }
     if (engine::Text* t = textClass.Get()) t->SetText(std::string(ToString(config->Class())));
     if (engine::Text* t = textSpecies.Get()) t->SetText(ShopText::SpeciesLines(config->Species()));

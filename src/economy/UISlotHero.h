@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -9,6 +10,7 @@
 #include "heroes/HeroType.h"
 
 class HeroConfig;
+class RankColorConfig;
 namespace engine {
 class Button;
 class GameObject;
@@ -26,7 +28,7 @@ public:
     engine::Ref<engine::RectTransform> position;  // anchor of the model
     engine::Ref<engine::Image> iconClass, iconSpecs;
     /// Rank colours, rank 1 first (the name takes the colour of its rank).
-    std::vector<engine::Color> colorConfig;
+    std::shared_ptr<const RankColorConfig> colorConfig;
     engine::Prefab appearEffect;
 
     /// Shows an offer; the level is not shown (the shop always passes 1).

@@ -24,6 +24,8 @@
 #include "match/BattleManager.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/PresentationAssets.h"
+#include "ui/UITextNotification.h"
 
 namespace {
 
@@ -35,8 +37,6 @@ const Color kPanel = Color::FromBytes(28, 34, 46, 235);
 const Color kCard = Color::FromBytes(52, 60, 78, 255);
 const Color kButton = Color::FromBytes(78, 110, 160, 255);
 const Color kText = Color::FromBytes(235, 238, 245, 255);
-const std::vector<Color> kRankColors = {Color::FromBytes(220, 220, 220), Color::FromBytes(110, 220, 120),
-                                        Color::FromBytes(110, 160, 255), Color::FromBytes(250, 200, 60)};
 
 engine::SpritePtr Sprite(const char* name) {
     engine::SpriteAtlas::AddBuiltins();
@@ -99,7 +99,7 @@ UISlotHero* OfferCard(GameObject* strip, int index, UIRandomHero* shop) {
     offer->iconClass = Panel(Centered("IconClass", card, {-52.f, -26.f}, {22.f, 22.f}), Color::White(), "rounded");
     GameObject* model = Centered("Model", card, {0.f, 34.f}, {44.f, 44.f});
     offer->position = model->rectTransform();
-    offer->colorConfig = kRankColors;
+    offer->colorConfig = PresentationAssets::RankColors();
     // The whole lower band is the buy button; it shows the price.
     engine::Button* buy = MakeButton(card, "shop.buy." + std::to_string(index + 1), "", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 6.f},
                                      {138.f, 36.f}, [offer] { offer->BuyClicked(); });
@@ -195,7 +195,7 @@ void BuildSellPopup(GameObject* canvas) {
     popup->imageClass = Tooltip(panel, "TooltipClass", {-120.f, -100.f}, "rounded", popup, 1);
     popup->imageSkill = Tooltip(panel, "TooltipSkill", {80.f, -80.f}, "ring", popup, 2);
     popup->imagesClicked = {popup->imageSpecs, popup->imageClass, popup->imageSkill};
-    popup->randColorConfig = kRankColors;
+    popup->randColorConfig = PresentationAssets::RankColors();
     engine::Button* sell = MakeButton(panel, "sell.sell", "Sell", {0.5f, 0.f}, {0.5f, 0.f}, {-60.f, 14.f}, {130.f, 40.f},
                                       [popup] { popup->SellClicked(); });
     popup->textPriceSell = Label(sell->gameObject(), "Price", {40.f, 0.f}, {40.f, 30.f}, 16);
@@ -268,6 +268,8 @@ void ShopLayout::AttachTo(HeroConfig& config) {
 }
 
 void ShopLayout::Build(const engine::Vector3& benchPosition, engine::Camera* camera) {
+    // The shared floating message is made from the interface templates when nobody set it yet.
+    if (!UITextNotification::GetPrefab()) UITextNotification::SetPrefab(PresentationAssets::Prefabs()->TextNotification());
     TouchManager* touch = TouchManager::Instance();
     // The cells test ground-plane points, which only the broadcast step delivers.
     touch->SetIsMutilListener(true);
