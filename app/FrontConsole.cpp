@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/Display.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "frontend/CellLevelSelection.h"
@@ -68,6 +69,14 @@ void DumpMenu(Json& d) {
 
 }  // namespace
 
-void FrontConsole::Register(Console& console) { console.AddDumpFields(&DumpMenu); }
+void FrontConsole::Register(Console& console) {
+    console.AddDumpFields(&DumpMenu);
+    // A picture of the current frame in the middle of a script (menus reached by clicks).
+    console.Register("screenshot", [](const Console::Args& a) -> std::optional<std::string> {
+        if (a.size() != 1) return "usage: screenshot FILE";
+        if (!engine::Display::Screenshot(a[0])) return "could not write screenshot '" + a[0] + "'";
+        return std::nullopt;
+    });
+}
 
 }  // namespace ct

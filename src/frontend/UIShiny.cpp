@@ -22,7 +22,7 @@ void UIShiny::Update() {
 
 void UIShiny::Place() {
     engine::RectTransform* band = m_band.Get();
-    auto* own = gameObject()->rectTransform();
+    auto* own = band->transform()->parent() ? dynamic_cast<engine::RectTransform*>(band->transform()->parent()) : nullptr;
     if (!band || !own) return;
     float width = own->rect().width + band->sizeDelta.x;
     float t = _elapsed < m_sweepDuration ? _elapsed / m_sweepDuration : 1.f;

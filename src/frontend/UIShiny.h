@@ -7,7 +7,8 @@ class RectTransform;
 }
 
 /// A highlight that sweeps across its element again and again while the component is enabled
-/// (on real time). The band is a child image; the element should clip it (RectMask2D).
+/// (on real time). The band is an image that crosses its own parent, which should clip it
+/// (RectMask2D); it shows only while the component is enabled.
 class UIShiny : public engine::Behaviour {
 public:
     engine::Ref<engine::RectTransform> m_band;

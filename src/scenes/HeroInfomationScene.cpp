@@ -15,10 +15,13 @@
 #include "frontend/FrontendArt.h"
 #include "frontend/LibraryHero.h"
 #include "frontend/UiBuilder.h"
+#include "heroes/HeroConfig.h"
+#include "heroes/HeroFactory.h"
 #include "scenes/PresentationAssets.h"
 #include "match/GameContent.h"
 #include "presentation/UIAnchorMoveY.h"
 #include "scenes/FrontendScenes.h"
+#include "scenes/HeroTemplates.h"
 #include "ui/UIScaleHeroConfig.h"
 #include "ui/UITextNotification.h"
 
@@ -31,9 +34,9 @@ namespace {
 std::shared_ptr<const UIScaleHeroConfig> ScaleTable() {
     auto table = std::make_shared<UIScaleHeroConfig>();
     table->m_heroUIScaler = {
-        {HeroType::GiantBat, 2.6f, {0.f, 0.5f, 0.f}},     {HeroType::Vulture, 2.6f, {0.f, 0.5f, 0.f}},
-        {HeroType::JungleTroll, 3.6f, {0.f, 0.f, 0.f}},   {HeroType::RockGolem, 3.8f, {0.f, 0.f, 0.f}},
-        {HeroType::WarChimera, 3.8f, {0.f, 0.f, 0.f}},    {HeroType::ShadowFlyDemon, 2.6f, {0.f, 0.5f, 0.f}},
+        {HeroType::GiantBat, 1.6f, {0.f, 0.5f, 0.f}},     {HeroType::Vulture, 1.6f, {0.f, 0.5f, 0.f}},
+        {HeroType::JungleTroll, 2.2f, {0.f, 0.f, 0.f}},   {HeroType::RockGolem, 2.3f, {0.f, 0.f, 0.f}},
+        {HeroType::WarChimera, 2.3f, {0.f, 0.f, 0.f}},    {HeroType::ShadowFlyDemon, 1.6f, {0.f, 0.5f, 0.f}},
     };
     return table;
 }
@@ -85,16 +88,21 @@ void HeroInfomationScene::Build() {
     PresentationAssets::Install();  // icons and popup templates the screens use
     const GameContent* content = FrontendScenes::Content();
     FrontendArt::EnsureIcons();
-    if (content && content->Heroes()) FrontendArt::EnsureHeroIcons(*content->Heroes());
+    if (content && content->Heroes()) {
+        FrontendArt::EnsureHeroIcons(*content->Heroes());
+        // The models shown are the heroes' own templates; give them to records still without one.
+        for (int i = 0; i < content->Heroes()->Count(); ++i)
+            if (HeroConfig* config = content->Heroes()->GetDataByIndex(i)) HeroTemplates::AttachTo(*config);
+    }
 
     auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-    camera->transform()->SetPosition({0.f, 1.7f, -5.2f});
-    camera->transform()->SetEulerAngles({14.f, 0.f, 0.f});
+    camera->transform()->SetPosition({0.f, 2.4f, -7.5f});
+    camera->transform()->SetEulerAngles({12.f, 0.f, 0.f});
     camera->SetFieldOfView(40.f);
     camera->SetBackgroundColor(UiBuilder::kInk);
     GameObject* holder = GameObject::Create("PosHero");
     holder->transform()->SetPosition({0.f, 0.15f, 0.f});
-    holder->transform()->SetLocalScale(engine::Vector3(3.f));
+    holder->transform()->SetLocalScale(engine::Vector3(1.8f));
 
     GameObject* canvas = UiBuilder::Canvas("LibraryCanvas", 0);
     GameObject* root = UiBuilder::Full("LibraryHero", canvas);
@@ -147,7 +155,7 @@ void HeroInfomationScene::Build() {
     lib->m_hp = Stat(right, "Hp", "Hit points", -150.f);
     lib->m_attack = Stat(right, "Attack", "Attack", -195.f);
     lib->m_armor = Stat(right, "Armor", "Armor", -240.f);
-    lib->m_attackSpeed = Stat(right, "AttackSpeed", "Attack every (s)", -285.f);
+    lib->m_attackSpeed = Stat(right, "AttackSpeed", "Attack speed", -285.f);
     engine::Button* down = UiBuilder::Button("library.leveldown", right, {0.5f, 0.f}, {-80.f, 55.f}, {130.f, 58.f}, "Level -", UiBuilder::kPanelLight, 22);
     engine::Button* up = UiBuilder::Button("library.levelup", right, {0.5f, 0.f}, {80.f, 55.f}, {130.f, 58.f}, "Level +", UiBuilder::kAction, 22);
     down->onClick.AddListener(lib, [lib] { lib->OnPrevLevelClicked(); });
@@ -164,5 +172,5 @@ void HeroInfomationScene::Build() {
     engine::Text* notice = UiBuilder::Label("Notification", root, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 44.f}, "", 28, UiBuilder::kAccent);
     notice->SetBold(true);
     lib->m_notify = notice->gameObject()->AddComponent<UITextNotification>();
-    notice->gameObject()->SetActive(false);
+    // Left active with no text: the message must wake with the scene to find its parts; it hides after its first show.
 }

@@ -54,7 +54,7 @@ UITextNotification* Notice(GameObject* parent) {
                                           UiBuilder::kAccent);
     text->SetBold(true);
     auto* notice = text->gameObject()->AddComponent<UITextNotification>();
-    text->gameObject()->SetActive(false);
+    // Left active with no text: the message must wake with the scene to find its parts; it hides after its first show.
     return notice;
 }
 
@@ -185,7 +185,6 @@ engine::Prefab MainMenuScene::LevelCell() {
                               face->SetSprite(engine::SpriteAtlas::Get("rounded"));
                               face->SetType(engine::Image::Type::Sliced);
                               face->SetColor(UiBuilder::kPanelLight);
-                              cell->AddComponent<engine::RectMask2D>();
                               auto* c = cell->AddComponent<CellLevelSelection>();
                               auto* button = cell->AddComponent<engine::Button>();
                               button->SetTargetGraphic(face);
@@ -208,9 +207,13 @@ engine::Prefab MainMenuScene::LevelCell() {
                               c->m_iconStatus = icon;
                               c->m_completed = engine::SpriteAtlas::Get(FrontendArt::kIconCompleted);
                               c->m_locked = engine::SpriteAtlas::Get(FrontendArt::kIconLocked);
-                              engine::Image* band = UiBuilder::Panel("ShineBand", cell, {0.5f, 0.5f}, {0.f, 0.f}, {70.f, 240.f},
-                                                                     engine::Color::White(), FrontendArt::kShine);
+                              // The sweep stays inside the cell's picture; the floating message may leave the cell.
+                              GameObject* mask = UiBuilder::Box("ShineMask", cell, {0.5f, 1.f}, {0.f, -58.f}, {144.f, 104.f});
+                              mask->AddComponent<engine::RectMask2D>();
+                              engine::Image* band = UiBuilder::Panel("ShineBand", mask, {0.5f, 0.5f}, {0.f, 0.f}, {44.f, 120.f},
+                                                                     engine::Color::White().WithAlpha(0.8f), FrontendArt::kShine);
                               band->SetRaycastTarget(false);
+                              band->gameObject()->SetActive(false);
                               auto* shiny = cell->AddComponent<UIShiny>();
                               shiny->m_band = band->gameObject()->rectTransform();
                               c->m_uiShiny = shiny;
