@@ -6,7 +6,10 @@
 #include <iostream>
 
 #include "Console.h"
+#include "BasicBot.h"
+#include "FrontConsole.h"
 #include "MatchConsole.h"
+#include "ShopConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,6 +28,8 @@
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
 #include "match/MatchDataOfflineConfig.h"
+#include "scenes/BootScene.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainGameScene.h"
 #include "services/GameSettings.h"
@@ -32,7 +37,6 @@
 namespace ct {
 
 namespace {
-constexpr const char* kEmptyScene = "Empty";
 constexpr const char* kName = "crystal-tactics: ";
 
 // Waves for a match started without a chosen level: the first level of the first map.
@@ -47,10 +51,14 @@ GameApp::GameApp(RunOptions options)
     : _options(std::move(options)),
       _out(_options.textFormat),
       _console(std::make_unique<Console>(_out)),
-      _match(std::make_unique<MatchConsole>(*_console, _out)) {}
+      _match(std::make_unique<MatchConsole>(*_console, _out)),
+      _shop(std::make_unique<ShopConsole>(*_console, _out)) {
+    FrontConsole::Register(*_console);
+}
 
 GameApp::~GameApp() {
     _match.reset();
+    _shop.reset();
     GameStatics::ResetAll();
 }
 
@@ -77,6 +85,7 @@ int GameApp::LoadContent() {
     _content = loaded.Content();
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
+    FrontendScenes::Register(_content);
     GalleryScene::Register();
     return 0;
 }
@@ -108,14 +117,14 @@ int GameApp::Run() {
         if (first.empty()) first = MainGameScene::kName;
     }
     WatchScenes();
-    // Until the start-up scene exists, a plain run boots an empty scene.
-    engine::SceneManager::Register(kEmptyScene, [] {});
-    if (first.empty()) first = kEmptyScene;
+    // A plain run boots the start-up scene, which moves on to the main menu by itself.
+    if (first.empty()) first = BootScene::kName;
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
     if (!_options.screenshot.empty()) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
+    if (!_options.bot.empty()) return RunBot();
     if (_options.headless || _options.frames >= 0) {
         engine::World::RunFrames(_options.frames < 0 ? 0 : _options.frames);
         return 0;
@@ -154,6 +163,15 @@ void GameApp::RunWindowed() {
         if (next < now - 4 * step) next = now;  // after a stall, do not race to catch up
         std::this_thread::sleep_until(next);
     }
+}
+
+int GameApp::RunBot() {
+    BasicBot bot(*_console, _out);
+    if (auto error = bot.Play()) {
+        _out.Write({{"event", "error"}, {"line", 0}, {"message", *error}});
+        return 1;
+    }
+    return 0;
 }
 
 int GameApp::RunScript() {

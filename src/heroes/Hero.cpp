@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/CellPoint.h"
+#include "economy/BoardSlotHero.h"
 #include "economy/CoinCalculator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,18 +18,35 @@
 #include "match/MainGameHelper.h"
 #include "presentation/ExtentionsMethod.h"
 #include "presentation/SceneObjectHelper.h"
+#include "ui/EntityInfoManager.h"
+#include "ui/FloatTextEffect.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 
 // Call sites of pieces that arrive with other parts of the game: the unit bars, the side's trait
-// registries, the bench and the floating crit number. Each lives in exactly one place below.
+// registries and the floating crit number. Each lives in exactly one place below.
 namespace {
 
-void BarsShow(Hero*) {}
-void BarsHide(Hero*) {}
-void BarsHp(Hero*, int) {}
-void BarsMana(Hero*, int) {}
-void BarsInit(Hero*) {}
+void BarsShow(Hero* hero) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnShow();
+}
+void BarsHide(Hero* hero) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnHide();
+}
+void BarsHp(Hero* hero, int hp) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnHpChanged(hp);
+}
+void BarsMana(Hero* hero, int mana) {
+    if (EntityInfoManager* bars = EntityInfoManager::For(hero)) bars->OnManaChanged(mana);
+}
+void BarsInit(Hero* hero) {
+    EntityInfoManager* bars = EntityInfoManager::For(hero);
+    if (!bars) return;
+    bars->InitHp(hero->HpTotal(), hero->Side());
+    bars->OnHpChanged(hero->Hp());
+    bars->OnManaChanged(hero->Mana());
+    bars->InitClassSpecies(hero->SpeciesApply(), hero->ClassApply());
+}
 // Classes first, then species: a Human's share is taken of a damage the Warrior bonus is already in.
 void ApplyTraitRegistries(Hero* hero, EntityType side) {
     if (side == EntityType::Enemy) {
@@ -39,9 +57,17 @@ void ApplyTraitRegistries(Hero* hero, EntityType side) {
         SpeciesHelper::OnBonus(hero);
     }
 }
-void BenchTakeBack(Hero*, int, bool) {}
-void BenchFreeSlot(int) {}
-void PlayCritNumber(engine::GameObject*, const engine::Vector3&, int) {}
+void BenchTakeBack(Hero* hero, int slotID, bool isJump) {
+    if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetHeroBySlotID(slotID, hero, isJump);
+}
+void BenchFreeSlot(int slotID) {
+    if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetStateSlotByID(slotID, SlotHeroType::Empty);
+}
+// The burst effect is short-lived, so the number rides on an object of its own.
+void PlayCritNumber(engine::GameObject*, const engine::Vector3& at, int damage) {
+    if (FloatTextEffect* text = FloatTextEffect::Spawn(at))
+        text->PlayFloatCrit(at, damage, 0, nullptr, FloatTextEffect::kCritDuration, FloatTextEffect::kCritScale, 1.f);
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/TouchManager.h"
 #include "economy/ScoreCalculator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,12 +11,19 @@
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
 #include "match/MainGameHelper.h"
+#include "ui/FloatTextEffect.h"
+#include "ui/UIInterface.h"
+#include "ui/UIResultPopup.h"
 
-// Call sites of pieces that arrive with other parts of the game: the touch manager, the floating
-// damage number and the result popup.
+// Call sites of pieces that arrive with other parts of the game: the floating damage number and
+// the result popup.
 namespace {
-void RegisterTouchListener(MainCrystal*, int) {}
-void PlayLossNumber(const engine::Vector3&, int, const engine::Vector3&) {}
+void RegisterTouchListener(MainCrystal* crystal, int priority) { TouchManager::Instance()->AddEventListener(crystal, priority); }
+void PlayLossNumber(const engine::Vector3& position, int count, const engine::Vector3& offset) {
+    if (FloatTextEffect* text = FloatTextEffect::Spawn(position))
+        text->PlayText(position + offset, count, FloatTextEffect::kDamageSortOrder, nullptr, FloatTextEffect::kDamageDuration,
+                       FloatTextEffect::kDamageScale, 1.f);
+}
 }  // namespace
 
 void MainCrystal::Awake() {
@@ -76,4 +84,7 @@ bool MainCrystal::OnTouchPressed(const engine::Vector3& position) {
     return true;
 }
 
-void MainCrystal::ShowResultPopup() { ++_resultShows; }
+void MainCrystal::ShowResultPopup() {
+    ++_resultShows;
+    if (auto* popup = UIInterface::Get<UIResultPopup>()) popup->Show();
+}

@@ -4,11 +4,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
+#include "engine/tween/Tween.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
 #include "match/TimeCounter.h"
 #include "match/TimeGamePlayConfig.h"
 #include "presentation/SceneObjectHelper.h"
+#include "ui/HudText.h"
+#include "ui/Popup.h"
+#include "ui/SettingPopup.h"
+#include "ui/UIActiveClassSpecsInfo.h"
+#include "ui/UIExitPopup.h"
+#include "ui/UIInterface.h"
+#include "ui/UILevelCompletedPopup.h"
+#include "ui/UIRankPLayerInfo.h"
+#include "ui/UITopHudAnimation.h"
+#include "ui/UITutorialPopup.h"
 
 namespace {
 // A hud without its asset still runs on the asset's defaults.
@@ -16,6 +28,13 @@ const TimeGamePlayConfig& DefaultTimes() {
     static const TimeGamePlayConfig defaults;
     return defaults;
 }
+
+constexpr float kCoinRiseFrom = -80.f;
+constexpr float kCoinRiseTime = 0.5f;
+constexpr float kCoinPopScale = 1.5f;
+constexpr float kPulseTime = 1.f;
+constexpr float kForceStartPulseScale = 1.2f;
+constexpr float kForceStartPulseTime = 0.5f;
 }  // namespace
 
 void UITopHud::Awake() {
@@ -35,21 +54,52 @@ void UITopHud::Awake() {
     EventHandler::onChangedHeroInBoard.Add(this, &UITopHud::EventHandler_OnChangedHeroInBoard);
     EventHandler::onRoundWin.Add(this, &UITopHud::EventHandler_OnRoundWin);
     EventHandler::onRoundLose.Add(this, &UITopHud::EventHandler_OnRoundLose);
+    EventHandler::onCoinUpdated.Add(this, &UITopHud::EventHandler_CoinUpdated);
+    EventHandler::onRoundUpdated.Add(this, &UITopHud::EventHandler_RoundUpdated);
+    EventHandler::onExpUp.Add(this, &UITopHud::EventHandler_OnExpUp);
 }
 
-void UITopHud::Start() { SetForceStartShown(false); }
+void UITopHud::Start() {
+    // The debug panels start hidden; DebugTest shows them.
+    for (auto* panel : {&_ui.panelRankHero, &_ui.panelFps, &_ui.panelTestInBuyHero})
+        if (*panel) (*panel)->SetActive(false);
+    if (_ui.groupCanvasButtonDebug) _ui.groupCanvasButtonDebug->SetAlpha(0.f);
+    if (_ui.textCoin) _ui.textCoin->SetText(std::to_string(currentCoin));
+    if (_ui.textAddCoin) _ui.textAddCoin->gameObject()->SetActive(false);
+    EventHandler_OnChangedHeroInBoard(0);
+    if (_ui.textMaxSlotHero) _ui.textMaxSlotHero->SetText(std::to_string(BattleManager::Instance()->HeroInBoardMax()));
+    if (_ui.buttonForceStart) {
+        engine::Tween::DOScale(_ui.buttonForceStart->transform(), kForceStartPulseScale, kForceStartPulseTime)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    SetForceStartShown(false);
+    SetShown(_ui.buttonShowInfoActiveSpecsClass, false);
+}
 
 void UITopHud::OnDestroy() {
     EventHandler::onStatusBattleUpdated.Remove(this, &UITopHud::EventHandler_OnStatusBattleUpdated);
     EventHandler::onChangedHeroInBoard.Remove(this, &UITopHud::EventHandler_OnChangedHeroInBoard);
     EventHandler::onRoundWin.Remove(this, &UITopHud::EventHandler_OnRoundWin);
     EventHandler::onRoundLose.Remove(this, &UITopHud::EventHandler_OnRoundLose);
+    EventHandler::onCoinUpdated.Remove(this, &UITopHud::EventHandler_CoinUpdated);
+    EventHandler::onRoundUpdated.Remove(this, &UITopHud::EventHandler_RoundUpdated);
+    EventHandler::onExpUp.Remove(this, &UITopHud::EventHandler_OnExpUp);
     SceneObjectHelper::KillTweens(gameObject());
+    for (const engine::Ref<engine::Text>* t : {&_ui.textCoin, &_ui.textAddCoin, &_ui.textSlotHero})
+        if (*t) SceneObjectHelper::KillTweens((*t)->gameObject());
+    if (_ui.buttonForceStart) SceneObjectHelper::KillTweens(_ui.buttonForceStart.Get());
 }
 
 const TimeGamePlayConfig& UITopHud::Times() const { return timeConfig ? *timeConfig : DefaultTimes(); }
 
-void UITopHud::SetForceStartShown(bool shown) { _forceStartShown = shown; }
+void UITopHud::SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+void UITopHud::SetForceStartShown(bool shown) {
+    _forceStartShown = shown;
+    SetShown(_ui.buttonForceStart, shown);
+}
 
 void UITopHud::StopAllCounters() {
     for (TimeCounter* c : {timePrepare.Get(), timeReady.Get(), timeBattle.Get(), timeWating.Get()})
@@ -63,6 +113,7 @@ void UITopHud::StopCountersExcept(TimeCounter* running) {
 
 void UITopHud::EventHandler_OnStatusBattleUpdated(StatusBattle status) {
     BattleManager* battle = BattleManager::Instance();
+    UITopHudAnimation* anim = _ui.topHudAnimation.Get();
     switch (status) {
         case StatusBattle::Prepare:
             battle->SetRound(battle->Round() + 1);
@@ -78,6 +129,7 @@ void UITopHud::EventHandler_OnStatusBattleUpdated(StatusBattle status) {
             OnStartReadyTime();
             _statusText = "READY";
             SetForceStartShown(false);
+            if (anim) anim->StartCountReady(Times().TimeReady());
             break;
         case StatusBattle::Battle:
             _timeTextShown = false;
@@ -85,6 +137,7 @@ void UITopHud::EventHandler_OnStatusBattleUpdated(StatusBattle status) {
             OnStartTimeBattle();
             _statusText = "BATTLE";
             SetForceStartShown(false);
+            if (anim) anim->PlayBattle();
             break;
         case StatusBattle::EndRound:
             SetForceStartShown(false);
@@ -96,15 +149,78 @@ void UITopHud::EventHandler_OnStatusBattleUpdated(StatusBattle status) {
             OnStartTimeWaiting();
             _statusText = "WAITING";
             SetForceStartShown(false);
+            if (anim) anim->PlayWaiting();
             break;
         default:
-            break;
+            return;
     }
+    if (_ui.textStausBattle) _ui.textStausBattle->SetText(_statusText);
+    if (_ui.textTime) _ui.textTime->gameObject()->SetActive(_timeTextShown);
 }
 
 void UITopHud::EventHandler_OnChangedHeroInBoard(int count) {
+    engine::Log::Info("count hero in board: {}", count);
     currentNumSlot = count;
-    SetForceStartShown(count > 0);
+    ShowSlotHero(count);
+    // Force start stays a prepare-phase button whatever the count.
+    SetForceStartShown(count > 0 && BattleManager::Instance()->IsPrepare());
+    SetShown(_ui.buttonShowInfoActiveSpecsClass, count > 0);
+}
+
+void UITopHud::ShowSlotHero(int count) {
+    _slotPulsing = count > BattleManager::Instance()->HeroInBoardMax();
+    engine::Text* text = _ui.textSlotHero.Get();
+    if (!text) return;
+    text->SetText(std::to_string(count));
+    SceneObjectHelper::KillTweens(text->gameObject());
+    if (_slotPulsing) {
+        engine::Ref<engine::Text> t = text;
+        engine::Tween::To(
+            text, [t] { return t ? t->color() : engine::Color::White(); }, [t](engine::Color c) { if (t) t->SetColor(c); },
+            engine::Color(1.f, 0.f, 0.f, 1.f), kPulseTime)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    } else {
+        text->SetColor(engine::Color::White());
+    }
+}
+
+void UITopHud::EventHandler_OnExpUp(int) {
+    if (_ui.textMaxSlotHero) _ui.textMaxSlotHero->SetText(std::to_string(BattleManager::Instance()->HeroInBoardMax()));
+    ShowSlotHero(currentNumSlot);
+}
+
+void UITopHud::EventHandler_CoinUpdated(int coin) {
+    if (coin == currentCoin) return;
+    const int diff = coin - currentCoin;
+    currentCoin = coin;
+    engine::Text* add = _ui.textAddCoin.Get();
+    if (!add) {
+        if (_ui.textCoin) _ui.textCoin->SetText(std::to_string(coin));
+        return;
+    }
+    add->gameObject()->SetActive(true);
+    add->SetText(HudText::CoinChange(diff));
+    SceneObjectHelper::KillTweens(add->gameObject());
+    engine::RectTransform* rect = add->rectTransform();
+    rect->anchoredPosition.y = kCoinRiseFrom;
+    engine::Ref<UITopHud> self = this;
+    engine::Tween::DOAnchorPosY(rect, 0.f, kCoinRiseTime).OnComplete([self, coin] {
+        if (!self) return;
+        if (self->_ui.textAddCoin) self->_ui.textAddCoin->gameObject()->SetActive(false);
+        engine::Text* text = self->_ui.textCoin.Get();
+        if (!text) return;
+        SceneObjectHelper::KillTweens(text->gameObject());
+        text->transform()->SetLocalScale(engine::Vector3(kCoinPopScale));
+        engine::Tween::DOScale(text->transform(), 1.f, kCoinRiseTime);
+        text->SetText(std::to_string(coin));
+    });
+}
+
+void UITopHud::EventHandler_RoundUpdated(int round) {
+    if (_ui.textRound) _ui.textRound->SetText(HudText::Round(round));
+    BoardManager* board = BoardManager::instance();
+    if (_ui.textMaxRound) _ui.textMaxRound->SetText(std::to_string(board ? board->MaxRound() : 0));
 }
 
 void UITopHud::OnStartTimePrepare() { timePrepare->StartCounter(static_cast<float>(Times().TimePrepare())); }
@@ -121,9 +237,45 @@ void UITopHud::OnEndTimeReady() { BattleManager::Instance()->SetStatusBattle(Sta
 void UITopHud::OnEndTimeBattle() {}
 void UITopHud::OnEndTimeWaiting() { BattleManager::Instance()->SetStatusBattle(StatusBattle::Prepare); }
 
-void UITopHud::OnUpdateCounter(float value) { _timeText = std::to_string(static_cast<int>(value)); }
+void UITopHud::OnUpdateCounter(float value) {
+    _timeText = std::to_string(static_cast<int>(value));
+    if (_ui.textTime) _ui.textTime->SetText(_timeText);
+}
 
 void UITopHud::ForceStartButtonClicked() { BattleManager::Instance()->SetStatusBattle(StatusBattle::Ready); }
+
+void UITopHud::BackClicked() {
+    if (auto* exit = UIInterface::Get<UIExitPopup>()) exit->Show();
+}
+
+void UITopHud::HelpClicked() {
+    if (auto* tutorial = UIInterface::Get<UITutorialPopup>()) tutorial->Show();
+}
+
+void UITopHud::HeroRandomClicked() {
+    // The shop opens without a roll; it answers the same open request the phase sends it.
+    EventHandler::OnShowPopupMainInfo(false);
+    if (_onShopRequested) _onShopRequested();
+}
+
+void UITopHud::OnSettingPopup() {
+    const engine::Prefab& prefab = _settingPopupPrefab();
+    if (!prefab) return;
+    engine::Transform* parent = _ui.popupParent ? _ui.popupParent.Get() : transform();
+    if (engine::GameObject* go = SceneObjectHelper::CreateUI(prefab, parent))
+        if (auto* popup = go->GetComponent<Popup>()) popup->InitPopup();
+}
+
+void UITopHud::OnShowAllInfoHeroClicked() {
+    if (auto* panel = UIInterface::Get<UIActiveClassSpecsInfo>()) panel->Show();
+}
+
+void UITopHud::DebugTest() {
+    _debugShown = !_debugShown;
+    for (auto* panel : {&_ui.panelTestInBuyHero, &_ui.panelRankHero, &_ui.panelFps})
+        if (*panel) (*panel)->SetActive(_debugShown);
+    if (_ui.groupCanvasButtonDebug) _ui.groupCanvasButtonDebug->SetAlpha(_debugShown ? 1.f : 0.f);
+}
 
 void UITopHud::EventHandler_OnRoundWin(int) {
     StopAllCounters();
@@ -151,8 +303,10 @@ bool UITopHud::CheckPassedMission() {
     BattleManager* battle = BattleManager::Instance();
     BoardManager* board = BoardManager::instance();
     if (!board || battle->HP() <= 0 || battle->Round() < board->MaxRound()) return false;
-    // The level-completed popup opens here once the popups exist.
     _missionPassed = true;
+    const engine::Prefab& prefab = _passedPopupPrefab();
+    engine::Transform* parent = _ui.popupParent ? _ui.popupParent.Get() : transform();
+    if (prefab) SceneObjectHelper::CreateUI(prefab, parent);
     battle->MatchDataTracker(true);
     return true;
 }

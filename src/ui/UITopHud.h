@@ -1,18 +1,63 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "match/StatusBattle.h"
+#include "ui/UIBase.h"
 
 class TimeCounter;
 class TimeGamePlayConfig;
+class UITopHudAnimation;
+class UIRankPLayerInfo;
+class UILevelCompletedPopup;
 
-/// The top bar of a match. This half is the phase clock: four counters end the timed phases and
-/// move the round cycle on; the round win and loss steps close each round and test for the end.
-class UITopHud : public engine::Behaviour {
+/// The top bar of a match. The phase clock: four counters end the timed phases and move the round
+/// cycle on; the round win and loss steps close each round and test for the end. The display:
+/// coins with their change indicator, heroes on the board against the limit, round, phase and
+/// time, and the buttons of the match screen.
+class UITopHud : public UIBase {
 public:
+    /// Widgets of the bar (layout data); any of them may be missing.
+    struct Layout {
+        engine::Ref<engine::Text> textCoin, textAddCoin, textSlotHero, textMaxSlotHero, textRound, textMaxRound, textTime,
+            textStausBattle;
+        engine::Ref<UITopHudAnimation> topHudAnimation;
+        engine::Ref<engine::GameObject> buttonForceStart, buttonShowInfoActiveSpecsClass;
+        engine::Ref<engine::CanvasGroup> groupCanvasButtonDebug;
+        engine::Ref<engine::GameObject> panelTestInBuyHero, panelRankHero, panelFps;
+        /// Where the settings and level-completed popups are created.
+        engine::Ref<engine::Transform> popupParent;
+    };
+    void SetLayout(Layout layout) { _ui = std::move(layout); }
+    const Layout& GetLayout() const { return _ui; }
+    /// Templates of the popups the bar creates.
+    static void SetSettingPopupPrefab(engine::Prefab p) { _settingPopupPrefab() = std::move(p); }
+    static void SetPassedMissionPopupPrefab(engine::Prefab p) { _passedPopupPrefab() = std::move(p); }
+
+    /// Opens the shop without a roll (wired by whoever builds the shop screen).
+    void SetShopOpener(std::function<void()> open) { _onShopRequested = std::move(open); }
+
+    // Buttons.
+    void BackClicked();
+    void HelpClicked();
+    void HeroRandomClicked();
+    void OnSettingPopup();
+    void OnShowAllInfoHeroClicked();
+    void DebugTest();
+
+    void EventHandler_CoinUpdated(int coin);
+    void EventHandler_RoundUpdated(int round);
+    void EventHandler_OnExpUp(int level);
+    int CurrentCoin() const { return currentCoin; }
+    /// The count text pulses red: more heroes on the board than the limit allows.
+    bool IsSlotPulsing() const { return _slotPulsing; }
+    bool IsDebugShown() const { return _debugShown; }
     void SetTimeConfig(std::shared_ptr<const TimeGamePlayConfig> config) { timeConfig = std::move(config); }
     const TimeGamePlayConfig* TimeConfig() const { return timeConfig.get(); }
 
@@ -54,6 +99,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowSlotHero(int count);
+    void ShowFxRound(bool won);
+    void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
     void StopAllCounters();
     void StopCountersExcept(TimeCounter* running);
     const TimeGamePlayConfig& Times() const;
@@ -70,4 +118,17 @@ private:
     std::string _statusText;
     bool _forceStartShown = false;
     bool _missionPassed = false;
+    int currentCoin = 1;
+    bool _slotPulsing = false;
+    bool _debugShown = false;
+    Layout _ui;
+    std::function<void()> _onShopRequested;
+    static engine::Prefab& _settingPopupPrefab() {
+        static engine::Prefab p;
+        return p;
+    }
+    static engine::Prefab& _passedPopupPrefab() {
+        static engine::Prefab p;
+        return p;
+    }
 };

@@ -1,0 +1,20 @@
+#include "ui/ClassSpeciesHeroBbattleUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/SceneObjectHelper.h"
+#include "ui/TraitLook.h"
+
+void ClassSpeciesHeroBbattleUI::Reset() { SceneObjectHelper::RemoveObjChild(transform()); }
+
+void ClassSpeciesHeroBbattleUI::OnShow(const std::vector<ClassHero>& classHeros, const std::vector<SpeciesHero>&) {
+    Reset();
+    if (!_icon) return;
+    for (ClassHero c : classHeros) {
+        engine::GameObject* icon = SceneObjectHelper::CreateUI(_icon, transform());
+        if (!icon) continue;
+        if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(TraitLook::ClassIcon(c));
+        if (auto* glyph = icon->GetComponentInChildren<engine::Text>()) glyph->SetText(TraitLook::ClassGlyph(c));
+    }
+}

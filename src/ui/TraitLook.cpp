@@ -1,0 +1,102 @@
+#include "ui/TraitLook.h"
+
+#include "engine/render/SpriteAtlas.h"
+#include "presentation/ExtentionsMethod.h"
+#include "ui/HudText.h"
+
+using engine::Color;
+
+// Same palette as the hero tokens, so a badge matches the heroes it counts.
+Color TraitLook::SpeciesColor(SpeciesHero s) {
+    switch (s) {
+        case SpeciesHero::Human: return Color::FromBytes(222, 184, 135);
+        case SpeciesHero::Undead: return Color::FromBytes(150, 160, 150);
+        case SpeciesHero::Nature: return Color::FromBytes(60, 170, 80);
+        case SpeciesHero::Giant: return Color::FromBytes(160, 110, 70);
+        case SpeciesHero::Elemental: return Color::FromBytes(70, 170, 230);
+        case SpeciesHero::Darkness: return Color::FromBytes(90, 60, 140);
+        case SpeciesHero::NightMare_Queen: return Color::FromBytes(200, 60, 160);
+        case SpeciesHero::Demon: return Color::FromBytes(200, 50, 40);
+        case SpeciesHero::Forgotten: return Color::FromBytes(120, 120, 170);
+        default: return Color::FromBytes(180, 180, 180);
+    }
+}
+
+Color TraitLook::ClassColor(ClassHero c) {
+    switch (c) {
+        case ClassHero::Guardian: return Color::FromBytes(90, 120, 200);
+        case ClassHero::Hunter: return Color::FromBytes(70, 150, 70);
+        case ClassHero::Warrior: return Color::FromBytes(190, 80, 60);
+        case ClassHero::Assassin: return Color::FromBytes(80, 80, 90);
+        case ClassHero::Mage: return Color::FromBytes(130, 80, 200);
+        case ClassHero::Priest: return Color::FromBytes(220, 200, 120);
+        case ClassHero::Knight: return Color::FromBytes(150, 160, 180);
+        case ClassHero::Warlock: return Color::FromBytes(150, 40, 120);
+        case ClassHero::King: return Color::FromBytes(230, 180, 40);
+        default: return Color::FromBytes(150, 150, 150);
+    }
+}
+
+const char* TraitLook::ClassGlyph(ClassHero c) {
+    switch (c) {
+        case ClassHero::Guardian: return "G";
+        case ClassHero::Hunter: return "H";
+        case ClassHero::Warrior: return "W";
+        case ClassHero::Assassin: return "A";
+        case ClassHero::Mage: return "M";
+        case ClassHero::Priest: return "P";
+        case ClassHero::Knight: return "K";
+        case ClassHero::Warlock: return "L";
+        case ClassHero::King: return "R";
+        default: return "";
+    }
+}
+
+namespace {
+engine::SpritePtr Badge(const std::string& name, bool round, Color fill) {
+    if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
+    constexpr int kSize = 64;
+    engine::ImageBuffer img(kSize, kSize);
+    const Color rim(1.f, 1.f, 1.f, 0.9f);
+    if (round) {
+        img.FillCircle(32.f, 32.f, 30.f, rim);
+        img.FillCircle(32.f, 32.f, 26.f, fill);
+    } else {
+        img.FillRoundedRect(2.f, 2.f, 60.f, 60.f, 12.f, rim);
+        img.FillRoundedRect(6.f, 6.f, 52.f, 52.f, 9.f, fill);
+    }
+    img.VerticalShade(Color(1.f, 1.f, 1.f, 1.f), Color(0.75f, 0.75f, 0.75f, 1.f));
+    auto sprite = engine::MakeSprite(name, std::move(img));
+    engine::SpriteAtlas::Add(sprite);
+    return sprite;
+}
+}  // namespace
+
+engine::SpritePtr TraitLook::SpeciesIcon(SpeciesHero s) {
+    return Badge("trait.species." + std::string(ToString(s)), true, SpeciesColor(s));
+}
+
+engine::SpritePtr TraitLook::ClassIcon(ClassHero c) {
+    return Badge("trait.class." + std::string(ToString(c)), false, ClassColor(c));
+}
+
+bool TraitLook::CheckSpecsActive(int count, SpeciesHero s) { return count >= (ExtentionsMethod::IsDarkness(s) ? 3 : 2); }
+
+bool TraitLook::CheckClassActive(int count, ClassHero c) {
+    bool three = ExtentionsMethod::IsWarrior(c) || ExtentionsMethod::IsPriest(c) || ExtentionsMethod::IsWarlock(c);
+    return count >= (three ? 3 : 2);
+}
+
+std::string TraitLook::Band(const std::string& text, int count, int first, int top) {
+    const char* hex = count < first ? HudText::kWhite : count <= top ? HudText::kYellow : HudText::kFuchsia;
+    return HudText::Colored(text, hex);
+}
+
+std::string TraitLook::SetColorSpecies(const std::string& text, int count, SpeciesHero s) {
+    return ExtentionsMethod::IsDarkness(s) ? Band(text, count, 3, 5) : Band(text, count, 2, 3);
+}
+
+std::string TraitLook::SetColorClass(const std::string& text, int count, ClassHero c) {
+    bool three = ExtentionsMethod::IsWarrior(c) || ExtentionsMethod::IsPriest(c) || ExtentionsMethod::IsWarlock(c);
+    return three ? Band(text, count, 3, 4) : Band(text, count, 2, 3);
+}

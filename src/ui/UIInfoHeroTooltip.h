@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+/// The small tooltip of the icon buttons (sell popup, hero library): name, picture, description.
+class UIInfoHeroTooltip : public engine::Behaviour {
+public:
+    struct Layout {
+        engine::Ref<engine::Text> textName, textDescription;
+        engine::Ref<engine::Image> imageInfo, background;
+    };
+    void SetLayout(Layout layout) { _ui = std::move(layout); }
+    void Show(const std::string& name, const std::string& description, engine::SpritePtr imageInfo);
+    void Hide() { gameObject()->SetActive(false); }
+
+private:
+    Layout _ui;
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+/// The level-completed popup, made once per won level: pays the level's rewards into the
+/// wallet, records the level as passed, and counts the rewards up on real time.
+class UILevelCompletedPopup : public engine::Behaviour {
+public:
+    /// One piece that slides in on show and out on hide (horizontally or vertically).
+    struct Slide {
+        engine::Ref<engine::RectTransform> rect;
+        bool vertical = false;
+        float shown = 0.f;
+        float hidden = 0.f;
+        float delay = 0.f;
+    };
+    struct Layout {
+        engine::Ref<engine::Text> m_textCoin, m_textCash;
+        engine::Ref<engine::Image> m_iconLevel;
+        engine::Ref<engine::Image> m_background;
+        float backgroundAlpha = 0.75f;
+        std::vector<Slide> slides;
+    };
+    void SetLayout(Layout layout) { _ui = std::move(layout); }
+
+    static constexpr float kSlideTime = 0.4f;
+    static constexpr float kCountDelay = 0.7f;
+    static constexpr float kCountTime = 0.5f;
+    static constexpr float kLeaveDelay = 0.5f;
+
+    void Show();
+    void Hide();
+    int RewardCoin() const { return _rewardCoin; }
+    int RewardCash() const { return _rewardCash; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Move(bool show);
+    Layout _ui;
+    bool _shown = false;
+    bool _leaving = false;
+    int _rewardCoin = 0;
+    int _rewardCash = 0;
+};
