@@ -5,6 +5,7 @@
 
 #include "Console.h"
 #include "ConsoleOutput.h"
+#include "MatchConsole.h"
 #include "ShopConsole.h"
 #include "economy/BoardSlotHero.h"
 #include "economy/SlotHero.h"
@@ -33,10 +34,12 @@ protected:
         _sink = std::tmpfile();
         out = std::make_unique<ConsoleOutput>(false, _sink);
         console = std::make_unique<Console>(*out);
+        match = std::make_unique<MatchConsole>(*console, *out);
         shopConsole = std::make_unique<ShopConsole>(*console, *out);
     }
     void TearDown() override {
         shopConsole.reset();
+        match.reset();
         console.reset();
         out.reset();
         if (_sink) std::fclose(_sink);
@@ -91,6 +94,7 @@ protected:
 
     std::unique_ptr<ConsoleOutput> out;
     std::unique_ptr<Console> console;
+    std::unique_ptr<MatchConsole> match;
     std::unique_ptr<ShopConsole> shopConsole;
     BoardSlotHero* bench = nullptr;
     UIRandomHero* shop = nullptr;
