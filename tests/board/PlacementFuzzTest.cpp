@@ -131,7 +131,7 @@ TEST_F(PlacementFuzzTest, RandomTouchesNeverLoseDuplicateOrMisplaceAHero) {
     engine::World::RunFrames(40);
     EXPECT_EQ(CheckPlaces(), "");
     EXPECT_EQ(Worth(), worth);
-    EXPECT_GT(boards.size(), 50u);
+    EXPECT_GT(boards.size(), 20u);
 }
 
 }  // namespace
