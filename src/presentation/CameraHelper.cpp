@@ -1,5 +1,6 @@
 #include "presentation/CameraHelper.h"
 
+#include "engine/core/GameObject.h"
 #include "heroes/Configs.h"
 
 void CameraHelper::Start() {
