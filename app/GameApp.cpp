@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "Console.h"
+#include "HudConsole.h"
 #include "MatchConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
@@ -46,9 +47,11 @@ GameApp::GameApp(RunOptions options)
     : _options(std::move(options)),
       _out(_options.textFormat),
       _console(std::make_unique<Console>(_out)),
-      _match(std::make_unique<MatchConsole>(*_console, _out)) {}
+      _match(std::make_unique<MatchConsole>(*_console, _out)),
+      _hud(std::make_unique<HudConsole>(*_console, _out)) {}
 
 GameApp::~GameApp() {
+    _hud.reset();
     _match.reset();
     GameStatics::ResetAll();
 }
@@ -56,6 +59,7 @@ GameApp::~GameApp() {
 void GameApp::WatchScenes() {
     engine::SceneManager::AddSceneLoadedListener([this](engine::Scene* s) {
         _match->OnSceneLoaded();
+        _hud->OnSceneLoaded();
         _out.Write({{"event", "scene"}, {"name", s->name()}, {"t", ConsoleOutput::Seconds(engine::Time::time())}});
     });
 }

@@ -11,6 +11,7 @@
 #include "match/Manager.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/MatchHud.h"
 #include "ui/UITopHud.h"
 
 namespace {
@@ -65,4 +66,5 @@ void MainGameScene::Build() {
 
     auto* hud = GameObject::CreateUI("UITopHud")->AddComponent<UITopHud>();
     hud->SetTimeConfig(content.timeConfig);
+    MatchHud::Build(hud);
 }
