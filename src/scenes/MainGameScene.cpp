@@ -12,6 +12,7 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/ShopLayout.h"
+#include "scenes/MatchHud.h"
 #include "ui/UITopHud.h"
 
 namespace {
@@ -69,4 +70,5 @@ void MainGameScene::Build() {
 
     auto* hud = GameObject::CreateUI("UITopHud")->AddComponent<UITopHud>();
     hud->SetTimeConfig(content.timeConfig);
+    MatchHud::Build(hud);
 }
