@@ -127,7 +127,8 @@ void BasicBot::Report() {
 }
 
 void BasicBot::PlayPrepare() {
-    // The shop opens with the phase; the offers are rolled in the same frame.
+    // The shop opens with the phase and slides in; buttons are pressed once it stands still.
+    Wait(0.25f);
     BuyHeroes(false);
     BuyExperience();
     BuyHeroes(true);

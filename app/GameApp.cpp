@@ -8,6 +8,7 @@
 #include "Console.h"
 #include "BasicBot.h"
 #include "FrontConsole.h"
+#include "HudConsole.h"
 #include "MatchConsole.h"
 #include "ShopConsole.h"
 #include "engine/app/Application.h"
@@ -52,11 +53,13 @@ GameApp::GameApp(RunOptions options)
       _out(_options.textFormat),
       _console(std::make_unique<Console>(_out)),
       _match(std::make_unique<MatchConsole>(*_console, _out)),
-      _shop(std::make_unique<ShopConsole>(*_console, _out)) {
+      _shop(std::make_unique<ShopConsole>(*_console, _out)),
+      _hud(std::make_unique<HudConsole>(*_console, _out)) {
     FrontConsole::Register(*_console);
 }
 
 GameApp::~GameApp() {
+    _hud.reset();
     _match.reset();
     _shop.reset();
     GameStatics::ResetAll();
@@ -65,6 +68,7 @@ GameApp::~GameApp() {
 void GameApp::WatchScenes() {
     engine::SceneManager::AddSceneLoadedListener([this](engine::Scene* s) {
         _match->OnSceneLoaded();
+        _hud->OnSceneLoaded();
         _out.Write({{"event", "scene"}, {"name", s->name()}, {"t", ConsoleOutput::Seconds(engine::Time::time())}});
     });
 }

@@ -12,6 +12,7 @@ namespace ct {
 class Console;
 class MatchConsole;
 class ShopConsole;
+class HudConsole;
 
 /// One run of the game: sets the engine up for the options, starts the first scene and drives
 /// the frame loop (from a console script, for a number of frames, or until the window closes).
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<Console> _console;
     std::unique_ptr<MatchConsole> _match;
     std::unique_ptr<ShopConsole> _shop;
+    std::unique_ptr<HudConsole> _hud;
     std::shared_ptr<GameContent> _content;
 };
 

@@ -165,21 +165,8 @@ void MatchConsole::WriteRound(const char* result) {
 void MatchConsole::OnRoundWin(int) { WriteRound("Win"); }
 void MatchConsole::OnRoundLose(int) { WriteRound("Lose"); }
 
-void MatchConsole::WriteEnd(const char* result) {
-    if (_ended) return;
-    _ended = true;
-    BattleManager* battle = BattleManager::Instance();
-    _out.Write({{"event", "end"}, {"result", result}, {"round", battle->Round()}, {"hp", battle->HP()}, {"t", Now()}});
-}
-
-void MatchConsole::OnChangedHP(int hp) {
-    // The result popup opens when the crystal takes the last hit point.
-    if (hp <= 0 && InMatch()) WriteEnd("Lost");
-}
-
-void MatchConsole::WatchFrame() {
-    if (_ended || !InMatch()) return;
-    if (_hud && _hud->MissionPassed()) WriteEnd("Passed");
-}
+// The end event belongs to the match screen's console part (HudConsole): it follows the popups.
+void MatchConsole::OnChangedHP(int) {}
+void MatchConsole::WatchFrame() {}
 
 }  // namespace ct

@@ -31,7 +31,6 @@ private:
     void Unlisten();
     void WatchFrame();
     void WriteRound(const char* result);
-    void WriteEnd(const char* result);
 
     Console& _console;
     ConsoleOutput& _out;

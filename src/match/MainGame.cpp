@@ -9,20 +9,16 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "frontend/GamePrefs.h"
 #include "heroes/Enemy.h"
 #include "heroes/Hero.h"
 #include "heroes/Player.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
-#include "match/GameManager.h"
 #include "presentation/SceneObjectHelper.h"
+#include "ui/UIInterface.h"
+#include "ui/UITutorialPopup.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
-
-namespace {
-constexpr const char* kKeySkipTutorial = "SkipTutorial";
-}
 
 void MainGame::SetCamera(engine::Camera* camera) {
     _camera = camera;
@@ -41,10 +37,12 @@ void MainGame::OnDestroy() {
 }
 
 void MainGame::Start() {
-    // The tutorial popup does not exist yet, so a match with the tutorial still unseen starts
-    // as if it had been skipped.
-    bool skipped = GameManager::skipTutorialThisRun || GamePrefs::GetInt(kKeySkipTutorial, 0) > 0;
-    (void)skipped;
+    // Until the help pages have been seen, they open first and start the first round themselves.
+    UITutorialPopup* tutorial = UIInterface::Get<UITutorialPopup>();
+    if (tutorial && !UITutorialPopup::IsSkipped()) {
+        tutorial->Show();
+        return;
+    }
     BattleManager::Instance()->SetStatusBattle(StatusBattle::Prepare);
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/ShopLayout.h"
+#include "scenes/MatchHud.h"
 #include "ui/UITopHud.h"
 
 namespace {
@@ -74,4 +75,5 @@ void MainGameScene::Build() {
 
     auto* hud = GameObject::CreateUI("UITopHud")->AddComponent<UITopHud>();
     hud->SetTimeConfig(content.timeConfig);
+    MatchHud::Build(hud);
 }

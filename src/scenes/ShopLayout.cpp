@@ -269,7 +269,12 @@ void ShopLayout::AttachTo(HeroConfig& config) {
 
 void ShopLayout::Build(const engine::Vector3& benchPosition, engine::Camera* camera) {
     // The shared floating message is made from the interface templates when nobody set it yet.
-    if (!UITextNotification::GetPrefab()) UITextNotification::SetPrefab(PresentationAssets::Prefabs()->TextNotification());
+    if (!UITextNotification::GetPrefab())
+        UITextNotification::SetPrefab({"TextNotification", [] {
+                                           GameObject* go = GameObject::Instantiate(PresentationAssets::Prefabs()->TextNotification());
+                                           if (go && !go->GetComponent<UITextNotification>()) go->AddComponent<UITextNotification>();
+                                           return go;
+                                       }});
     TouchManager* touch = TouchManager::Instance();
     // The cells test ground-plane points, which only the broadcast step delivers.
     touch->SetIsMutilListener(true);

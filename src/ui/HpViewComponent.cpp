@@ -10,6 +10,9 @@ int HpViewComponent::SegmentCount(int totalHp) { return totalHp <= 0 ? 0 : (tota
 void HpViewComponent::Construct(int totalHp, EntityType type) {
     engine::SpriteRenderer* frame = _ui.spriteRender.Get();
     if (frame) frame->SetSprite(type == EntityType::Enemy ? _ui.enemySprite : _ui.playerSprite);
+    if (transform()->childCount() > 0)
+        if (auto* fill = transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>())
+            fill->SetColor(type == EntityType::Enemy ? _ui.enemyFill : _ui.playerFill);
     _totalHp = totalHp;
     _minPos = 0.f;
     // The right extent of the frame: from its pivot to its right edge.

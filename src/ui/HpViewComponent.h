@@ -19,6 +19,9 @@ public:
         engine::Ref<engine::Transform> parentLine;
         engine::SpritePtr playerSprite, enemySprite;
         engine::Prefab hpLine;
+        /// The fill's colour on each side.
+        engine::Color playerFill = engine::Color::FromBytes(80, 200, 90);
+        engine::Color enemyFill = engine::Color::FromBytes(220, 60, 50);
     };
     void SetLayout(Layout layout) { _ui = std::move(layout); }
 

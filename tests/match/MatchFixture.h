@@ -14,6 +14,7 @@
 #include "heroes/PlayerNear.h"
 #include "match/BattleManager.h"
 #include "match/ContentLoader.h"
+#include "match/GameManager.h"
 #include "match/GameContent.h"
 #include "match/MatchDataOfflineConfig.h"
 #include "match/TimeGamePlayConfig.h"
@@ -53,6 +54,8 @@ protected:
 
     /// Builds the scene and runs its first frame (the controller's start step writes Prepare).
     void StartMatch(std::shared_ptr<MatchDataOfflineConfig> waves) {
+        // These matches start their first round at once, as after the help pages have been seen.
+        GameManager::skipTutorialThisRun = true;
         MainGameScene::SetContent({content->Heroes(), exp, times, std::move(waves)});
         MainGameScene::Register();
         engine::SceneManager::LoadScene(MainGameScene::kName);

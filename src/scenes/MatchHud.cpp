@@ -1,0 +1,624 @@
+#include "scenes/MatchHud.h"
+
+#include "debug/DebugLayer.h"
+#include "debug/FPSDisplay.h"
+#include "economy/ExpConfig.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Scrollbar.h"
+#include "match/BattleManager.h"
+#include "match/EventHandler.h"
+#include "scenes/TutorialPages.h"
+#include "scenes/UiKit.h"
+#include "ui/ClassHeroUI.h"
+#include "ui/EntityInfoManager.h"
+#include "ui/FloatTextEffect.h"
+#include "ui/InfoHeroBattleUI.h"
+#include "ui/SettingPopup.h"
+#include "ui/SpeciesHeroUI.h"
+#include "ui/TooltipPopupUI.h"
+#include "ui/TraitIconGroup.h"
+#include "ui/UIActiveClassSpecsInfo.h"
+#include "ui/UIExitPopup.h"
+#include "ui/UIExpProgressBar.h"
+#include "ui/UIInterface.h"
+#include "ui/UILevelCompletedPopup.h"
+#include "ui/UIMainInfo.h"
+#include "ui/UIRankPLayerInfo.h"
+#include "ui/UIResultPopup.h"
+#include "ui/UITextNotification.h"
+#include "ui/UITopHud.h"
+#include "ui/UITopHudAnimation.h"
+#include "ui/UITutorialPopup.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using UiKit::Place;
+namespace C = UiKit::Colors;
+
+namespace {
+
+const Vector2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kTop{0.5f, 1.f};
+const Vector2 kBottomLeft{0.f, 0.f}, kBottomRight{1.f, 0.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
+
+template <class T> engine::Ref<T> R(T* p) { return engine::Ref<T>(p); }
+
+/// A sprite with its pivot on the left edge, so a fill scales from the left and the bar's right
+/// extent is its width (hit point and mana bars of units).
+engine::SpritePtr LeftBar(const std::string& name, int w, int h, Color c) {
+    if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
+    engine::ImageBuffer img(w, h);
+    img.FillRoundedRect(0.f, 0.f, static_cast<float>(w), static_cast<float>(h), static_cast<float>(h) * 0.3f, c);
+    auto s = engine::MakeSprite(name, std::move(img), engine::Vector4(0.f), 100.f, {0.f, 0.5f});
+    engine::SpriteAtlas::Add(s);
+    return s;
+}
+
+engine::SpriteRenderer* WorldSprite(const char* name, Transform* parent, engine::SpritePtr sprite, Color c, int order,
+                                    engine::Vector3 local = engine::Vector3(0.f)) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(local);
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(std::move(sprite));
+    r->SetColor(c);
+    r->SetSortingOrder(order);
+    return r;
+}
+
+// ---- run-time templates -------------------------------------------------------------------
+
+engine::Prefab UnitBars() {
+    return engine::Prefab{"EntityInfo", [] {
+                              constexpr float kWidth = 1.f;
+                              GameObject* root = GameObject::Create("EntityInfo");
+                              auto* info = root->AddComponent<EntityInfoManager>();
+                              // Hit point bar: frame, fill (first child), divider lines.
+                              auto fillSprite = LeftBar("hud.hpFill", 100, 16, Color::White());
+                              GameObject* hpGo = GameObject::Create("HpBar", root->transform());
+                              hpGo->transform()->SetLocalPosition({-kWidth * 0.5f, 0.f, 0.f});
+                              auto* frame = hpGo->AddComponent<engine::SpriteRenderer>();
+                              frame->SetColor(Color::FromBytes(20, 20, 24, 230));
+                              frame->SetSortingOrder(50);
+                              WorldSprite("Fill", hpGo->transform(), fillSprite, Color::White(), 51);
+                              GameObject* lines = GameObject::Create("Lines", hpGo->transform());
+                              GameObject::Create("LineAnchor", lines->transform());
+                              auto* hp = hpGo->AddComponent<HpViewComponent>();
+                              HpViewComponent::Layout hl;
+                              hl.spriteRender = frame;
+                              hl.parentLine = lines->transform();
+                              hl.playerSprite = LeftBar("hud.hpPlayer", 100, 16, Color::White());
+                              hl.enemySprite = LeftBar("hud.hpEnemy", 100, 16, Color::White());
+                              hl.hpLine = engine::Prefab{"HpLine", [] {
+                                                             GameObject* line = GameObject::Create("HpLine");
+                                                             auto* r = line->AddComponent<engine::SpriteRenderer>();
+                                                             r->SetSprite(LeftBar("hud.hpLine", 2, 16, Color::White()));
+                                                             r->SetColor(Color::FromBytes(10, 10, 14, 220));
+                                                             r->SetSortingOrder(52);
+                                                             return line;
+                                                         }};
+                              hp->SetLayout(hl);
+                              // Mana bar under it.
+                              GameObject* manaGo = GameObject::Create("ManaBar", root->transform());
+                              manaGo->transform()->SetLocalPosition({-kWidth * 0.5f, -0.13f, 0.f});
+                              auto* manaFrame = manaGo->AddComponent<engine::SpriteRenderer>();
+                              manaFrame->SetSprite(LeftBar("hud.manaFrame", 100, 8, Color::White()));
+                              manaFrame->SetColor(Color::FromBytes(20, 20, 24, 230));
+                              manaFrame->SetSortingOrder(50);
+                              WorldSprite("Fill", manaGo->transform(), LeftBar("hud.manaFill", 100, 8, Color::White()),
+                                          Color::FromBytes(70, 140, 255), 51);
+                              auto* mana = manaGo->AddComponent<ManaViewComponent>();
+                              // Mini trait icons above the bar.
+                              GameObject* icons = GameObject::Create("Icons", root->transform());
+                              icons->transform()->SetLocalPosition({-kWidth * 0.5f + 0.09f, 0.2f, 0.f});
+                              GameObject::Create("IconAnchor", icons->transform());
+                              auto* row = icons->AddComponent<ClassSpeciesViewComponent>();
+                              row->SetMiniIcon(engine::Prefab{"MiniIcon", [] {
+                                                                  GameObject* icon = GameObject::Create("MiniIcon");
+                                                                  icon->transform()->SetLocalScale(engine::Vector3(0.3f));
+                                                                  auto* r = icon->AddComponent<engine::SpriteRenderer>();
+                                                                  r->SetSortingOrder(53);
+                                                                  return icon;
+                                                              }});
+                              info->SetViews(hp, mana, row);
+                              root->SetActive(false);
+                              return root;
+                          }};
+}
+
+engine::Prefab FloatNumber() {
+    return engine::Prefab{"FxDamageText", [] {
+                              GameObject* go = GameObject::Create("FxDamageText");
+                              auto* mesh = go->AddComponent<engine::TextMesh>();
+                              mesh->SetFontSize(60);
+                              mesh->SetBold(true);
+                              auto* fx = go->AddComponent<FloatTextEffect>();
+                              fx->SetRemoveWhenDone(true);
+                              return go;
+                          }};
+}
+
+engine::Prefab TextNotification() {
+    return engine::Prefab{"TextNotification", [] {
+                              GameObject* go = UiKit::Node("TextNotification", nullptr, Place::Center({0.f, 0.f}, {640.f, 56.f}));
+                              UiKit::Panel("Back", go->transform(), Place::Fill(), Color::FromBytes(12, 14, 20, 200));
+                              UiKit::Label("Text", go->transform(), Place::Fill(), "", 26, C::Gold, engine::TextAnchor::MiddleCenter, true);
+                              go->AddComponent<UITextNotification>();
+                              return go;
+                          }};
+}
+
+/// A trait bar icon: badge, glyph, count and two border runners that circle it while active.
+template <class Icon> engine::Prefab TraitIcon(const char* name) {
+    return engine::Prefab{name, [name] {
+                              GameObject* go = UiKit::Node(name, nullptr, Place::At(kTopLeft, {0.f, 0.f}, {52.f, 52.f}));
+                              engine::RectTransform* rect = go->rectTransform();
+                              rect->pivot = {0.f, 1.f};
+                              auto* avatar = go->AddComponent<engine::Image>();
+                              avatar->SetSprite(engine::SpriteAtlas::Get("circle"));
+                              auto* button = go->AddComponent<engine::Button>();
+                              auto* glyph = UiKit::Label("Glyph", go->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
+                              engine::Image* countBack = UiKit::Panel("CountBack", go->transform(), Place::At({1.f, 0.f}, {6.f, -2.f}, {28.f, 24.f}), C::Panel);
+                              auto* count = UiKit::Label("Count", countBack->transform(), Place::Fill(), "", 18, C::Text, engine::TextAnchor::MiddleCenter, true);
+                              TraitHeroUI::Layout l;
+                              l.avatar = avatar;
+                              l.count = count;
+                              l.glyph = glyph;
+                              engine::GameObject* borders[2];
+                              for (int i = 0; i < 2; ++i) {
+                                  engine::Image* dot = UiKit::Panel(i == 0 ? "MoveAround1" : "MoveAround2", go->transform(),
+                                                                    Place::At({0.f, 0.f}, {0.f, 0.f}, {10.f, 10.f}), C::Gold, "circle");
+                                  dot->SetRaycastTarget(false);
+                                  engine::Transform* t = dot->transform();
+                                  // Opposite corners, running round the badge's edge.
+                                  std::vector<engine::Vector3> path = {{52.f, 0.f, 0.f}, {52.f, 52.f, 0.f}, {0.f, 52.f, 0.f}, {0.f, 0.f, 0.f}};
+                                  if (i == 1) std::rotate(path.begin(), path.begin() + 2, path.end());
+                                  dot->rectTransform()->anchoredPosition = {path.back().x, path.back().y};
+                                  engine::Tween::DOPath(t, path, 2.f, true).SetEase(engine::Ease::Linear).SetLoops(-1).SetUpdate(true);
+                                  borders[i] = dot->gameObject();
+                                  borders[i]->SetActive(false);
+                              }
+                              l.effectMoveAround1 = borders[0];
+                              l.effectMoveAround2 = borders[1];
+                              auto* icon = go->AddComponent<Icon>();
+                              icon->SetLayout(l);
+                              engine::Ref<Icon> ref = icon;
+                              button->onClick.AddListener([ref] {
+                                  if (ref) ref->OnShowInfo();
+                              });
+                              return go;
+                          }};
+}
+
+engine::Prefab SettingPopupTemplate() {
+    return engine::Prefab{"SettingPopup", [] {
+                              GameObject* go = UiKit::Node("SettingPopup", nullptr, Place::Fill());
+                              auto* popup = go->AddComponent<SettingPopup>();
+                              engine::Ref<SettingPopup> p = popup;
+                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {460.f, 300.f}), C::Panel);
+                              Transform* pt = panel->transform();
+                              UiKit::Label("Title", pt, Place::At(kTop, {0.f, -36.f}, {400.f, 40.f}), "SETTINGS", 30, C::Gold, engine::TextAnchor::MiddleCenter, true);
+                              UiKit::Label("MusicLabel", pt, Place::At(kLeft, {120.f, 40.f}, {200.f, 40.f}), "Music", 24, C::Text, engine::TextAnchor::MiddleLeft);
+                              engine::Button* music = UiKit::MakeButton("settings.music", pt, Place::At(kRight, {-90.f, 40.f}, {100.f, 56.f}), "", C::PanelLight, [p] {
+                                  if (p) p->OnOffMusic();
+                              });
+                              engine::Image* icon = UiKit::Panel("OnOff", music->transform(), Place::Center({0.f, 0.f}, {40.f, 40.f}), C::Go, "circle");
+                              icon->SetRaycastTarget(false);
+                              UiKit::Label("VolumeLabel", pt, Place::At(kLeft, {120.f, -30.f}, {200.f, 40.f}), "Volume", 24, C::Text, engine::TextAnchor::MiddleLeft);
+                              engine::Image* track = UiKit::Panel("Volume", pt, Place::At(kRight, {-130.f, -30.f}, {200.f, 48.f}), C::PanelLight, "bar");
+                              engine::Image* handle = UiKit::Panel("Handle", track->transform(), Place::Fill(), C::Gold, "circle");
+                              handle->rectTransform()->sizeDelta = {0.f, 0.f};
+                              auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
+                              bar->SetHandleRect(handle->rectTransform());
+                              bar->SetSize(0.2f);
+                              UiKit::MakeButton("settings.close", pt, Place::At({0.5f, 0.f}, {0.f, 50.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
+                                  if (p) p->OnExit();
+                              });
+                              SettingPopup::Layout l;
+                              l.onIcon = engine::SpriteAtlas::Get("circle");
+                              l.offIcon = engine::SpriteAtlas::Get("ring");
+                              l.volumeScrol = bar;
+                              l.onOffIcon = icon;
+                              popup->SetLayout(l);
+                              popup->SetBackgroundAlpha(0.6f);
+                              return go;
+                          }};
+}
+
+engine::Prefab LevelCompletedTemplate() {
+    return engine::Prefab{"PassedMissionPopup", [] {
+                              GameObject* go = UiKit::Node("UILevelCompletedPopup", nullptr, Place::Fill());
+                              auto* popup = go->AddComponent<UILevelCompletedPopup>();
+                              engine::Ref<UILevelCompletedPopup> p = popup;
+                              UILevelCompletedPopup::Layout l;
+                              l.m_background = UiKit::Panel("Background", go->transform(), Place::Fill(), Color::Black(), "pixel");
+                              auto slide = [&](engine::Image* image, bool vertical, float shown, float hidden, float delay) {
+                                  l.slides.push_back({R(image->rectTransform()), vertical, shown, hidden, delay});
+                              };
+                              engine::Image* title = UiKit::Panel("Title", go->transform(), Place::Center({0.f, 230.f}, {560.f, 80.f}), C::Gold);
+                              UiKit::Label("Text", title->transform(), Place::Fill(), "LEVEL COMPLETE", 40, Color::FromBytes(40, 30, 10), engine::TextAnchor::MiddleCenter, true);
+                              slide(title, false, 0.f, -1400.f, 0.f);
+                              engine::Image* level = UiKit::Panel("Level", go->transform(), Place::Center({0.f, 80.f}, {220.f, 160.f}), C::PanelLight);
+                              engine::Image* icon = UiKit::Panel("LevelIcon", level->transform(), Place::Center({0.f, 0.f}, {200.f, 140.f}), Color::White());
+                              icon->SetSprite(engine::SpriteAtlas::Get("star"));
+                              icon->SetPreserveAspect(true);
+                              icon->SetColor(C::Gold);
+                              l.m_iconLevel = icon;
+                              slide(level, false, 0.f, 1400.f, 0.1f);
+                              engine::Image* reward = UiKit::Panel("Reward", go->transform(), Place::Center({0.f, -40.f}, {420.f, 44.f}), C::Panel);
+                              UiKit::Label("Text", reward->transform(), Place::Fill(), "REWARDS", 26, C::Text, engine::TextAnchor::MiddleCenter, true);
+                              slide(reward, false, 0.f, -1400.f, 0.2f);
+                              auto amount = [&](const char* name, float x, const char* caption, Color dot) {
+                                  engine::Image* box = UiKit::Panel(name, go->transform(), Place::Center({x, -120.f}, {200.f, 80.f}), C::Panel);
+                                  UiKit::Panel("Icon", box->transform(), Place::At(kLeft, {36.f, 0.f}, {40.f, 40.f}), dot, "circle");
+                                  UiKit::Label("Caption", box->transform(), Place::At(kTop, {20.f, -14.f}, {120.f, 24.f}), caption, 16, C::Dim);
+                                  engine::Text* text = UiKit::Label("Amount", box->transform(), Place::Center({20.f, -10.f}, {120.f, 40.f}), "0", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
+                                  slide(box, true, -120.f, -700.f, 0.3f);
+                                  return text;
+                              };
+                              l.m_textCoin = amount("Coin", -110.f, "COINS", C::Gold);
+                              l.m_textCash = amount("Cash", 110.f, "CASH", Color::FromBytes(110, 210, 120));
+                              engine::Button* ok = UiKit::MakeButton("completed.ok", go->transform(), Place::Center({0.f, -240.f}, {220.f, 64.f}), "OK", C::Go, [p] {
+                                  if (p) p->Hide();
+                              }, 28);
+                              slide(static_cast<engine::Image*>(ok->targetGraphic()), true, -240.f, -800.f, 0.4f);
+                              popup->SetLayout(l);
+                              return go;
+                          }};
+}
+
+void RegisterRuntimeTemplates() {
+    engine::SpriteAtlas::AddBuiltins();
+    EntityInfoManager::SetPrefab(UnitBars());
+    FloatTextEffect::SetPrefab(FloatNumber());
+    UITextNotification::SetPrefab(TextNotification());
+    SpeciesHeroUI::SetPrefab(TraitIcon<SpeciesHeroUI>("SpeciesHeroUI"));
+    ClassHeroUI::SetPrefab(TraitIcon<ClassHeroUI>("ClassHeroUI"));
+    UITopHud::SetSettingPopupPrefab(SettingPopupTemplate());
+    UITopHud::SetPassedMissionPopupPrefab(LevelCompletedTemplate());
+}
+
+}  // namespace
+
+void MatchHud::RegisterTemplates() { RegisterRuntimeTemplates(); }
+
+namespace {
+
+engine::GameObject* Root(const char* name, Transform* parent) { return UiKit::Node(name, parent, Place::Fill()); }
+
+void BuildTopBar(UITopHud* hud, Transform* canvas) {
+    UITopHud::Layout l;
+    engine::Ref<UITopHud> h = hud;
+    Transform* bar = hud->transform();
+    // The bar's own object spans the screen; its panels sit at the top.
+    hud->gameObject()->rectTransform()->StretchFull();
+
+    // Left: coins and heroes on the board.
+    GameObject* left = UiKit::Node("LeftPanel", bar, {kTopLeft, kTopLeft, {0.f, 0.f}, {380.f, 84.f}});
+    engine::Image* leftBox = UiKit::Panel("Box", left->transform(), {kTopLeft, kTopLeft, {12.f, -10.f}, {356.f, 64.f}}, C::Panel);
+    Transform* lb = leftBox->transform();
+    UiKit::Panel("CoinIcon", lb, Place::At(kLeft, {14.f, 0.f}, {36.f, 36.f}), C::Gold, "circle")->rectTransform()->pivot = {0.f, 0.5f};
+    l.textCoin = UiKit::Label("Coin", lb, Place::At(kLeft, {58.f, 0.f}, {90.f, 48.f}), "1", 34, C::Gold, engine::TextAnchor::MiddleLeft, true);
+    l.textCoin->rectTransform()->pivot = {0.f, 0.5f};
+    l.textAddCoin = UiKit::Label("AddCoin", l.textCoin->transform(), Place::Center({20.f, 0.f}, {90.f, 40.f}), "", 30, C::Text, engine::TextAnchor::MiddleCenter, true);
+    UiKit::Panel("HeroIcon", lb, Place::At(kLeft, {180.f, 0.f}, {36.f, 36.f}), Color::FromBytes(110, 170, 240), "rounded")->rectTransform()->pivot = {0.f, 0.5f};
+    l.textSlotHero = UiKit::Label("SlotHero", lb, Place::At(kLeft, {222.f, 0.f}, {44.f, 48.f}), "0", 34, C::Text, engine::TextAnchor::MiddleRight, true);
+    l.textSlotHero->rectTransform()->pivot = {0.f, 0.5f};
+    UiKit::Label("Slash", lb, Place::At(kLeft, {268.f, 0.f}, {20.f, 48.f}), "/", 28, C::Dim)->rectTransform()->pivot = {0.f, 0.5f};
+    l.textMaxSlotHero = UiKit::Label("MaxSlotHero", lb, Place::At(kLeft, {290.f, 0.f}, {50.f, 48.f}), "0", 28, C::Dim, engine::TextAnchor::MiddleLeft, true);
+    l.textMaxSlotHero->rectTransform()->pivot = {0.f, 0.5f};
+
+    // Centre: round, phase and time.
+    engine::Image* center = UiKit::Panel("CenterBackground", bar, {kTop, kTop, {0.f, 0.f}, {300.f, 84.f}}, C::Panel);
+    UiKit::Label("RoundCaption", center->transform(), Place::At(kTopLeft, {20.f, -24.f}, {90.f, 28.f}), "ROUND", 18, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+    l.textRound = UiKit::Label("Round", center->transform(), Place::At(kTopLeft, {20.f, -56.f}, {50.f, 36.f}), "00", 30, C::Text, engine::TextAnchor::MiddleLeft, true);
+    l.textRound->rectTransform()->pivot = {0.f, 0.5f};
+    l.textMaxRound = UiKit::Label("MaxRound", center->transform(), Place::At(kTopLeft, {72.f, -58.f}, {50.f, 30.f}), "00", 20, C::Dim, engine::TextAnchor::MiddleLeft);
+    l.textMaxRound->rectTransform()->pivot = {0.f, 0.5f};
+    l.textTime = UiKit::Label("Time", center->transform(), Place::At(kTopRight, {-20.f, -42.f}, {80.f, 56.f}), "", 40, C::Gold, engine::TextAnchor::MiddleRight, true);
+    l.textTime->rectTransform()->pivot = {1.f, 0.5f};
+    l.textStausBattle = UiKit::Label("Status", bar, {kTop, kTop, {0.f, -96.f}, {320.f, 44.f}}, "", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
+
+    // Right: help, settings, exit; the debug switch in the corner.
+    GameObject* right = UiKit::Node("RightPanel", bar, {kTopRight, kTopRight, {0.f, 0.f}, {420.f, 84.f}});
+    Transform* rt = right->transform();
+    UiKit::MakeButton("hud.help", rt, {kTopRight, kTopRight, {-296.f, -12.f}, {96.f, 56.f}}, "HELP", C::Button, [h] { if (h) h->HelpClicked(); });
+    UiKit::MakeButton("hud.settings", rt, {kTopRight, kTopRight, {-188.f, -12.f}, {100.f, 56.f}}, "OPTIONS", C::Button, [h] { if (h) h->OnSettingPopup(); }, 20);
+    UiKit::MakeButton("hud.back", rt, {kTopRight, kTopRight, {-80.f, -12.f}, {100.f, 56.f}}, "EXIT", C::Danger, [h] { if (h) h->BackClicked(); });
+    UiKit::MakeButton("hud.debug", rt, {kTopRight, kTopRight, {-12.f, -12.f}, {60.f, 56.f}}, "DBG", Color::FromBytes(60, 64, 76, 200), [h] { if (h) h->DebugTest(); }, 16);
+    GameObject* debugGroup = UiKit::Node("DebugButtons", rt, {kTopRight, kTopRight, {-12.f, -74.f}, {160.f, 30.f}});
+    l.groupCanvasButtonDebug = debugGroup->AddComponent<engine::CanvasGroup>();
+    UiKit::Label("DebugOn", debugGroup->transform(), Place::Fill(), "DEBUG ON", 16, C::Gold, engine::TextAnchor::MiddleRight, true);
+
+    // Right column: the match buttons.
+    auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
+        return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
+    };
+    l.buttonForceStart = side("hud.forcestart", -20.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
+    side("hud.shop", -100.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
+    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -180.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
+    side("hud.heroes", -260.f, "HEROES", C::Button, [] { EventHandler::OnShowPopupMainInfo(false); });
+
+    // Ready countdown in the middle of the screen.
+    auto* anim = hud->gameObject()->AddComponent<UITopHudAnimation>();
+    UITopHudAnimation::Layout a;
+    a.rectLeftPanel = left->rectTransform();
+    a.rectRightPanel = right->rectTransform();
+    a.rectBackgroundCenter = center->rectTransform();
+    a.rectTextMatchStatus = l.textStausBattle->rectTransform();
+    engine::Image* ready = UiKit::Panel("PanelReady", bar, Place::Center({0.f, 120.f}, {140.f, 140.f}), C::Panel, "circle");
+    ready->SetRaycastTarget(false);
+    a.panelReady = ready->gameObject();
+    a.textCount = UiKit::Label("Count", ready->transform(), Place::Fill(), "", 72, C::Gold, engine::TextAnchor::MiddleCenter, true);
+    anim->SetLayout(a);
+    l.topHudAnimation = anim;
+    l.popupParent = canvas;
+    hud->SetLayout(l);
+}
+
+void BuildTraitBar(Transform* canvas) {
+    GameObject* species = UiKit::Node("SpeciesGroupUI", canvas, {kTopLeft, kTopLeft, {16.f, -96.f}, {52.f, 540.f}});
+    species->AddComponent<SpeciesGroupUI>()->spacing = 58.f;
+    GameObject* classes = UiKit::Node("ClassGroupUI", canvas, {kTopLeft, kTopLeft, {76.f, -96.f}, {52.f, 540.f}});
+    classes->AddComponent<ClassGroupUI>()->spacing = 58.f;
+    GameObject* tip = UiKit::Node("TooltipPopupUI", canvas, Place::Center({0.f, 0.f}, {360.f, 120.f}));
+    tip->rectTransform()->pivot = {0.f, 0.5f};
+    UiKit::Panel("Back", tip->transform(), Place::Fill(), Color::FromBytes(16, 20, 30, 245))->SetRaycastTarget(false);
+    engine::Text* text = UiKit::Label("Info", tip->transform(), Place::Fill(), "", 14, C::Text, engine::TextAnchor::MiddleLeft);
+    text->rectTransform()->sizeDelta = {-20.f, -12.f};
+    tip->AddComponent<TooltipPopupUI>()->SetText(text);
+}
+
+void BuildHpPanel(Transform* canvas) {
+    GameObject* panel = UiKit::Node("UIRankPLayerInfo", canvas, {kBottomLeft, kBottomLeft, {16.f, 16.f}, {280.f, 84.f}});
+    auto* rank = panel->AddComponent<UIRankPLayerInfo>();
+    engine::Image* box = UiKit::Panel("Player", panel->transform(), Place::Fill(), C::Panel);
+    auto* entry = box->gameObject()->AddComponent<UIPlayerInfo>();
+    UIPlayerInfo::Layout e;
+    e.avatar = UiKit::Panel("Avatar", box->transform(), Place::At(kLeft, {12.f, 6.f}, {44.f, 44.f}), Color::FromBytes(120, 220, 255), "circle");
+    e.avatar->rectTransform()->pivot = {0.f, 0.5f};
+    e.textName = UiKit::Label("Name", box->transform(), Place::At(kTopLeft, {66.f, -16.f}, {120.f, 24.f}), "CRYSTAL", 16, C::Dim, engine::TextAnchor::MiddleLeft, true);
+    e.textName->rectTransform()->pivot = {0.f, 0.5f};
+    e.hpPercent = UiKit::Label("Hp", box->transform(), Place::At(kTopRight, {-14.f, -16.f}, {80.f, 28.f}), "", 22, C::Text, engine::TextAnchor::MiddleRight, true);
+    e.hpPercent->rectTransform()->pivot = {1.f, 0.5f};
+    engine::Image* track = UiKit::Panel("HpTrack", box->transform(), Place::At(kTopLeft, {66.f, -40.f}, {200.f, 12.f}), Color::FromBytes(10, 12, 18), "bar");
+    track->rectTransform()->pivot = {0.f, 0.5f};
+    e.imagePercent = UiKit::Panel("HpFill", track->transform(), Place::Fill(), Color::FromBytes(90, 210, 100), "pixel");
+    e.imagePercent->SetType(engine::Image::Type::Filled);
+    entry->SetLayout(e);
+    rank->SetPlayers({entry});
+    // Experience toward the next level, under the hit points.
+    UiKit::Label("ExpCaption", box->transform(), Place::At(kTopLeft, {66.f, -62.f}, {40.f, 20.f}), "EXP", 13, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+    engine::Image* expTrack = UiKit::Panel("ExpTrack", box->transform(), Place::At(kTopLeft, {104.f, -62.f}, {162.f, 10.f}), Color::FromBytes(10, 12, 18), "bar");
+    expTrack->rectTransform()->pivot = {0.f, 0.5f};
+    engine::Image* expFill = UiKit::Panel("ExpFill", expTrack->transform(), Place::Fill(), Color::FromBytes(80, 150, 255), "pixel");
+    expFill->SetType(engine::Image::Type::Filled);
+    expTrack->gameObject()->AddComponent<UIExpProgressBar>()->SetFill(expFill);
+}
+
+void BuildLevelPopup(Transform* canvas) {
+    GameObject* root = UiKit::Screen("UIMainInfo", canvas);
+    auto* info = root->AddComponent<UIMainInfo>();
+    engine::Ref<UIMainInfo> i = info;
+    UIMainInfo::Layout l;
+    l.canvasGroup = root->GetComponent<engine::CanvasGroup>();
+    engine::Image* panel = UiKit::Panel("Panel", root->transform(), {kLeft, kLeft, {0.f, -20.f}, {360.f, 400.f}}, C::Panel);
+    l.rootPanel = panel->rectTransform();
+    Transform* p = panel->transform();
+    engine::Image* icon = UiKit::Panel("Icon", p, Place::At(kTopLeft, {50.f, -50.f}, {60.f, 60.f}), Color::FromBytes(120, 220, 255), "star");
+    l.iconMainPlayer = icon->transform();
+    l.textLevel = UiKit::Label("Level", p, Place::At(kTopLeft, {96.f, -50.f}, {200.f, 44.f}), "Level 1", 32, C::Gold, engine::TextAnchor::MiddleLeft, true);
+    l.textLevel->rectTransform()->pivot = {0.f, 0.5f};
+    UiKit::Label("MaxUnitCaption", p, Place::At(kTopLeft, {24.f, -110.f}, {200.f, 30.f}), "Heroes on board", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+    l.textMaxUnit = UiKit::Label("MaxUnit", p, Place::At(kTopRight, {-24.f, -110.f}, {80.f, 30.f}), "", 26, C::Text, engine::TextAnchor::MiddleRight, true);
+    l.textMaxUnit->rectTransform()->pivot = {1.f, 0.5f};
+    UiKit::Label("OddsCaption", p, Place::At(kTopLeft, {24.f, -150.f}, {300.f, 30.f}), "Shop odds by rank", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+    const Color rankColors[4] = {Color::FromBytes(200, 200, 200), Color::FromBytes(80, 200, 90), Color::FromBytes(70, 130, 240), Color::FromBytes(240, 190, 40)};
+    for (int r = 0; r < 4; ++r) {
+        engine::Image* chip = UiKit::Panel("Rank" + std::to_string(r + 1), p, Place::At(kTopLeft, {24.f + 80.f * static_cast<float>(r), -200.f}, {72.f, 56.f}), C::PanelLight);
+        chip->rectTransform()->pivot = {0.f, 0.5f};
+        UiKit::Panel("Dot", chip->transform(), Place::At(kTop, {0.f, -10.f}, {14.f, 14.f}), rankColors[r], "circle");
+        l.percentRank[static_cast<size_t>(r)] = UiKit::Label("Percent", chip->transform(), Place::Center({0.f, -8.f}, {70.f, 30.f}), "", 20, C::Text, engine::TextAnchor::MiddleCenter, true);
+    }
+    std::string price = std::to_string(BattleManager::Instance()->GetExpConfig() ? BattleManager::Instance()->GetExpConfig()->numberCoinToBuy : 0);
+    l.buyExpButton = UiKit::MakeButton("level.buyexp", p, Place::At({0.5f, 0.f}, {0.f, 96.f}, {300.f, 64.f}), "BUY EXP  (" + price + " coins)", C::Go, [i] { if (i) i->OnBuyExpClicked(); }, 22);
+    UiKit::MakeButton("level.close", p, Place::At(kTopRight, {-10.f, -10.f}, {56.f, 56.f}), "X", C::Danger, [i] { if (i) i->OnCloseClicked(); }, 24);
+    info->SetLayout(l);
+}
+
+void BuildHeroInfo(Transform* canvas) {
+    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopRight, kTopRight, {-16.f, -96.f}, {360.f, 240.f}});
+    auto* ui = anchor->AddComponent<InfoHeroBattleUI>();
+    InfoHeroBattleUI::Layout l;
+    engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopRight, kTopRight, {0.f, 700.f}, {360.f, 240.f}}, C::Panel);
+    l.panel = panel->rectTransform();
+    Transform* p = panel->transform();
+    engine::Image* slot = UiKit::Panel("ModelSlot", p, Place::At(kTopLeft, {16.f, -16.f}, {104.f, 104.f}), C::PanelLight);
+    slot->rectTransform()->pivot = {0.f, 1.f};
+    GameObject* plane = GameObject::Create("Plane");
+    l.plane = plane->transform();
+    l.portrait = UiKit::Panel("Portrait", slot->transform(), Place::Center({0.f, 0.f}, {84.f, 84.f}), Color::White(), "circle");
+    l.portraitGlyph = UiKit::Label("Glyph", l.portrait->transform(), Place::Fill(), "", 40, C::Text, engine::TextAnchor::MiddleCenter, true);
+    for (int s = 0; s < 3; ++s)
+        l.stars[static_cast<size_t>(s)] = UiKit::Panel("Star" + std::to_string(s), p, Place::At(kTopLeft, {28.f + 32.f * static_cast<float>(s), -136.f}, {28.f, 28.f}), C::Gold, "star")->gameObject();
+    l.txtName = UiKit::Label("Name", p, Place::At(kTopLeft, {136.f, -30.f}, {210.f, 32.f}), "", 26, C::Text, engine::TextAnchor::MiddleLeft, true);
+    l.txtName->rectTransform()->pivot = {0.f, 0.5f};
+    l.txtClassSpecies = UiKit::Label("ClassSpecies", p, Place::At(kTopLeft, {136.f, -60.f}, {210.f, 24.f}), "", 16, C::Dim, engine::TextAnchor::MiddleLeft);
+    l.txtClassSpecies->rectTransform()->pivot = {0.f, 0.5f};
+    auto stat = [&](const char* caption, float y) {
+        UiKit::Label(std::string(caption) + "Caption", p, Place::At(kTopLeft, {136.f, y}, {90.f, 26.f}), caption, 17, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+        engine::Text* t = UiKit::Label(caption, p, Place::At(kTopLeft, {226.f, y}, {126.f, 26.f}), "", 20, C::Text, engine::TextAnchor::MiddleLeft, true);
+        t->rectTransform()->pivot = {0.f, 0.5f};
+        return t;
+    };
+    l.txtHp = stat("HP", -96.f);
+    l.txtArmor = stat("ARMOR", -124.f);
+    l.txtDamage = stat("DAMAGE", -152.f);
+    GameObject* icons = UiKit::Node("ClassIcons", p, Place::At({0.f, 0.f}, {16.f, 16.f}, {330.f, 48.f}));
+    icons->rectTransform()->pivot = {0.f, 0.f};
+    auto* classIcons = icons->AddComponent<ClassSpeciesHeroBbattleUI>();
+    classIcons->SetIconPrefab(engine::Prefab{"ClassIcon", [] {
+        GameObject* go = UiKit::Node("ClassIcon", nullptr, Place::At({0.f, 0.5f}, {0.f, 0.f}, {44.f, 44.f}));
+        go->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        UiKit::Label("Glyph", go->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
+        return go;
+    }});
+    l.classSpecies = classIcons;
+    ui->SetLayout(l);
+    // The icons line up from the left as they are made.
+    (void)classIcons;
+}
+
+UIRowActiveClassSpecs* TraitRowPrototype(GameObject*& out) {
+    GameObject* go = UiKit::Node("Row", nullptr, {kTopLeft, kTopLeft, {0.f, 0.f}, {600.f, 62.f}});
+    UiKit::Panel("Back", go->transform(), Place::Fill(), C::PanelLight)->SetRaycastTarget(false);
+    auto* row = go->AddComponent<UIRowActiveClassSpecs>();
+    UIRowActiveClassSpecs::Layout l;
+    l.m_icon = UiKit::Panel("Icon", go->transform(), Place::At(kLeft, {8.f, 0.f}, {46.f, 46.f}), Color::White(), "circle");
+    l.m_icon->rectTransform()->pivot = {0.f, 0.5f};
+    l.m_glyph = UiKit::Label("Glyph", l.m_icon->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
+    l.m_name = UiKit::Label("Name", go->transform(), Place::At(kTopLeft, {62.f, -14.f}, {130.f, 24.f}), "", 17, C::Gold, engine::TextAnchor::MiddleLeft, true);
+    l.m_name->rectTransform()->pivot = {0.f, 0.5f};
+    l.m_description = UiKit::Label("Description", go->transform(), Place::At(kTopLeft, {196.f, -4.f}, {290.f, 56.f}), "", 10, C::Text, engine::TextAnchor::UpperLeft);
+    l.m_description->rectTransform()->pivot = {0.f, 1.f};
+    l.m_description->SetLineSpacing(0.95f);
+    GameObject* portraits = UiKit::Node("Portraits", go->transform(), Place::At(kTopLeft, {62.f, -30.f}, {130.f, 28.f}));
+    portraits->rectTransform()->pivot = {0.f, 1.f};
+    l.portraitParent = portraits->transform();
+    l.portrait = engine::Prefab{"Portrait", [] {
+        GameObject* p = UiKit::Node("Portrait", nullptr, Place::At(kTopLeft, {0.f, 0.f}, {26.f, 26.f}));
+        p->rectTransform()->pivot = {0.f, 1.f};
+        p->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        UiKit::Label("Glyph", p->transform(), Place::Fill(), "", 13, C::Text, engine::TextAnchor::MiddleCenter, true);
+        return p;
+    }};
+    row->SetLayout(l);
+    out = go;
+    return row;
+}
+
+/// Portraits of a row line up from the left, wrapping after the row's width.
+class PortraitFlow : public engine::Behaviour {
+protected:
+    void LateUpdate() override {
+        constexpr float kStep = 28.f;
+        constexpr int kPerLine = 4;
+        for (int i = 0; i < transform()->childCount(); ++i)
+            if (engine::RectTransform* r = transform()->GetChild(i)->gameObject()->rectTransform())
+                r->anchoredPosition = {kStep * static_cast<float>(i % kPerLine) + 0.f, -kStep * static_cast<float>(i / kPerLine) + 0.f};
+    }
+};
+
+void BuildTraitPanel(Transform* canvas) {
+    GameObject* root = UiKit::Screen("UIActiveClassSpecsInfo", canvas);
+    auto* panelUi = root->AddComponent<UIActiveClassSpecsInfo>();
+    engine::Ref<UIActiveClassSpecsInfo> t = panelUi;
+    UiKit::Panel("Shade", root->transform(), Place::Fill(), C::Shade, "pixel");
+    engine::Image* panel = UiKit::Panel("Panel", root->transform(), Place::Center({0.f, 0.f}, {1248.f, 690.f}), C::Panel);
+    UiKit::Label("Title", panel->transform(), Place::At(kTop, {0.f, -30.f}, {600.f, 40.f}), "TRAITS ON YOUR BOARD", 28, C::Gold, engine::TextAnchor::MiddleCenter, true);
+    UiKit::MakeButton("traits.close", panel->transform(), Place::At(kTopRight, {-10.f, -8.f}, {56.f, 48.f}), "X", C::Danger, [t] { if (t) t->OnCloseClicked(); }, 24);
+    GameObject* rows = UiKit::Node("Rows", panel->transform(), Place::At(kTopLeft, {16.f, -60.f}, {1216.f, 620.f}));
+    rows->rectTransform()->pivot = {0.f, 1.f};
+    UIActiveClassSpecsInfo::Layout l;
+    l.m_canvasGroup = root->GetComponent<engine::CanvasGroup>();
+    l.rowParent = rows->transform();
+    l.rowsPerColumn = 9;
+    l.rowStep = {612.f, -69.f};
+    l.m_row = engine::Prefab{"RowActiveClassSpecs", [] {
+        GameObject* go = nullptr;
+        UIRowActiveClassSpecs* row = TraitRowPrototype(go);
+        (void)row;
+        go->transform()->Find("Portraits")->gameObject()->AddComponent<PortraitFlow>();
+        go->SetActive(false);
+        return go;
+    }};
+    panelUi->SetLayout(l);
+}
+
+engine::GameObject* Dialog(const char* name, Transform* canvas, Vector2 size, const char* title, engine::CanvasGroup** group,
+                           Transform** body) {
+    GameObject* root = UiKit::Screen(name, canvas);
+    if (group) *group = root->GetComponent<engine::CanvasGroup>();
+    GameObject* content = Root("Root", root->transform());
+    UiKit::Panel("Shade", content->transform(), Place::Fill(), C::Shade, "pixel");
+    engine::Image* panel = UiKit::Panel("Panel", content->transform(), Place::Center({0.f, 0.f}, size), C::Panel);
+    UiKit::Label("Title", panel->transform(), Place::At(kTop, {0.f, -40.f}, {size.x - 40.f, 48.f}), title, 34, C::Gold, engine::TextAnchor::MiddleCenter, true);
+    *body = panel->transform();
+    return root;
+}
+
+void BuildExit(Transform* canvas) {
+    engine::CanvasGroup* group = nullptr;
+    Transform* body = nullptr;
+    GameObject* root = Dialog("UIExitPopup", canvas, {520.f, 280.f}, "LEAVE THE MATCH?", &group, &body);
+    auto* exit = root->AddComponent<UIExitPopup>();
+    engine::Ref<UIExitPopup> e = exit;
+    UiKit::Label("Text", body, Place::Center({0.f, 10.f}, {460.f, 60.f}), "Your progress in this level will be lost.", 20, C::Dim);
+    UiKit::MakeButton("exit.yes", body, Place::At({0.5f, 0.f}, {-110.f, 56.f}, {180.f, 64.f}), "YES", C::Danger, [e] { if (e) e->OnYesButton(); }, 26);
+    UiKit::MakeButton("exit.no", body, Place::At({0.5f, 0.f}, {110.f, 56.f}, {180.f, 64.f}), "NO", C::Button, [e] { if (e) e->OnNoButton(); }, 26);
+    exit->SetLayout(group, root->transform()->Find("Root")->gameObject());
+}
+
+void BuildTutorial(Transform* canvas) {
+    engine::CanvasGroup* group = nullptr;
+    Transform* body = nullptr;
+    GameObject* root = Dialog("UITutorialPopup", canvas, {960.f, 600.f}, "HOW TO PLAY", &group, &body);
+    auto* tutorial = root->AddComponent<UITutorialPopup>();
+    engine::Ref<UITutorialPopup> t = tutorial;
+    UITutorialPopup::Layout l;
+    l.canvasGroup = group;
+    l.root = root->transform()->Find("Root")->gameObject();
+    GameObject* content = UiKit::Node("Content", body, Place::Center({0.f, 10.f}, {900.f, 420.f}));
+    for (GameObject* page : TutorialPages::Build(content->transform())) l.tutorials.emplace_back(page);
+    UiKit::MakeButton("tutorial.close", body, Place::At(kTopRight, {-12.f, -12.f}, {56.f, 56.f}), "X", C::Danger, [t] { if (t) t->Hide(); }, 24);
+    UiKit::MakeButton("tutorial.skip", body, Place::At({0.f, 0.f}, {120.f, 52.f}, {180.f, 60.f}), "SKIP", C::PanelLight, [t] { if (t) t->Skip(); }, 24);
+    l.buttonNext = UiKit::MakeButton("tutorial.next", body, Place::At({1.f, 0.f}, {-120.f, 52.f}, {180.f, 60.f}), "NEXT", C::Button, [t] { if (t) t->NextOrOK(); }, 24)->gameObject();
+    l.buttonOk = UiKit::MakeButton("tutorial.ok", body, Place::At({1.f, 0.f}, {-120.f, 52.f}, {180.f, 60.f}), "OK", C::Go, [t] { if (t) t->NextOrOK(); }, 24)->gameObject();
+    tutorial->SetLayout(l);
+}
+
+void BuildResult(Transform* canvas) {
+    GameObject* screen = UiKit::Node("UIResultPopup", canvas, Place::Fill());
+    auto* result = screen->AddComponent<UIResultPopup>();
+    engine::Ref<UIResultPopup> r = result;
+    GameObject* root = Root("Root", screen->transform());
+    UiKit::Panel("Shade", root->transform(), Place::Fill(), Color(0.1f, 0.f, 0.f, 0.7f), "pixel");
+    engine::Image* panel = UiKit::Panel("Panel", root->transform(), Place::Center({0.f, 0.f}, {560.f, 320.f}), C::Panel);
+    engine::Image* banner = UiKit::Panel("Banner", panel->transform(), Place::At(kTop, {0.f, -48.f}, {420.f, 72.f}), C::Danger);
+    UiKit::Label("Title", banner->transform(), Place::Fill(), "DEFEAT", 44, C::Text, engine::TextAnchor::MiddleCenter, true);
+    UiKit::Label("Text", panel->transform(), Place::Center({0.f, 10.f}, {500.f, 60.f}), "Your crystal has fallen.", 24, C::Dim);
+    UiKit::MakeButton("result.again", panel->transform(), Place::At({0.5f, 0.f}, {0.f, 60.f}, {260.f, 68.f}), "PLAY AGAIN", C::Go, [r] { if (r) r->PlayAgain(); }, 28);
+    result->SetRoot(root);
+}
+
+}  // namespace
+
+void MatchHud::Build(UITopHud* hud) {
+    if (!hud) return;
+    RegisterRuntimeTemplates();
+    GameObject* canvasGo = GameObject::CreateUI("MatchCanvas");
+    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(kCanvasOrder);
+    Transform* root = canvasGo->transform();
+    // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
+    hud->transform()->SetParent(root, false);
+    BuildTopBar(hud, root);
+    BuildTraitBar(root);
+    BuildHpPanel(root);
+    BuildHeroInfo(root);
+    BuildLevelPopup(root);
+    BuildTraitPanel(root);
+    BuildExit(root);
+    BuildResult(root);
+    BuildTutorial(root);
+    UITopHud::Layout layout = hud->GetLayout();
+    layout.panelFps = DebugLayer::Build(root);
+    hud->SetLayout(layout);
+    // The floating message and any popups the bar makes go over everything built so far.
+    canvasGo->AddComponent<UIInterface>();
+}

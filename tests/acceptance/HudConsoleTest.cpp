@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "match/ContentLoader.h"
+#include "support/GameProcess.h"
+
+using ct::test::RunGame;
+using ct::test::TempDir;
+
+namespace {
+
+std::vector<std::string> Args(const TempDir& data, const std::string& map, const std::string& level) {
+    return {"--headless", "--seed", "3", "--data-dir", data.path(), "--map", map, "--level", level, "--skip-tutorial", "--script", "-"};
+}
+
+// A copy of the shipped content whose first Zelphy level has `rounds` empty waves: every round
+// is won by default, so the level is passed.
+std::string EmptyWavesContent(const TempDir& dir, int rounds) {
+    namespace fs = std::filesystem;
+    const std::string out = dir.path() + "/data";
+    fs::copy(ContentLoader::DefaultDirectory(), out, fs::copy_options::recursive);
+    const std::string file = out + "/levels/Zelphy.json";
+    nlohmann::ordered_json levels = nlohmann::ordered_json::parse(std::ifstream(file));
+    auto& data = levels["m_levels"][0]["m_matchDataConfig"]["data"];
+    data = nlohmann::ordered_json::array();
+    for (int i = 0; i < rounds; ++i) data.push_back({{"_dataHeros", nlohmann::ordered_json::array()}});
+    std::ofstream(file) << levels.dump();
+    return out;
+}
+
+}  // namespace
+
+// Nobody on the board: every wave survives and hits the crystal until it falls. The defeat popup
+// opens with the last hit point and the match ends as lost, once.
+TEST(HudConsoleTest, AWholeMatchEndsInTheDefeatPopup) {
+    TempDir dir;
+    auto run = RunGame(Args(dir, "Zelphy", "1"), "dump\nwait 600\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto dumps = run.Events("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    for (const char* popup : {"levelInfo", "heroInfo", "traits", "exit", "tutorial", "result", "completed"})
+        EXPECT_EQ(dumps[0]["popups"][popup], false) << popup;
+    EXPECT_TRUE(dumps[0]["notification"].is_null());
+
+    auto end = run.Events("end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["result"], "Lost");
+    EXPECT_EQ(end[0]["hp"], 0);
+    EXPECT_EQ(dumps[1]["popups"]["result"], true);
+    EXPECT_EQ(dumps[1]["popups"]["completed"], false);
+    // Nothing is told after the end: the phase stays where the fall left it.
+    auto phases = run.Events("phase");
+    ASSERT_FALSE(phases.empty());
+    EXPECT_LE(phases.back()["t"].get<double>(), end[0]["t"].get<double>() + 0.02);
+}
+
+// Two rounds without enemies are two wins; after the last one the level-completed popup opens,
+// the match ends as passed, and the level's rewards are in the wallet.
+TEST(HudConsoleTest, AWholeMatchEndsInTheLevelCompletedPopup) {
+    TempDir dir;
+    TempDir content;
+    std::vector<std::string> args = Args(dir, "Zelphy", "1");
+    args.insert(args.begin(), {"--content", EmptyWavesContent(content, 2)});
+    auto run = RunGame(args, "wait 200\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto end = run.Events("end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["result"], "Passed");
+    EXPECT_EQ(end[0]["round"], 2);
+    EXPECT_GT(end[0]["hp"].get<int>(), 0);
+    auto dumps = run.Events("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["popups"]["completed"], true);
+    EXPECT_EQ(dumps[0]["popups"]["result"], false);
+    for (auto& r : run.Events("round")) EXPECT_EQ(r["result"], "Win");
+}
+
+// Without --skip-tutorial and with nothing stored, the first match waits in Start behind the help
+// pages, paused, and tells no phase.
+TEST(HudConsoleTest, TheFirstMatchWaitsForTheTutorial) {
+    TempDir dir;
+    std::vector<std::string> args = {"--headless", "--seed", "3", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1", "--script", "-"};
+    auto run = RunGame(args, "wait 5\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto dumps = run.Events("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["phase"], "Start");
+    EXPECT_EQ(dumps[0]["popups"]["tutorial"], true);
+    EXPECT_EQ(dumps[0]["timeScale"], 0);
+    EXPECT_TRUE(run.Events("phase").empty());
+}
