@@ -1,6 +1,7 @@
 #include "ShopConsole.h"
 
 #include "BasicBot.h"
+#include "HudConsole.h"
 
 #include <cmath>
 
@@ -23,7 +24,6 @@
 #include "heroes/MainCrystal.h"
 #include "match/BattleManager.h"
 #include "scenes/MainGameScene.h"
-#include "ui/UITextNotification.h"
 
 namespace ct {
 
@@ -97,11 +97,6 @@ void DumpShop(Json& d) {
         shop = Json{{"shown", panel->IsShown()}, {"locked", panel->IsLock()}, {"offers", offers}};
     }
     d["shop"] = shop;
-    if (!d["popups"].is_object()) d["popups"] = Json::object();
-    UISellPopup* sell = engine::FindObjectOfType<UISellPopup>();
-    d["popups"]["sell"] = sell && sell->IsShown();
-    UITextNotification* note = battle->TextNotification();
-    d["notification"] = note && note->IsShowing() ? Json(note->ShownText()) : Json(nullptr);
 }
 
 }  // namespace
@@ -187,6 +182,11 @@ ShopConsole::ShopConsole(Console& console, ConsoleOutput& out) {
         return bot.Play();
     });
     console.AddDumpFields(&DumpShop);
+    // The popups and notification fields are written with the heads-up display's; the sell popup is ours.
+    HudConsole::SetPopupProbe("sell", [] {
+        UISellPopup* sell = engine::FindObjectOfType<UISellPopup>();
+        return sell && sell->IsShown();
+    });
 }
 
 }  // namespace ct

@@ -8,8 +8,8 @@
 namespace ct {
 
 /// The console's finger and button commands (press, move, release, tap, drag on cell:, slot:,
-/// crystal, world: and screen: targets; click NAME) and the bench, shop, popups.sell and
-/// notification fields of dump, and `bot NAME`, which hands the match to a built-in player. Touches go into the input feed and buttons through the event
+/// crystal, world: and screen: targets; click NAME), the bench and shop fields of dump and the
+/// sell popup's entry of its popups field, and `bot NAME`, which hands the match to a built-in player. Touches go into the input feed and buttons through the event
 /// system, exactly the way a finger reaches the game.
 class ShopConsole {
 public:

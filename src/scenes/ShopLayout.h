@@ -14,7 +14,8 @@ class Camera;
 class ShopLayout {
 public:
     static constexpr int kOfferSlots = 5;
-    static constexpr int kSortingOrder = 10;
+    // Above the top bar's canvas: the shop and the sell popup are opened on purpose and close at Ready.
+    static constexpr int kSortingOrder = 20;
 
     /// The bench, markers and touch manager set-up; call before the crystal and the controller
     /// are created, so the shop hears the first phase change before them.
