@@ -5,6 +5,7 @@
 
 #include "engine/app/Display.h"
 #include "frontend/GamePrefs.h"
+#include "frontend/LevelDataSelection.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "ui/FloatTextEffect.h"
@@ -101,6 +102,10 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
     Shot("defeat");
     Screen<UIResultPopup>()->Hide();
     battle->SetRound(3);
+    LevelDataSelection level;
+    level.SetRewardCoin(200);
+    level.SetRewardCash(10);
+    GameManager::levelSelected.levelData = level;
     Screen<UITopHud>()->CheckPassedMission();
     Seconds(1.8f);
     Shot("completed");
