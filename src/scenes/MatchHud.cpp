@@ -474,14 +474,13 @@ void BuildHeroInfo(Transform* canvas) {
     auto* classIcons = icons->AddComponent<ClassSpeciesHeroBbattleUI>();
     classIcons->SetIconPrefab(engine::Prefab{"ClassIcon", [] {
         GameObject* go = UiKit::Node("ClassIcon", nullptr, Place::At({0.f, 0.5f}, {0.f, 0.f}, {44.f, 44.f}));
+        go->rectTransform()->pivot = {0.f, 0.5f};
         go->AddComponent<engine::Image>()->SetRaycastTarget(false);
         UiKit::Label("Glyph", go->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
         return go;
     }});
     l.classSpecies = classIcons;
     ui->SetLayout(l);
-    // The icons line up from the left as they are made.
-    (void)classIcons;
 }
 
 UIRowActiveClassSpecs* TraitRowPrototype(GameObject*& out) {
@@ -541,8 +540,7 @@ void BuildTraitPanel(Transform* canvas) {
     l.rowStep = {612.f, -70.f};
     l.m_row = engine::Prefab{"RowActiveClassSpecs", [] {
         GameObject* go = nullptr;
-        UIRowActiveClassSpecs* row = TraitRowPrototype(go);
-        (void)row;
+        TraitRowPrototype(go);
         go->transform()->Find("Portraits")->gameObject()->AddComponent<PortraitFlow>();
         go->SetActive(false);
         return go;
