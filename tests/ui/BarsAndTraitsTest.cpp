@@ -162,8 +162,8 @@ TEST_F(TraitHudTest, TraitIconsFollowTheRecords) {
     ASSERT_NE(TooltipPopupUI::Instance(), nullptr);
     EXPECT_TRUE(TooltipPopupUI::Instance()->IsShowing());
     EXPECT_EQ(TooltipPopupUI::Instance()->Text(), Configs::GetSpecisesInfo(SpeciesHero::Human));
-    engine::ScriptInput::Press(engine::Screen::FromReference({640.f, 360.f}));
-    engine::World::RunFrames(2);
+    engine::ScriptInput::Tap(engine::Screen::FromReference({640.f, 360.f}));
+    engine::World::RunFrames(3);
     EXPECT_FALSE(TooltipPopupUI::Instance()->IsShowing());
 }
 
