@@ -26,6 +26,7 @@
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
 #include "match/MatchDataOfflineConfig.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/MainGameScene.h"
 #include "services/GameSettings.h"
 
@@ -80,6 +81,7 @@ int GameApp::LoadContent() {
     _content = loaded.Content();
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
+    GalleryScene::Register();
     return 0;
 }
 

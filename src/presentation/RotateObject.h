@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector.h"
+
+/// Spins its object about its local axes: Rotation x m_Speed degrees per second of game time.
+class RotateObject : public engine::Behaviour {
+public:
+    const engine::Vector3& Rotation() const { return m_Rotation; }
+    void SetRotation(const engine::Vector3& r) { m_Rotation = r; }
+    float m_Speed = 1.f;
+
+protected:
+    void Update() override;
+
+private:
+    engine::Vector3 m_Rotation{0.f};
+};
