@@ -57,6 +57,10 @@ int RunCommandLine(int argc, char** argv) {
         return 0;
     }
     options.textFormat = format == "text";
+    if (!options.bot.empty() && options.bot != "basic") {
+        std::cerr << kName << ": --bot: unknown player '" << options.bot << "' (basic)\n";
+        return 2;
+    }
     if (options.map.empty() != (options.level == 0)) {
         std::cerr << kName << ": --map and --level go together (see --help)\n";
         return 2;

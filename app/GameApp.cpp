@@ -6,8 +6,10 @@
 #include <iostream>
 
 #include "Console.h"
+#include "BasicBot.h"
 #include "HudConsole.h"
 #include "MatchConsole.h"
+#include "ShopConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "engine/audio/AudioSystem.h"
@@ -49,11 +51,13 @@ GameApp::GameApp(RunOptions options)
       _out(_options.textFormat),
       _console(std::make_unique<Console>(_out)),
       _match(std::make_unique<MatchConsole>(*_console, _out)),
+      _shop(std::make_unique<ShopConsole>(*_console, _out)),
       _hud(std::make_unique<HudConsole>(*_console, _out)) {}
 
 GameApp::~GameApp() {
     _hud.reset();
     _match.reset();
+    _shop.reset();
     GameStatics::ResetAll();
 }
 
@@ -120,6 +124,7 @@ int GameApp::Run() {
     engine::World::RunFrame();
     if (!_options.screenshot.empty()) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
+    if (!_options.bot.empty()) return RunBot();
     if (_options.headless || _options.frames >= 0) {
         engine::World::RunFrames(_options.frames < 0 ? 0 : _options.frames);
         return 0;
@@ -158,6 +163,15 @@ void GameApp::RunWindowed() {
         if (next < now - 4 * step) next = now;  // after a stall, do not race to catch up
         std::this_thread::sleep_until(next);
     }
+}
+
+int GameApp::RunBot() {
+    BasicBot bot(*_console, _out);
+    if (auto error = bot.Play()) {
+        _out.Write({{"event", "error"}, {"line", 0}, {"message", *error}});
+        return 1;
+    }
+    return 0;
 }
 
 int GameApp::RunScript() {

@@ -11,6 +11,7 @@ namespace ct {
 
 class Console;
 class MatchConsole;
+class ShopConsole;
 class HudConsole;
 
 /// One run of the game: sets the engine up for the options, starts the first scene and drives
@@ -24,6 +25,8 @@ public:
 
 private:
     int RunScript();
+    /// The built-in player of --bot plays the running match; 1 when it could not.
+    int RunBot();
     /// Opens the window (or offscreen surface) and the audio device the options ask for.
     void StartDevices();
     int TakeScreenshot();
@@ -39,6 +42,7 @@ private:
     ConsoleOutput _out;
     std::unique_ptr<Console> _console;
     std::unique_ptr<MatchConsole> _match;
+    std::unique_ptr<ShopConsole> _shop;
     std::unique_ptr<HudConsole> _hud;
     std::shared_ptr<GameContent> _content;
 };

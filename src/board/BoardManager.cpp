@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/CellPoint.h"
+#include "board/TouchManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -47,6 +48,7 @@ void BoardManager::Awake() {
     if (GameManager::levelSelected.levelData) m_matchData = GameManager::levelSelected.levelData->MatchData();
     EventHandler::onSetEmptyBoardNode.Add(this, &BoardManager::SetEmptyBoardNode);
     EventHandler::onSetHeroOnBoard.Add(this, &BoardManager::OnSetHeroOnBoard);
+    TouchManager::Instance()->AddEventListener(this, TouchPriority);
 }
 
 void BoardManager::Start() {
@@ -213,4 +215,41 @@ void BoardManager::ClearQueue() { _entities.clear(); }
 void BoardManager::LogEntity() const {
     for (auto& e : _entities)
         if (e) engine::Log::Info("{}", e->ToString());
+}
+
+bool BoardManager::OnTouchPressedCell(const Vector3& position) {
+    BattleManager* battle = BattleManager::Instance();
+    if (!battle->IsPrepare() && !battle->IsWaiting() && !battle->IsBattle()) return false;
+    for (auto& row : _cellPoints)
+        for (auto& cell : row)
+            if (cell && cell->OnTouchPressed(position)) return true;
+    return false;
+}
+
+bool BoardManager::OnTouchMoved(const Vector3& position) {
+    if (Hero* hero = BattleManager::Instance()->HeroSelected()) hero->OnMoveTo(position);
+    return OnTouchMoveCell(position);
+}
+
+bool BoardManager::OnTouchMoveCell(const Vector3& position) {
+    if (!BattleManager::Instance()->IsPrepare()) return false;
+    for (auto& row : _cellPoints)
+        for (auto& cell : row)
+            if (cell && cell->OnTouchMoved(position)) return true;
+    return false;
+}
+
+void BoardManager::OnTouchEndCell(const Vector3& position) {
+    BattleManager* battle = BattleManager::Instance();
+    if (!battle->IsPrepare()) return;
+    bool ended = false;
+    for (auto& row : _cellPoints)
+        for (auto& cell : row)
+            if (cell && cell->IsOverlap(position)) {
+                bool isEnd = false;
+                cell->OnTouchReleased(position, isEnd);
+                ended = ended || isEnd;
+                break;  // the first cell of each row that contains the point
+            }
+    if (ended && battle->HeroSelected()) battle->OnResetHero();
 }

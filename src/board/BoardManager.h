@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/CellPointState.h"
+#include "board/ITouchEventListener.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,7 @@ class MatchDataOfflineConfig;
 
 /// The board of a match: a square grid of cells on the ground plane, the level's enemy waves and
 /// the units that spawn from them. One per game scene, reached through instance().
-class BoardManager : public engine::Behaviour {
+class BoardManager : public engine::Behaviour, public ITouchEventListener {
 public:
     /// The board of the current scene, or nullptr.
     static BoardManager* instance() { return _instance.Get(); }
@@ -55,6 +56,15 @@ public:
     void SetDebug();
     Hero* SpawnEnemy(const engine::Prefab& prefab, engine::Vector2Int node, bool isAir, int level);
     Hero* SpawnPlayer(const engine::Prefab& prefab, engine::Vector2Int node, bool isAir);
+
+    // Touch listener (priority 1): the cells get the touches, row by row from row 0.
+    static constexpr int TouchPriority = 1;
+    bool OnTouchPressed(const engine::Vector3& position) override { return OnTouchPressedCell(position); }
+    bool OnTouchMoved(const engine::Vector3& position) override;
+    void OnTouchReleased(const engine::Vector3& position) override { OnTouchEndCell(position); }
+    bool OnTouchPressedCell(const engine::Vector3& position);
+    bool OnTouchMoveCell(const engine::Vector3& position);
+    void OnTouchEndCell(const engine::Vector3& position);
 
     // A unit queue the game itself does not use.
     void AddQueue(Entity* entity);

@@ -2,8 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "board/BoardManager.h"
 #include "heroes/Entity.h"
+#include "heroes/Configs.h"
 #include "heroes/Hero.h"
+#include "board/CellSelected.h"
+#include "board/SelectedHelper.h"
+#include "economy/BoardSlotHero.h"
+#include "economy/SlotHeroType.h"
+#include "match/BattleManager.h"
+#include "match/EventHandler.h"
 
 using engine::Color;
 
@@ -55,4 +63,89 @@ void CellPoint::FindSprite() { _spriteRenderer = GetComponentInChildren<engine::
 void CellPoint::ApplyTint(const Color& c) {
     _tint = c;
     if (_spriteRenderer) _spriteRenderer->SetColor(c);
+}
+
+bool CellPoint::IsPlayerRow() const { return _node.x <= Configs::CellDragMaxVertical; }
+
+bool CellPoint::OnTouchPressed(const engine::Vector3& position) {
+    if (!IsOverlap(position)) return false;
+    BattleManager* battle = BattleManager::Instance();
+    if (battle->IsBattle() || battle->IsWaiting()) {
+        EventHandler::OnShowInfoHeroBattle(true, _hero.Get());
+        return false;
+    }
+    if (!IsPlayerRow()) return false;
+    OnTouchBeginCellPointStatePrepare();
+    return true;
+}
+
+void CellPoint::OnTouchBeginCellPointStatePrepare() {
+    BattleManager* battle = BattleManager::Instance();
+    if (::Hero* hero = _hero.Get()) {
+        if (battle->IsBattle() || battle->IsWaiting()) {
+            EventHandler::OnShowInfoHeroBattle(true, hero);
+            return;
+        }
+        battle->SetHeroSelected(hero);
+    }
+    EventHandler::ShowSellPopup(false, nullptr);
+    EventHandler::OnShowPopupMainInfo(false);
+}
+
+bool CellPoint::OnTouchMoved(const engine::Vector3& position) {
+    if (!IsOverlap(position)) return false;
+    if (!BattleManager::Instance()->HeroSelected()) return true;
+    if (::CellSelected* marker = SelectedHelper::CellSelected()) marker->Show(transform()->position(), IsPlayerRow());
+    return true;
+}
+
+void CellPoint::OnTouchReleased(const engine::Vector3&, bool& isEnd) {
+    if (!IsPlayerRow()) {
+        isEnd = false;
+        return;
+    }
+    OnTouchEndCellPointStatePrepare(isEnd);
+}
+
+void CellPoint::OnTouchEndCellPointStatePrepare(bool& isEnd) {
+    BattleManager* battle = BattleManager::Instance();
+    ::Hero* h = battle->HeroSelected();
+    ::Hero* c = _hero.Get();
+    if (h == c) {
+        // A tap: the hero stays, its sell popup opens, and the bench step snaps it back.
+        if (h) EventHandler::ShowSellPopup(true, h);
+        isEnd = false;
+        return;
+    }
+    if (!h) {
+        isEnd = false;
+        return;
+    }
+    const engine::Vector3 here = transform()->position();
+    if (h->IsOnBoard()) {
+        // Between cells: the board list does not change, so no merge test runs.
+        engine::Vector2Int oldNode = h->Node();
+        if (c) {
+            BoardManager* board = BoardManager::instance();
+            c->OnJoinBoardPlay(board ? board->CellPos(oldNode) : h->transform()->position(), oldNode);
+            EventHandler::SetHeroOnBoard(c, oldNode);
+        } else {
+            EventHandler::SetEmptyBoardNode(oldNode);
+        }
+        h->OnJoinBoardPlay(here, _node);
+        SetHero(h, false);
+    } else {
+        const int slot = h->SlotHeroID();
+        h->OnJoinBoardPlay(here, _node);
+        if (c) {
+            battle->OnHeroBackBoard(c);
+            c->OnBackSlot(slot, true, false);
+        } else if (BoardSlotHero* bench = battle->slotHero.Get()) {
+            bench->SetStateSlotByID(slot, SlotHeroType::Empty);
+        }
+        SetState(CellPointState::HasPlayer);
+        SetHero(h, false);
+        battle->OnHeroJoinBoard(h);
+    }
+    isEnd = true;
 }

@@ -34,6 +34,17 @@ public:
     /// Debug look: green, state unchanged.
     void SetDeteckColor();
 
+    // Touch handling, passed on by the board (prepare-phase dragging, battle information).
+    /// True when the press is on this cell and on a player row outside Battle and Waiting.
+    bool OnTouchPressed(const engine::Vector3& position);
+    void OnTouchBeginCellPointStatePrepare();
+    /// True when the point is on this cell; shows the cell marker under a dragged hero.
+    bool OnTouchMoved(const engine::Vector3& position);
+    /// A drop on this cell; isEnd tells the board whether the cell took the hero.
+    void OnTouchReleased(const engine::Vector3& position, bool& isEnd);
+    void OnTouchEndCellPointStatePrepare(bool& isEnd);
+    bool IsPlayerRow() const;
+
     /// The colour the cell is tinted with now.
     engine::Color Tint() const { return _tint; }
     /// The tint of a state.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/CellPoint.h"
+#include "economy/BoardSlotHero.h"
 #include "economy/CoinCalculator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,7 +24,7 @@
 #include "traits/SpeciesHelper.h"
 
 // Call sites of pieces that arrive with other parts of the game: the unit bars, the side's trait
-// registries, the bench and the floating crit number. Each lives in exactly one place below.
+// registries and the floating crit number. Each lives in exactly one place below.
 namespace {
 
 void BarsShow(Hero* hero) {
@@ -56,8 +57,12 @@ void ApplyTraitRegistries(Hero* hero, EntityType side) {
         SpeciesHelper::OnBonus(hero);
     }
 }
-void BenchTakeBack(Hero*, int, bool) {}
-void BenchFreeSlot(int) {}
+void BenchTakeBack(Hero* hero, int slotID, bool isJump) {
+    if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetHeroBySlotID(slotID, hero, isJump);
+}
+void BenchFreeSlot(int slotID) {
+    if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get()) bench->SetStateSlotByID(slotID, SlotHeroType::Empty);
+}
 // The burst effect is short-lived, so the number rides on an object of its own.
 void PlayCritNumber(engine::GameObject*, const engine::Vector3& at, int damage) {
     if (FloatTextEffect* text = FloatTextEffect::Spawn(at))

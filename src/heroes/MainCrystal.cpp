@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/TouchManager.h"
 #include "economy/ScoreCalculator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,10 +15,10 @@
 #include "ui/UIInterface.h"
 #include "ui/UIResultPopup.h"
 
-// Call sites of pieces that arrive with other parts of the game: the touch manager, the floating
-// damage number and the result popup.
+// Call sites of pieces that arrive with other parts of the game: the floating damage number and
+// the result popup.
 namespace {
-void RegisterTouchListener(MainCrystal*, int) {}
+void RegisterTouchListener(MainCrystal* crystal, int priority) { TouchManager::Instance()->AddEventListener(crystal, priority); }
 void PlayLossNumber(const engine::Vector3& position, int count, const engine::Vector3& offset) {
     if (FloatTextEffect* text = FloatTextEffect::Spawn(position))
         text->PlayText(position + offset, count, FloatTextEffect::kDamageSortOrder, nullptr, FloatTextEffect::kDamageDuration,

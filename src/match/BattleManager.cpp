@@ -1,7 +1,9 @@
 #include "match/BattleManager.h"
 
+#include <algorithm>
 #include <climits>
 
+#include "economy/BoardSlotHero.h"
 #include "economy/CoinCalculator.h"
 #include "economy/ExpCalculator.h"
 #include "economy/ExpConfig.h"
@@ -183,8 +185,14 @@ void BattleManager::OnHeroJoinBoard(Hero* hero) {
 }
 
 void BattleManager::MergeStep(engine::Ref<Hero> hero, std::vector<engine::Ref<Hero>> same) {
-    // A copy sold or removed during the delay cannot take part any more.
-    if (!hero) return;
+    // Only copies still standing on the board take part: one sold, merged elsewhere or dragged
+    // to the bench during the delay is left alone, and without three the merge is off.
+    auto onBoard = [this](Hero* h) {
+        return h && h->IsOnBoard() && std::any_of(_herosOnBoard.begin(), _herosOnBoard.end(), [h](auto& r) { return r.Get() == h; });
+    };
+    if (!onBoard(hero.Get())) return;
+    std::erase_if(same, [&](auto& e) { return !onBoard(e.Get()) || !CheckSame(hero.Get(), e.Get()); });
+    if (same.size() < 3) return;
     for (auto& e : same) {
         OnHeroBackBoard(e.Get());
         if (e && e.Get() != hero.Get()) e->OnGross(hero.Get());
@@ -234,10 +242,14 @@ void BattleManager::CheckHeroPrepare() {
     SortLevelRank();
     std::vector<engine::Ref<Hero>> surplus(_herosOnBoard.begin(), _herosOnBoard.begin() + (n - m));
     for (auto& h : surplus) OnHeroBackBoard(h.Get());
+    BoardSlotHero* bench = slotHero.Get();
     for (auto it = surplus.rbegin(); it != surplus.rend(); ++it) {
         if (!*it) continue;
-        // Without a bench the surplus has nowhere to go and leaves play.
-        (*it)->OnKill(true);
+        // A full bench (or none) leaves the surplus nowhere to go: it leaves play, unpaid.
+        if (!bench || bench->IsFull())
+            (*it)->OnKill(true);
+        else
+            (*it)->OnBackSlot(bench->GetEmptySlot(), false, true);
     }
 }
 

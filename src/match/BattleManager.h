@@ -9,6 +9,7 @@
 #include "traits/ClassHeroInfo.h"
 #include "traits/SpecissHeroInfo.h"
 
+class BoardSlotHero;
 class ExpConfig;
 class Hero;
 class MatchData;
@@ -96,6 +97,9 @@ public:
     const std::vector<SpecissHeroInfo>& SpeciessEnemy() const { return _speciessEnemy; }
 
     static constexpr float kMergeDelay = 0.3f;
+
+    /// The bench of the running match; the bench writes itself here when it starts.
+    engine::Ref<BoardSlotHero> slotHero;
 
 private:
     void MergeStep(engine::Ref<Hero> hero, std::vector<engine::Ref<Hero>> same);

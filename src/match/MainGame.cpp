@@ -1,6 +1,7 @@
 #include "match/MainGame.h"
 
 #include "board/BoardManager.h"
+#include "board/TouchManager.h"
 #include "economy/ExpCalculator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,7 @@ void MainGame::Update() {
         EventHandler::ShowSellPopup(false, nullptr);
         EventHandler::OnShowInfoHeroBattle(false, nullptr);
     }
+    TouchManager::Instance()->OnUpdate();
 }
 
 bool MainGame::IsPointerOverUIObject() const {

@@ -101,6 +101,10 @@ Color RankRim(int rank) {
 
 }  // namespace
 
+engine::Color HeroTemplates::SpeciesColor(SpeciesHero species) { return ::SpeciesColor(species); }
+const char* HeroTemplates::ClassGlyph(ClassHero heroClass) { return ::ClassGlyph(heroClass); }
+engine::Color HeroTemplates::RankRim(int rank) { return ::RankRim(rank); }
+
 engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
     std::string name = config ? std::string(ToString(config->HeroID())) : std::string("Hero");
     return engine::Prefab{"Hero_" + name, [config, name]() {

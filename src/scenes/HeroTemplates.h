@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/core/Prefab.h"
+#include "engine/math/Color.h"
+#include "heroes/ClassHero.h"
 #include "heroes/CombatFx.h"
+#include "heroes/SpeciesHero.h"
 
 class HeroConfig;
 
@@ -21,4 +24,9 @@ public:
     static engine::Prefab Effect(CombatFx::Id id);
     /// Gives every record the hero, projectile and hit-effect templates it lacks.
     static void AttachTo(HeroConfig& config);
+
+    // The look every drawing of a hero shares: body colour by species, glyph by class, rim by rank.
+    static engine::Color SpeciesColor(SpeciesHero species);
+    static const char* ClassGlyph(ClassHero heroClass);
+    static engine::Color RankRim(int rank);
 };

@@ -11,6 +11,7 @@
 #include "match/Manager.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/ShopLayout.h"
 #include "scenes/MatchHud.h"
 #include "ui/UITopHud.h"
 
@@ -24,7 +25,10 @@ MainGameScene::Content& Stored() {
 void MainGameScene::SetContent(Content content) {
     if (content.heroFactory)
         for (int i = 0; i < content.heroFactory->Count(); ++i)
-            if (HeroConfig* config = content.heroFactory->GetDataByIndex(i)) HeroTemplates::AttachTo(*config);
+            if (HeroConfig* config = content.heroFactory->GetDataByIndex(i)) {
+                HeroTemplates::AttachTo(*config);
+                ShopLayout::AttachTo(*config);
+            }
     Stored() = std::move(content);
 }
 const MainGameScene::Content& MainGameScene::GetContent() { return Stored(); }
@@ -56,8 +60,8 @@ void MainGameScene::Build() {
     board->SetCellTemplates(BoardTemplates::CellPoint(), BoardTemplates::CellPoint2());
     board->SetDefaultMatchData(content.defaultMatchData);
 
-    GameObject::Create("Bench")->transform()->SetPosition(kBenchPosition);
-    // The shop's object goes here once it exists: it listens to the phase first.
+    // The bench, the markers, the shop and the sell popup; the shop listens to the phase first.
+    ShopLayout::Build(kBenchPosition, camera);
 
     if (GameObject* crystal = GameObject::Instantiate(HeroTemplates::Crystal())) crystal->transform()->SetPosition(kCrystalPosition);
 

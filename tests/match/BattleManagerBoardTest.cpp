@@ -111,9 +111,13 @@ TEST_F(BattleManagerBoardTest, BoardLimitRemovesTheLowestLevelThenRankHalfASecon
     EXPECT_TRUE(stays);
     EXPECT_TRUE(keep2);
     EXPECT_TRUE(keep3);
-    // Without a bench the surplus leaves play.
-    EXPECT_FALSE(gone0);
-    EXPECT_FALSE(gone1);
+    // The surplus goes to the bench's first free slots, the last of them first.
+    ASSERT_TRUE(gone0);
+    ASSERT_TRUE(gone1);
+    EXPECT_FALSE(gone0->IsOnBoard());
+    EXPECT_FALSE(gone1->IsOnBoard());
+    EXPECT_EQ(gone1->SlotHeroID(), 1);
+    EXPECT_EQ(gone0->SlotHeroID(), 2);
     EXPECT_EQ(rec.counts.back(), 3);
 }
 

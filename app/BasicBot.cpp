@@ -1,0 +1,265 @@
+#include "BasicBot.h"
+
+#include <algorithm>
+#include <map>
+
+#include "board/BoardManager.h"
+#include "board/CellPoint.h"
+#include "economy/BoardSlotHero.h"
+#include "economy/ExpCalculator.h"
+#include "economy/ExpConfig.h"
+#include "economy/SlotHero.h"
+#include "economy/UIRandomHero.h"
+#include "economy/UISlotHero.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "heroes/Configs.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroConfig.h"
+#include "match/BattleManager.h"
+#include "presentation/ExtentionsMethod.h"
+#include "scenes/MainGameScene.h"
+#include "ui/UITopHud.h"
+
+namespace ct {
+
+namespace {
+
+constexpr float kRoundLimit = 600.f;
+// Columns from the middle out, so a small line-up stands centred.
+constexpr int kColumns[] = {3, 4, 2, 5, 1, 6, 0, 7};
+constexpr int kFrontRow = Configs::CellDragMaxVertical;
+constexpr int kBackRow = 1;
+
+bool InMatch() {
+    engine::Scene* s = engine::SceneManager::GetActiveScene();
+    return s && s->name() == MainGameScene::kName;
+}
+
+BoardSlotHero* Bench() { return BattleManager::Instance()->slotHero.Get(); }
+
+/// Every hero the player owns: the board first, then the bench.
+std::vector<Hero*> Owned() {
+    std::vector<Hero*> out;
+    for (auto& h : BattleManager::Instance()->HeroOnBoard())
+        if (h) out.push_back(h.Get());
+    if (BoardSlotHero* bench = Bench())
+        for (SlotHero* s : bench->Slots())
+            if (s->Hero()) out.push_back(s->Hero());
+    return out;
+}
+
+int Strength(const Hero* h) { return h->Level() * 100 + h->Rank() * 10 + h->PriceBuy(); }
+
+int CopiesOf(HeroType type, int level) {
+    int n = 0;
+    for (Hero* h : Owned()) n += h->HeroType() == type && h->Level() == level ? 1 : 0;
+    return n;
+}
+
+std::string Cell(engine::Vector2Int node) { return "cell:" + std::to_string(node.x) + "," + std::to_string(node.y); }
+
+/// A free player cell in the row the hero belongs to (else any free player cell), or none.
+std::optional<engine::Vector2Int> FreeCell(HeroType type) {
+    BoardManager* board = BoardManager::instance();
+    if (!board) return std::nullopt;
+    const int preferred = ExtentionsMethod::IsAir(type) ? kBackRow : kFrontRow;
+    std::vector<int> rows = {preferred};
+    for (int r = kFrontRow; r >= 0; --r)
+        if (r != preferred) rows.push_back(r);
+    for (int row : rows)
+        for (int col : kColumns) {
+            CellPoint* cell = board->GetCellPoint({row, col});
+            if (cell && cell->IsEmpty()) return engine::Vector2Int{row, col};
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool BasicBot::Ended() const {
+    if (!InMatch()) return true;
+    BattleManager* battle = BattleManager::Instance();
+    if (battle->HP() <= 0) return true;
+    UITopHud* hud = engine::FindObjectOfType<UITopHud>();
+    return hud && hud->MissionPassed();
+}
+
+bool BasicBot::Do(const std::string& line) {
+    if (auto error = _console.Execute(line)) {
+        _refused.push_back(line + ": " + *error);
+        return false;
+    }
+    return true;
+}
+
+void BasicBot::Wait(float seconds) { _console.Execute("wait " + std::to_string(seconds)); }
+
+std::optional<std::string> BasicBot::Play() {
+    if (!InMatch()) return std::string("bot: no match is running");
+    while (!Ended()) {
+        auto phaseIs = [](StatusBattle s) { return [s] { return BattleManager::Instance()->StatusBattle() == s; }; };
+        if (!_console.RunUntil([&] { return Ended() || phaseIs(StatusBattle::Prepare)(); }, kRoundLimit) || Ended()) break;
+        PlayPrepare();
+        StartRound();
+        // The round is decided, then the crystal takes its hits; report once Waiting comes or the match ends.
+        _console.RunUntil([&] { return Ended() || phaseIs(StatusBattle::EndRound)(); }, kRoundLimit);
+        _console.RunUntil([&] { return Ended() || phaseIs(StatusBattle::Waiting)(); }, kRoundLimit);
+        if (!InMatch()) break;
+        Report();
+    }
+    for (const std::string& r : _refused) engine::Log::Info("bot: refused {}", r);
+    return std::nullopt;
+}
+
+void BasicBot::Report() {
+    BattleManager* battle = BattleManager::Instance();
+    _out.Write({{"event", "bot"},
+                {"round", battle->Round()},
+                {"result", battle->PrevRoundStatus() == RoundStatus::Win ? "Win" : "Lose"},
+                {"hp", battle->HP()},
+                {"coin", battle->Coin()},
+                {"level", ExpCalculator::Level() + 1},
+                {"units", battle->LengthHero()},
+                {"t", ConsoleOutput::Seconds(engine::Time::time())}});
+}
+
+void BasicBot::PlayPrepare() {
+    // The shop opens with the phase and slides in; buttons are pressed once it stands still.
+    Wait(0.25f);
+    BuyHeroes(false);
+    BuyExperience();
+    BuyHeroes(true);
+    if (UIRandomHero* shop = engine::FindObjectOfType<UIRandomHero>(); shop && shop->IsShown()) Do("click shop.close");
+    Merge();
+    Arrange();
+    SellSurplus();
+}
+
+void BasicBot::BuyHeroes(bool copiesOnly) {
+    UIRandomHero* shop = engine::FindObjectOfType<UIRandomHero>();
+    if (!shop) return;
+    BattleManager* battle = BattleManager::Instance();
+    for (int guard = 0; guard < 10; ++guard) {
+        BoardSlotHero* bench = Bench();
+        if (!bench || bench->IsFull() || !BattleManager::Instance()->IsPrepare()) return;
+        if (!shop->IsShown()) Do("click hud.shop");
+        std::map<SpeciesHero, int> species;
+        std::map<ClassHero, int> classes;
+        for (Hero* h : Owned()) {
+            ++species[h->Species()];
+            ++classes[h->Class()];
+        }
+        const int units = static_cast<int>(Owned().size());
+        const int limit = battle->HeroInBoardMax();
+        int best = -1, bestScore = 0;
+        std::vector<UISlotHero*> offers = shop->Slots();
+        for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
+            const HeroConfig* c = offers[i]->HeroData();
+            if (!c || offers[i]->IsSlotEmpty() || c->PriceBuy() > battle->Coin()) continue;
+            const int copies = CopiesOf(c->HeroID(), 1);
+            int score = copies * 40 + (species[c->Species()] > 0 ? 8 : 0) + (classes[c->Class()] > 0 ? 8 : 0) + c->Rank() * 5;
+            if (copiesOnly && copies == 0) continue;
+            if (!copiesOnly && copies == 0 && units >= limit + 1) continue;  // enough bodies; save for levels
+            if (score > bestScore) {
+                bestScore = score;
+                best = i;
+            }
+        }
+        if (best < 0 || !Do("click shop.buy." + std::to_string(best + 1))) return;
+    }
+}
+
+void BasicBot::BuyExperience() {
+    BattleManager* battle = BattleManager::Instance();
+    const ExpConfig* table = battle->GetExpConfig().get();
+    if (_noExpPopup || !table || ExpCalculator::IsMaxLevel() || battle->Coin() < table->numberCoinToBuy) return;
+    // Heroes first while the board has room to spare.
+    if (static_cast<int>(Owned().size()) < battle->HeroInBoardMax()) return;
+    if (UIRandomHero* shop = engine::FindObjectOfType<UIRandomHero>(); shop && shop->IsShown()) Do("click shop.close");
+    Do("tap crystal");
+    Wait(0.25f);
+    while (battle->Coin() >= table->numberCoinToBuy && !ExpCalculator::IsMaxLevel())
+        if (!Do("click level.buyexp")) {
+            _noExpPopup = true;
+            engine::Log::Warn("bot: the level popup is not built; no experience bought");
+            break;
+        }
+    Do("click level.close");
+}
+
+void BasicBot::Merge() {
+    // Copies merge only on the board: put every set of three equal copies there.
+    for (int level = 1; level <= 2; ++level) {
+        std::map<HeroType, std::vector<Hero*>> groups;
+        for (Hero* h : Owned())
+            if (h->Level() == level) groups[h->HeroType()].push_back(h);
+        for (auto& [type, copies] : groups) {
+            if (copies.size() < 3) continue;
+            int onBoard = 0;
+            for (Hero* h : copies) onBoard += h->IsOnBoard() ? 1 : 0;
+            for (Hero* h : copies) {
+                if (onBoard >= 3) break;
+                if (h->IsOnBoard()) continue;
+                auto cell = FreeCell(type);
+                if (!cell) break;
+                if (Do("drag slot:" + std::to_string(h->SlotHeroID()) + " " + Cell(*cell))) ++onBoard;
+            }
+            if (onBoard >= 3) Wait(BattleManager::kMergeDelay + 0.2f);
+        }
+    }
+}
+
+void BasicBot::Arrange() {
+    BattleManager* battle = BattleManager::Instance();
+    BoardSlotHero* bench = Bench();
+    if (!bench) return;
+    std::vector<Hero*> all = Owned();
+    std::stable_sort(all.begin(), all.end(), [](Hero* a, Hero* b) { return Strength(a) > Strength(b); });
+    const int limit = std::min(battle->HeroInBoardMax(), 4 * 8);
+    std::vector<Hero*> wanted(all.begin(), all.begin() + std::min<size_t>(all.size(), static_cast<size_t>(limit)));
+    auto isWanted = [&](Hero* h) { return std::find(wanted.begin(), wanted.end(), h) != wanted.end(); };
+    // Off the board with whoever is not wanted, while the bench has room.
+    for (auto& ref : std::vector<engine::Ref<Hero>>(battle->HeroOnBoard().begin(), battle->HeroOnBoard().end())) {
+        Hero* h = ref.Get();
+        if (!h || isWanted(h)) continue;
+        if (int slot = bench->GetEmptySlot(); slot > 0) Do("drag " + Cell(h->Node()) + " slot:" + std::to_string(slot));
+    }
+    for (Hero* h : wanted) {
+        if (!h || h->IsOnBoard() || battle->LengthHero() >= limit) continue;
+        auto cell = FreeCell(h->HeroType());
+        if (cell) Do("drag slot:" + std::to_string(h->SlotHeroID()) + " " + Cell(*cell));
+    }
+}
+
+void BasicBot::SellSurplus() {
+    BoardSlotHero* bench = Bench();
+    if (!bench) return;
+    // Keep room to buy: with four or more waiting, sell the weakest that is nobody's copy.
+    std::vector<SlotHero*> taken;
+    for (SlotHero* s : bench->Slots())
+        if (s->Hero()) taken.push_back(s);
+    if (taken.size() < 4) return;
+    SlotHero* weakest = nullptr;
+    for (SlotHero* s : taken) {
+        Hero* h = s->Hero();
+        if (CopiesOf(h->HeroType(), h->Level()) > 1) continue;
+        if (!weakest || Strength(h) < Strength(weakest->Hero())) weakest = s;
+    }
+    if (!weakest) return;
+    if (Do("tap slot:" + std::to_string(weakest->SlotID()))) {
+        Wait(0.25f);
+        Do("click sell.sell");
+    }
+}
+
+void BasicBot::StartRound() {
+    if (!BattleManager::Instance()->IsPrepare()) return;
+    if (!_console.Execute("click hud.forcestart")) return;
+    // Without the top bar's button (or with it hidden) the debug key writes Ready the same way.
+    Do("key X");
+}
+
+}  // namespace ct

@@ -1,0 +1,5 @@
+#include "board/TouchPanel.h"
+
+void TouchPanel::OnPointerClick(engine::PointerEventData&) {
+    if (onClick) onClick();
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "support/GameProcess.h"
+
+using ct::test::RunGame;
+using ct::test::TempDir;
+
+namespace {
+
+std::vector<std::string> Args(const TempDir& dir, const char* map) {
+    return {"--headless", "--seed", "4", "--data-dir", dir.path(), "--map", map, "--level", "1", "--skip-tutorial"};
+}
+
+// The built-in player takes the whole first level through the console's own actions and reports
+// each round once.
+TEST(BotTest, BasicBotPlaysTheFirstLevelToAWin) {
+    TempDir dir;
+    auto args = Args(dir, "Crystal");
+    args.insert(args.end(), {"--bot", "basic"});
+    auto run = RunGame(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto bots = run.Events("bot");
+    ASSERT_EQ(bots.size(), 10u);
+    for (size_t i = 0; i < bots.size(); ++i) {
+        EXPECT_EQ(bots[i]["round"], static_cast<int>(i) + 1);
+        for (const char* field : {"result", "hp", "coin", "level", "units", "t"}) EXPECT_TRUE(bots[i].contains(field)) << field;
+    }
+    EXPECT_GE(bots.back()["units"].get<int>(), 1);
+    auto ends = run.Events("end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["result"], "Passed");
+}
+
+TEST(BotTest, TheConsoleHandsTheMatchToTheBotAndRefusesUnknownPlayers) {
+    TempDir dir;
+    auto args = Args(dir, "Zelphy");
+    args.insert(args.end(), {"--script", "-"});
+    auto run = RunGame(args, "bot clever\nbot basic\ndump\n");
+    EXPECT_EQ(run.exitCode, 1);  // the first line failed
+    auto errors = run.Events("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["message"], "bot: unknown player 'clever' (basic)");
+    EXPECT_EQ(run.Events("bot").size(), 10u);
+    EXPECT_EQ(run.Events("end").size(), 1u);
+
+    auto bad = RunGame({"--headless", "--bot", "clever"});
+    EXPECT_EQ(bad.exitCode, 2);
+}
+
+}  // namespace
