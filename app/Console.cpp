@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "frontend/SceneLoader.h"
 
 namespace ct {
 
@@ -33,7 +34,8 @@ Console::Console(ConsoleOutput& out) : _out(out) {
             limit = *s;
         }
         const std::string name = a[0];
-        auto active = [&] { return engine::SceneManager::GetActiveScene()->name() == name; };
+        // Also past the loader's last fade-in, so the next command's touches reach the scene.
+        auto active = [&] { return engine::SceneManager::GetActiveScene()->name() == name && !SceneLoader::IsLoading(); };
         if (!RunUntil(active, limit)) return "scene " + name + " not reached within " + std::to_string(static_cast<int>(limit)) + " s";
         return std::nullopt;
     });

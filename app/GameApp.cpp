@@ -7,6 +7,7 @@
 
 #include "Console.h"
 #include "BasicBot.h"
+#include "FrontConsole.h"
 #include "HudConsole.h"
 #include "MatchConsole.h"
 #include "ShopConsole.h"
@@ -28,6 +29,8 @@
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
 #include "match/MatchDataOfflineConfig.h"
+#include "scenes/BootScene.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainGameScene.h"
 #include "services/GameSettings.h"
@@ -35,7 +38,6 @@
 namespace ct {
 
 namespace {
-constexpr const char* kEmptyScene = "Empty";
 constexpr const char* kName = "crystal-tactics: ";
 
 // Waves for a match started without a chosen level: the first level of the first map.
@@ -52,7 +54,9 @@ GameApp::GameApp(RunOptions options)
       _console(std::make_unique<Console>(_out)),
       _match(std::make_unique<MatchConsole>(*_console, _out)),
       _shop(std::make_unique<ShopConsole>(*_console, _out)),
-      _hud(std::make_unique<HudConsole>(*_console, _out)) {}
+      _hud(std::make_unique<HudConsole>(*_console, _out)) {
+    FrontConsole::Register(*_console);
+}
 
 GameApp::~GameApp() {
     _hud.reset();
@@ -85,6 +89,7 @@ int GameApp::LoadContent() {
     _content = loaded.Content();
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
+    FrontendScenes::Register(_content);
     GalleryScene::Register();
     return 0;
 }
@@ -116,9 +121,8 @@ int GameApp::Run() {
         if (first.empty()) first = MainGameScene::kName;
     }
     WatchScenes();
-    // Until the start-up scene exists, a plain run boots an empty scene.
-    engine::SceneManager::Register(kEmptyScene, [] {});
-    if (first.empty()) first = kEmptyScene;
+    // A plain run boots the start-up scene, which moves on to the main menu by itself.
+    if (first.empty()) first = BootScene::kName;
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();

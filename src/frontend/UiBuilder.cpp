@@ -1,0 +1,74 @@
+#include "frontend/UiBuilder.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject* UiBuilder::Canvas(const std::string& name, int sortingOrder) {
+    engine::SpriteAtlas::AddBuiltins();
+    GameObject* go = GameObject::CreateUI(name);
+    go->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    return go;
+}
+
+GameObject* UiBuilder::Full(const std::string& name, GameObject* parent) {
+    GameObject* go = GameObject::CreateUI(name, parent->transform());
+    go->rectTransform()->StretchFull();
+    return go;
+}
+
+GameObject* UiBuilder::Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent->transform());
+    auto* rt = go->rectTransform();
+    rt->SetAnchors(anchor, anchor);
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return go;
+}
+
+engine::Image* UiBuilder::Panel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                                engine::Color color, const std::string& sprite) {
+    auto* image = Box(name, parent, anchor, position, size)->AddComponent<engine::Image>();
+    if (!sprite.empty()) {
+        image->SetSprite(engine::SpriteAtlas::Get(sprite));
+        if (image->sprite() && image->sprite()->hasBorder()) image->SetType(engine::Image::Type::Sliced);
+    }
+    image->SetColor(color);
+    return image;
+}
+
+engine::Image* UiBuilder::Cover(const std::string& name, GameObject* parent, engine::Color color) {
+    auto* image = Full(name, parent)->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+engine::Text* UiBuilder::Label(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                               const std::string& text, int fontSize, engine::Color color, engine::TextAnchor align) {
+    auto* label = Box(name, parent, anchor, position, size)->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(align);
+    return label;
+}
+
+engine::Button* UiBuilder::Button(const std::string& consoleName, GameObject* parent, Vector2 anchor, Vector2 position,
+                                  Vector2 size, const std::string& caption, engine::Color color, int fontSize) {
+    engine::Image* face = Panel(consoleName, parent, anchor, position, size, color);
+    auto* button = face->gameObject()->AddComponent<engine::Button>();
+    button->SetConsoleName(consoleName);
+    button->SetTargetGraphic(face);
+    if (!caption.empty()) {
+        engine::Text* text = Label("Caption", face->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, size, caption, fontSize);
+        text->SetBold(true);
+    }
+    return button;
+}

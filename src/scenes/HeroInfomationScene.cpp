@@ -1,0 +1,176 @@
+#include "scenes/HeroInfomationScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CarouselView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/CellHeroInfo.h"
+#include "frontend/FrontendArt.h"
+#include "frontend/LibraryHero.h"
+#include "frontend/UiBuilder.h"
+#include "heroes/HeroConfig.h"
+#include "heroes/HeroFactory.h"
+#include "scenes/PresentationAssets.h"
+#include "match/GameContent.h"
+#include "presentation/UIAnchorMoveY.h"
+#include "scenes/FrontendScenes.h"
+#include "scenes/HeroTemplates.h"
+#include "ui/UIScaleHeroConfig.h"
+#include "ui/UITextNotification.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+/// The big and the flying heroes need their own size and height on the stand.
+std::shared_ptr<const UIScaleHeroConfig> ScaleTable() {
+    auto table = std::make_shared<UIScaleHeroConfig>();
+    table->m_heroUIScaler = {
+        {HeroType::GiantBat, 1.6f, {0.f, 0.5f, 0.f}},     {HeroType::Vulture, 1.6f, {0.f, 0.5f, 0.f}},
+        {HeroType::JungleTroll, 2.2f, {0.f, 0.f, 0.f}},   {HeroType::RockGolem, 2.3f, {0.f, 0.f, 0.f}},
+        {HeroType::WarChimera, 2.3f, {0.f, 0.f, 0.f}},    {HeroType::ShadowFlyDemon, 1.6f, {0.f, 0.5f, 0.f}},
+    };
+    return table;
+}
+
+engine::Text* Stat(GameObject* panel, const char* name, const char* caption, float y) {
+    UiBuilder::Label(std::string(name) + "Caption", panel, {0.5f, 1.f}, {-70.f, y}, {160.f, 36.f}, caption, 22, UiBuilder::kMuted,
+                     engine::TextAnchor::MiddleLeft);
+    engine::Text* value = UiBuilder::Label(name, panel, {0.5f, 1.f}, {80.f, y}, {140.f, 36.f}, "", 26, engine::Color::White(),
+                                           engine::TextAnchor::MiddleRight);
+    value->SetBold(true);
+    return value;
+}
+
+UIAnchorMoveY* Filter(GameObject* bar, const std::string& name, const char* caption, float x) {
+    engine::Button* b = UiBuilder::Button(name, bar, {0.5f, 1.f}, {x, -40.f}, {140.f, 54.f}, caption, UiBuilder::kPanelLight, 22);
+    auto* slide = b->gameObject()->AddComponent<UIAnchorMoveY>();
+    slide->m_anchorPosY = -56.f;      // chosen: pushed down out of the row
+    slide->m_anchorPosHideY = -40.f;  // the others, in the row
+    slide->m_duration = 0.2f;
+    return slide;
+}
+
+}  // namespace
+
+engine::Prefab HeroInfomationScene::HeroCell() {
+    return engine::Prefab{"CellHeroInfo", [] {
+                              GameObject* cell = GameObject::CreateUI("CellHeroInfo");
+                              cell->rectTransform()->sizeDelta = {150.f, 150.f};
+                              auto* c = cell->AddComponent<CellHeroInfo>();
+                              engine::Image* face = UiBuilder::Panel("Face", cell, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}, UiBuilder::kPanelLight);
+                              auto* button = face->gameObject()->AddComponent<engine::Button>();
+                              button->SetTargetGraphic(face);
+                              c->button = button;
+                              c->m_backgroundStatus = face;
+                              c->m_icon = UiBuilder::Panel("Icon", face->gameObject(), {0.5f, 1.f}, {0.f, -50.f}, {72.f, 72.f},
+                                                           engine::Color::White(), "circle");
+                              engine::Text* name = UiBuilder::Label("Name", face->gameObject(), {0.5f, 0.f}, {0.f, 42.f}, {146.f, 28.f}, "", 18);
+                              name->SetBold(true);
+                              c->m_heroName = name;
+                              c->m_classSpecsName = UiBuilder::Label("ClassSpecs", face->gameObject(), {0.5f, 0.f}, {0.f, 18.f},
+                                                                     {146.f, 22.f}, "", 14, UiBuilder::kMuted);
+                              return cell;
+                          }};
+}
+
+void HeroInfomationScene::Register() { engine::SceneManager::Register(kName, &HeroInfomationScene::Build); }
+
+void HeroInfomationScene::Build() {
+    PresentationAssets::Install();  // icons and popup templates the screens use
+    const GameContent* content = FrontendScenes::Content();
+    FrontendArt::EnsureIcons();
+    if (content && content->Heroes()) {
+        FrontendArt::EnsureHeroIcons(*content->Heroes());
+        // The models shown are the heroes' own templates; give them to records still without one.
+        for (int i = 0; i < content->Heroes()->Count(); ++i)
+            if (HeroConfig* config = content->Heroes()->GetDataByIndex(i)) HeroTemplates::AttachTo(*config);
+    }
+
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->transform()->SetPosition({0.f, 2.4f, -7.5f});
+    camera->transform()->SetEulerAngles({12.f, 0.f, 0.f});
+    camera->SetFieldOfView(40.f);
+    camera->SetBackgroundColor(UiBuilder::kInk);
+    GameObject* holder = GameObject::Create("PosHero");
+    holder->transform()->SetPosition({0.f, 0.15f, 0.f});
+    holder->transform()->SetLocalScale(engine::Vector3(1.8f));
+
+    GameObject* canvas = UiBuilder::Canvas("LibraryCanvas", 0);
+    GameObject* root = UiBuilder::Full("LibraryHero", canvas);
+    auto* lib = root->AddComponent<LibraryHero>();
+    if (content) lib->m_heroFactory = content->Heroes();
+    lib->m_posHero = holder;
+    lib->m_scalerConfig = ScaleTable();
+
+    // Top bar: back, the filters, artifacts.
+    engine::Button* back = UiBuilder::Button("library.back", root, {0.f, 1.f}, {95.f, -40.f}, {150.f, 54.f}, "Back", UiBuilder::kPanelLight, 22);
+    back->onClick.AddListener(lib, [lib] { lib->OnBackClicked(); });
+    lib->m_allButton = Filter(root, "library.all", "All", -300.f);
+    lib->m_rank1Button = Filter(root, "library.rank.1", "Rank 1", -150.f);
+    lib->m_rank2Button = Filter(root, "library.rank.2", "Rank 2", 0.f);
+    lib->m_rank3Button = Filter(root, "library.rank.3", "Rank 3", 150.f);
+    lib->m_rank4Button = Filter(root, "library.rank.4", "Rank 4", 300.f);
+    lib->m_allButton->GetComponent<engine::Button>()->onClick.AddListener(lib, [lib] { lib->OnAllClicked(); });
+    engine::Ref<UIAnchorMoveY> ranks[] = {lib->m_rank1Button, lib->m_rank2Button, lib->m_rank3Button, lib->m_rank4Button};
+    for (int r = 1; r <= 4; ++r)
+        ranks[r - 1]->GetComponent<engine::Button>()->onClick.AddListener(lib, [lib, r] { lib->OnRankClicked(r); });
+    engine::Button* artifact =
+        UiBuilder::Button("library.artifact", root, {1.f, 1.f}, {-105.f, -40.f}, {170.f, 54.f}, "Artifacts", UiBuilder::kPanelLight, 22);
+    artifact->onClick.AddListener(lib, [lib] { lib->OnArtifactClicked(); });
+    lib->m_buttonArtifact = artifact->gameObject();
+
+    // Left: who the hero is.
+    GameObject* left = UiBuilder::Panel("Traits", root, {0.f, 0.5f}, {225.f, 70.f}, {410.f, 420.f}, UiBuilder::kPanel)->gameObject();
+    engine::Text* name = UiBuilder::Label("Name", left, {0.5f, 1.f}, {0.f, -38.f}, {380.f, 50.f}, "", 36, UiBuilder::kAccent);
+    name->SetBold(true);
+    lib->m_textName = name;
+    lib->m_iconClass = UiBuilder::Panel("ClassIcon", left, {0.f, 1.f}, {42.f, -100.f}, {48.f, 48.f}, engine::Color::White(), "");
+    lib->m_className = UiBuilder::Label("ClassName", left, {0.f, 1.f}, {200.f, -100.f}, {240.f, 34.f}, "", 26, engine::Color::White(),
+                                        engine::TextAnchor::MiddleLeft);
+    lib->m_descriptionClass = UiBuilder::Label("ClassDescription", left, {0.5f, 1.f}, {0.f, -170.f}, {380.f, 90.f}, "", 16,
+                                               UiBuilder::kMuted, engine::TextAnchor::UpperLeft);
+    lib->m_iconSpecs = UiBuilder::Panel("SpeciesIcon", left, {0.f, 1.f}, {42.f, -250.f}, {48.f, 48.f}, engine::Color::White(), "");
+    lib->m_specsName = UiBuilder::Label("SpeciesName", left, {0.f, 1.f}, {200.f, -250.f}, {240.f, 34.f}, "", 26, engine::Color::White(),
+                                        engine::TextAnchor::MiddleLeft);
+    lib->m_descriptionSpecs = UiBuilder::Label("SpeciesDescription", left, {0.5f, 1.f}, {0.f, -322.f}, {380.f, 100.f}, "", 16,
+                                               UiBuilder::kMuted, engine::TextAnchor::UpperLeft);
+
+    // Right: the stats of the shown level.
+    GameObject* right = UiBuilder::Panel("Stats", root, {1.f, 0.5f}, {-200.f, 70.f}, {360.f, 420.f}, UiBuilder::kPanel)->gameObject();
+    UiBuilder::Label("StatsTitle", right, {0.5f, 1.f}, {0.f, -38.f}, {320.f, 44.f}, "Stats", 30, UiBuilder::kAccent)->SetBold(true);
+    GameObject* stars = UiBuilder::Box("Stars", right, {0.5f, 1.f}, {0.f, -92.f}, {150.f, 44.f});
+    for (int i = 0; i < 3; ++i)
+        UiBuilder::Panel("Star" + std::to_string(i + 1), stars, {0.5f, 0.5f}, {-48.f + 48.f * static_cast<float>(i), 0.f}, {40.f, 40.f},
+                         UiBuilder::kAccent, "star");
+    lib->m_stars = stars;
+    lib->m_hp = Stat(right, "Hp", "Hit points", -150.f);
+    lib->m_attack = Stat(right, "Attack", "Attack", -195.f);
+    lib->m_armor = Stat(right, "Armor", "Armor", -240.f);
+    lib->m_attackSpeed = Stat(right, "AttackSpeed", "Attack speed", -285.f);
+    engine::Button* down = UiBuilder::Button("library.leveldown", right, {0.5f, 0.f}, {-80.f, 55.f}, {130.f, 58.f}, "Level -", UiBuilder::kPanelLight, 22);
+    engine::Button* up = UiBuilder::Button("library.levelup", right, {0.5f, 0.f}, {80.f, 55.f}, {130.f, 58.f}, "Level +", UiBuilder::kAction, 22);
+    down->onClick.AddListener(lib, [lib] { lib->OnPrevLevelClicked(); });
+    up->onClick.AddListener(lib, [lib] { lib->OnNextLevelClicked(); });
+
+    // Bottom: the list.
+    GameObject* list = UiBuilder::Box("HeroList", root, {0.5f, 0.f}, {0.f, 100.f}, {1240.f, 170.f});
+    auto* view = list->AddComponent<engine::CarouselView>();
+    view->SetCellConsolePrefix("library.hero.");
+    view->SetCellInterval(0.13f);
+    view->SetCellFactory([](engine::Transform* parent) { return GameObject::Instantiate(HeroInfomationScene::HeroCell(), parent); });
+    lib->m_scrollView = view;
+
+    engine::Text* notice = UiBuilder::Label("Notification", root, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 44.f}, "", 28, UiBuilder::kAccent);
+    notice->SetBold(true);
+    lib->m_notify = notice->gameObject()->AddComponent<UITextNotification>();
+    // Left active with no text: the message must wake with the scene to find its parts; it hides after its first show.
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Prefab.h"
+
+/// Builds the hero library scene "HeroInfomation": a camera on the model holder, the hero list,
+/// the filters, the details panels and the level buttons.
+class HeroInfomationScene {
+public:
+    static constexpr const char* kName = "HeroInfomation";
+    static void Register();
+    static void Build();
+    /// One list cell (a CellHeroInfo).
+    static engine::Prefab HeroCell();
+};

@@ -1,0 +1,248 @@
+#include "scenes/MainMenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CarouselView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/CellLevelSelection.h"
+#include "frontend/CellMapSelection.h"
+#include "frontend/FrontendArt.h"
+#include "frontend/MapSelectionScrollView.h"
+#include "ui/UITextNotification.h"
+#include "frontend/UIMenu.h"
+#include "frontend/UISelectLevel.h"
+#include "frontend/UIShiny.h"
+#include "frontend/UiBuilder.h"
+#include "scenes/PresentationAssets.h"
+#include "match/GameContent.h"
+#include "presentation/UIAnchorMoveX.h"
+#include "presentation/UIAnchorMoveY.h"
+#include "scenes/FrontendScenes.h"
+#include "ui/UIInterface.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+/// Puts the element at its hidden place; Show() slides it in.
+UIAnchorMoveX* SlideX(GameObject* go, float shown, float hidden, float delay) {
+    auto* s = go->AddComponent<UIAnchorMoveX>();
+    s->m_anchorPosX = shown;
+    s->m_anchorPosHideX = hidden;
+    s->m_delay = delay;
+    go->rectTransform()->anchoredPosition.x = hidden;
+    return s;
+}
+
+UIAnchorMoveY* SlideY(GameObject* go, float shown, float hidden, float delay) {
+    auto* s = go->AddComponent<UIAnchorMoveY>();
+    s->m_anchorPosY = shown;
+    s->m_anchorPosHideY = hidden;
+    s->m_delay = delay;
+    go->rectTransform()->anchoredPosition.y = hidden;
+    return s;
+}
+
+UITextNotification* Notice(GameObject* parent) {
+    engine::Text* text = UiBuilder::Label("Notification", parent, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 50.f}, "", 30,
+                                          UiBuilder::kAccent);
+    text->SetBold(true);
+    auto* notice = text->gameObject()->AddComponent<UITextNotification>();
+    // Left active with no text: the message must wake with the scene to find its parts; it hides after its first show.
+    return notice;
+}
+
+engine::Image* Wallet(GameObject* parent, const char* name, const char* icon, float x) {
+    UiBuilder::Panel(std::string(name) + "Icon", parent, {0.5f, 0.5f}, {x - 48.f, 0.f}, {34.f, 34.f}, engine::Color::White(), icon);
+    return UiBuilder::Panel(std::string(name) + "Slot", parent, {0.5f, 0.5f}, {x + 12.f, 0.f}, {86.f, 40.f},
+                            UiBuilder::kInk.WithAlpha(0.6f));
+}
+
+void BuildMenu(UIMenu* menu, GameObject* root) {
+    engine::Button* settings = UiBuilder::Button("menu.settings", root, {0.f, 1.f}, {100.f, -48.f}, {160.f, 56.f}, "Settings",
+                                                 UiBuilder::kPanelLight, 22);
+    menu->m_settingButtonAnimation = SlideX(settings->gameObject(), 100.f, -200.f, 0.f);
+    settings->onClick.AddListener(menu, [menu] { menu->OnSettingClicked(); });
+
+    engine::Text* logo = UiBuilder::Label("Logo", root, {0.5f, 1.f}, {0.f, -62.f}, {700.f, 80.f}, "Crystal Tactics", 58,
+                                          UiBuilder::kAccent);
+    logo->SetBold(true);
+    menu->m_logoAnimation = SlideY(logo->gameObject(), -62.f, 140.f, 0.04f);
+
+    GameObject* info =
+        UiBuilder::Panel("Info", root, {1.f, 1.f}, {-180.f, -48.f}, {320.f, 60.f}, UiBuilder::kPanel)->gameObject();
+    engine::Image* coinSlot = Wallet(info, "Coin", FrontendArt::kIconCoin, -78.f);
+    engine::Image* cashSlot = Wallet(info, "Cash", FrontendArt::kIconCash, 78.f);
+    menu->m_textCoin = UiBuilder::Label("TextCoin", coinSlot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {86.f, 40.f}, "0", 24);
+    menu->m_textCash = UiBuilder::Label("TextCash", cashSlot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {86.f, 40.f}, "0", 24);
+    menu->m_infoAnimation = SlideY(info, -48.f, 140.f, 0.2f);
+
+    GameObject* carousel = UiBuilder::Box("MapCarousel", root, {0.5f, 0.5f}, {0.f, 6.f}, {1180.f, 420.f});
+    auto* view = carousel->AddComponent<engine::CarouselView>();
+    view->SetCellConsolePrefix("menu.map.");
+    view->SetCellInterval(0.3f);
+    auto* scroll = carousel->AddComponent<MapSelectionScrollView>();
+    scroll->scroller = view;
+    scroll->cellPrefab = MainMenuScene::MapCell();
+    menu->m_scrollView = scroll;
+    menu->m_scrollAnimation = SlideX(carousel, 0.f, -1500.f, 0.08f);
+
+    struct Bottom {
+        const char* name;
+        const char* caption;
+        float x;
+        float delay;
+    };
+    const Bottom buttons[] = {{"menu.library", "Heroes", -270.f, 0.1f},
+                              {"menu.arena", "Arena", 0.f, 0.13f},
+                              {"menu.artifact", "Artifacts", 270.f, 0.16f}};
+    engine::Ref<UIAnchorMoveY>* slides[] = {&menu->m_buttonLibraryAnimation, &menu->m_buttonArenaAnimation,
+                                            &menu->m_buttonArtifactAnimation};
+    for (int i = 0; i < 3; ++i) {
+        const Bottom& b = buttons[i];
+        engine::Button* button = UiBuilder::Button(b.name, root, {0.5f, 0.f}, {b.x, 62.f}, {230.f, 70.f}, b.caption,
+                                                   i == 0 ? UiBuilder::kAction : UiBuilder::kPanelLight, 26);
+        *slides[i] = SlideY(button->gameObject(), 62.f, -140.f, b.delay);
+        engine::Transform* at = button->transform();
+        if (i == 0) button->onClick.AddListener(menu, [menu] { menu->OnLibraryHeroClicked(); });
+        if (i == 1) button->onClick.AddListener(menu, [menu, at] { menu->OnArenaClicked(at); });
+        if (i == 2) button->onClick.AddListener(menu, [menu, at] { menu->OnArtifactClicked(at); });
+    }
+    menu->m_notify = Notice(root);
+}
+
+void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
+    auto* group = holder->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.f);
+    screen->m_canvasGroup = group;
+    GameObject* root = UiBuilder::Full("Root", holder);
+    screen->m_root = root;
+    UiBuilder::Cover("Shade", root, UiBuilder::kInk.WithAlpha(0.97f));
+
+    GameObject* side = UiBuilder::Panel("Chapter", root, {0.f, 0.5f}, {220.f, -20.f}, {380.f, 600.f}, UiBuilder::kPanel)->gameObject();
+    screen->m_iconChapter = UiBuilder::Panel("ChapterIcon", side, {0.5f, 1.f}, {0.f, -130.f}, {340.f, 212.f},
+                                             engine::Color::White(), "");
+    engine::Text* title = UiBuilder::Label("ChapterTitle", side, {0.5f, 1.f}, {0.f, -275.f}, {340.f, 50.f}, "", 38, UiBuilder::kAccent);
+    title->SetBold(true);
+    screen->m_chapterTitle = title;
+    screen->m_chapterDescription = UiBuilder::Label("ChapterDescription", side, {0.5f, 1.f}, {0.f, -360.f}, {330.f, 110.f}, "", 22,
+                                                    UiBuilder::kMuted);
+    engine::Button* prev = UiBuilder::Button("levels.prev", side, {0.5f, 0.f}, {-80.f, 62.f}, {120.f, 64.f}, "<", UiBuilder::kPanelLight, 34);
+    engine::Button* next = UiBuilder::Button("levels.next", side, {0.5f, 0.f}, {80.f, 62.f}, {120.f, 64.f}, ">", UiBuilder::kPanelLight, 34);
+    prev->onClick.AddListener(screen, [screen] { screen->OnPrevChapter(); });
+    next->onClick.AddListener(screen, [screen] { screen->OnNextChapter(); });
+
+    UiBuilder::Label("Heading", root, {0.5f, 1.f}, {200.f, -62.f}, {700.f, 60.f}, "Choose a level", 40)->SetBold(true);
+    engine::Button* back = UiBuilder::Button("levels.back", root, {1.f, 1.f}, {-100.f, -48.f}, {160.f, 56.f}, "Back",
+                                             UiBuilder::kPanelLight, 22);
+    back->onClick.AddListener(screen, [screen] { screen->Hide(); });
+
+    screen->m_containerCell = UiBuilder::Box("Levels", root, {0.5f, 0.5f}, {210.f, 60.f}, {860.f, 240.f});
+    screen->m_cellPrefab = MainMenuScene::LevelCell();
+    screen->m_notify = Notice(root);
+    root->SetActive(false);
+}
+
+}  // namespace
+
+engine::Prefab MainMenuScene::MapCell() {
+    return engine::Prefab{"CellMapSelection", [] {
+                              GameObject* cell = GameObject::CreateUI("CellMapSelection");
+                              cell->rectTransform()->sizeDelta = {320.f, 390.f};
+                              auto* c = cell->AddComponent<CellMapSelection>();
+                              engine::Image* glow = UiBuilder::Panel("Highlight", cell, {0.5f, 0.5f}, {0.f, 0.f}, {336.f, 406.f},
+                                                                     engine::Color::White().WithAlpha(0.f));
+                              glow->SetRaycastTarget(false);
+                              c->image = glow;
+                              engine::Image* face = UiBuilder::Panel("Face", cell, {0.5f, 0.5f}, {0.f, 0.f}, {320.f, 390.f}, UiBuilder::kPanel);
+                              auto* button = face->gameObject()->AddComponent<engine::Button>();
+                              button->SetTargetGraphic(face);
+                              c->button = button;
+                              c->m_icon = UiBuilder::Panel("Icon", face->gameObject(), {0.5f, 1.f}, {0.f, -110.f}, {296.f, 185.f},
+                                                           engine::Color::White(), "");
+                              engine::Text* title = UiBuilder::Label("Title", face->gameObject(), {0.5f, 1.f}, {0.f, -235.f},
+                                                                     {300.f, 44.f}, "", 32, UiBuilder::kAccent);
+                              title->SetBold(true);
+                              c->m_textTitle = title;
+                              c->m_description = UiBuilder::Label("Description", face->gameObject(), {0.5f, 1.f}, {0.f, -310.f},
+                                                                  {290.f, 100.f}, "", 19, UiBuilder::kMuted);
+                              return cell;
+                          }};
+}
+
+engine::Prefab MainMenuScene::LevelCell() {
+    return engine::Prefab{"CellLevelSelection", [] {
+                              FrontendArt::EnsureIcons();
+                              GameObject* cell = GameObject::CreateUI("CellLevelSelection");
+                              cell->rectTransform()->sizeDelta = {156.f, 222.f};
+                              engine::Image* face = cell->AddComponent<engine::Image>();
+                              face->SetSprite(engine::SpriteAtlas::Get("rounded"));
+                              face->SetType(engine::Image::Type::Sliced);
+                              face->SetColor(UiBuilder::kPanelLight);
+                              auto* c = cell->AddComponent<CellLevelSelection>();
+                              auto* button = cell->AddComponent<engine::Button>();
+                              button->SetTargetGraphic(face);
+                              c->button = button;
+                              c->m_background = UiBuilder::Panel("Picture", cell, {0.5f, 1.f}, {0.f, -58.f}, {144.f, 104.f},
+                                                                 engine::Color::White(), "");
+                              engine::Text* level = UiBuilder::Label("Level", cell, {0.5f, 1.f}, {0.f, -130.f}, {150.f, 30.f}, "", 24);
+                              level->SetBold(true);
+                              c->m_textLevel = level;
+                              c->m_textCountRound = UiBuilder::Label("Rounds", cell, {0.5f, 1.f}, {0.f, -157.f}, {150.f, 24.f}, "", 17,
+                                                                     UiBuilder::kMuted);
+                              c->m_textStatus = UiBuilder::Label("Status", cell, {0.5f, 1.f}, {0.f, -192.f}, {150.f, 28.f}, "", 20,
+                                                                 UiBuilder::kAccent);
+                              engine::Image* overlay = UiBuilder::Cover("LockedOverlay", cell, engine::Color::Black().WithAlpha(0.55f));
+                              overlay->SetRaycastTarget(false);
+                              c->m_overlapLockedImage = overlay;
+                              engine::Image* icon = UiBuilder::Panel("StatusIcon", cell, {1.f, 1.f}, {-22.f, -22.f}, {34.f, 34.f},
+                                                                     engine::Color::White(), "");
+                              icon->SetRaycastTarget(false);
+                              c->m_iconStatus = icon;
+                              c->m_completed = engine::SpriteAtlas::Get(FrontendArt::kIconCompleted);
+                              c->m_locked = engine::SpriteAtlas::Get(FrontendArt::kIconLocked);
+                              // The sweep stays inside the cell's picture; the floating message may leave the cell.
+                              GameObject* mask = UiBuilder::Box("ShineMask", cell, {0.5f, 1.f}, {0.f, -58.f}, {144.f, 104.f});
+                              mask->AddComponent<engine::RectMask2D>();
+                              engine::Image* band = UiBuilder::Panel("ShineBand", mask, {0.5f, 0.5f}, {0.f, 0.f}, {44.f, 120.f},
+                                                                     engine::Color::White().WithAlpha(0.8f), FrontendArt::kShine);
+                              band->SetRaycastTarget(false);
+                              band->gameObject()->SetActive(false);
+                              auto* shiny = cell->AddComponent<UIShiny>();
+                              shiny->m_band = band->gameObject()->rectTransform();
+                              c->m_uiShiny = shiny;
+                              cell->SetActive(false);
+                              return cell;
+                          }};
+}
+
+void MainMenuScene::Register() { engine::SceneManager::Register(kName, &MainMenuScene::Build); }
+
+void MainMenuScene::Build() {
+    PresentationAssets::Install();  // icons and popup templates the screens use
+    const GameContent* content = FrontendScenes::Content();
+    GameObject* canvas = UiBuilder::Canvas("MenuCanvas", 0);
+    if (content && content->Maps()) FrontendArt::Ensure(*content->Maps());
+    else FrontendArt::EnsureIcons();
+    UiBuilder::Cover("Background", canvas, UiBuilder::kInk);
+    UiBuilder::Panel("Glow", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {1300.f, 520.f}, UiBuilder::kPanel.WithAlpha(0.35f), "circle")
+        ->SetRaycastTarget(false);
+
+    GameObject* menuRoot = UiBuilder::Full("UIMenu", canvas);
+    auto* menu = menuRoot->AddComponent<UIMenu>();
+    if (content) menu->m_configs = content->Maps();
+    BuildMenu(menu, menuRoot);
+
+    GameObject* levelHolder = UiBuilder::Full("UISelectLevel", canvas);
+    auto* screen = levelHolder->AddComponent<UISelectLevel>();
+    BuildLevelScreen(screen, levelHolder);
+
+    // The registry goes last, so it wakes with every screen of the scene already in place.
+    canvas->AddComponent<UIInterface>();
+}

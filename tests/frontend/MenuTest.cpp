@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/CellLevelSelection.h"
+#include "frontend/FrontendFixture.h"
+#include "frontend/GamePrefs.h"
+#include "frontend/MapSelectionScrollView.h"
+#include "frontend/SceneLoader.h"
+#include "frontend/UIMenu.h"
+#include "frontend/UISelectLevel.h"
+#include "frontend/UIShiny.h"
+#include "ui/UITextNotification.h"
+
+using engine::World;
+using Status = CellLevelSelection::StatusLevel;
+
+namespace {
+
+TEST(CellLevelSelectionTest, LevelsOpenOneAfterAnother) {
+    struct Case {
+        int index, progress;
+        Status expected;
+    };
+    const Case cases[] = {
+        {0, -1, Status::DoAction}, {1, -1, Status::Locked},    {4, -1, Status::Locked},
+        {0, 0, Status::Completed}, {1, 0, Status::DoAction},   {2, 0, Status::Locked},
+        {1, 1, Status::Completed}, {2, 1, Status::DoAction},   {3, 1, Status::Locked},
+        {4, 4, Status::Completed}, {4, 9, Status::Completed},  {0, 9, Status::Completed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CellLevelSelection::StatusFor(c.index, c.progress), c.expected) << c.index << " with progress " << c.progress;
+}
+
+class MenuTest : public ct::test::FrontendFixture {
+protected:
+    UIMenu* Menu() { return engine::FindObjectOfType<UIMenu>(); }
+    UISelectLevel* Levels() { return engine::FindObjectOfType<UISelectLevel>(); }
+    std::vector<Status> Statuses() {
+        std::vector<Status> out;
+        for (auto& c : Levels()->Cells()) out.push_back(c->Status());
+        return out;
+    }
+    IdMapSelection ShownMap() { return Levels()->m_chapterData->Id(); }
+};
+
+TEST_F(MenuTest, OpensOnTheSecondMapWithTheStoredWallet) {
+    GamePrefs::SetCoin(250);
+    GamePrefs::SetCash(12);
+    Open("MainMenu");
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(Menu()->ScrollView()->SelectedIndex(), 1);
+    EXPECT_EQ(Menu()->m_textCoin->text(), "250");
+    EXPECT_EQ(Menu()->m_textCash->text(), "12");
+    EXPECT_FALSE(Levels()->IsOpen());
+
+    EXPECT_TRUE(Press("menu.arena"));
+    EXPECT_EQ(Menu()->m_notify->ShownText(), "Coming soon");
+}
+
+TEST_F(MenuTest, LevelCellsFollowTheStoredProgress) {
+    struct Case {
+        const char* name;
+        int progress;  // -1: nothing stored
+        std::vector<Status> expected;
+    };
+    const std::vector<Case> cases = {
+        {"fresh install", -1, {Status::DoAction, Status::Locked, Status::Locked, Status::Locked, Status::Locked}},
+        {"two won", 1, {Status::Completed, Status::Completed, Status::DoAction, Status::Locked, Status::Locked}},
+        {"last won", 4, {Status::Completed, Status::Completed, Status::Completed, Status::Completed, Status::Completed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.progress >= 0) GamePrefs::UpdateCurrentLevelPassed(IdMapSelection::Zelphy, c.progress);
+        Open("MainMenu");
+        ASSERT_TRUE(Press("menu.map.1"));
+        ASSERT_TRUE(Levels()->IsOpen());
+        EXPECT_EQ(ShownMap(), IdMapSelection::Zelphy);
+        ASSERT_EQ(Statuses(), c.expected);
+        for (auto& cell : Levels()->Cells()) {
+            Status s = cell->Status();
+            EXPECT_EQ(cell->m_textStatus->text(), CellLevelSelection::StatusText(s));
+            EXPECT_EQ(cell->m_overlapLockedImage->gameObject()->activeSelf(), s == Status::Locked);
+            EXPECT_EQ(cell->m_iconStatus->gameObject()->activeSelf(), s != Status::DoAction);
+            EXPECT_EQ(cell->m_uiShiny->enabled(), s == Status::DoAction);
+        }
+        const auto& first = Content().Maps()->Data()[0].LevelConfig()->Data()[0];
+        EXPECT_EQ(Levels()->Cells()[0]->m_textLevel->text(), "LEVEL 1");
+        EXPECT_EQ(Levels()->Cells()[0]->m_textCountRound->text(), "( " + std::to_string(first.RoundCount()) + " Rounds )");
+    }
+}
+
+TEST_F(MenuTest, ALockedLevelIsRefusedAndAnOpenOneStartsTheMatch) {
+    Open("MainMenu");
+    ASSERT_TRUE(Press("menu.map.1"));
+    ASSERT_TRUE(Press("levels.level.2"));
+    EXPECT_EQ(Levels()->m_notify->ShownText(), "Level is locked");
+    EXPECT_FALSE(GameManager::levelSelected.levelData);
+    EXPECT_FALSE(SceneLoader::IsLoading());
+
+    ASSERT_TRUE(Press("levels.level.1"));
+    ASSERT_TRUE(GameManager::levelSelected.chapter);
+    EXPECT_EQ(GameManager::levelSelected.chapter->Id(), IdMapSelection::Zelphy);
+    EXPECT_EQ(GameManager::levelSelected.indexLevel, 0);
+    ASSERT_TRUE(GameManager::levelSelected.levelData);
+    EXPECT_EQ(GameManager::levelSelected.levelData->Background(), "level_Zelphy_1");
+    EXPECT_TRUE(SceneLoader::IsLoading());
+    ASSERT_TRUE(FramesUntil([] { return !SceneLoader::IsLoading(); }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainGame");
+}
+
+TEST_F(MenuTest, TheArrowsSwitchMapsAndStopAtBothEnds) {
+    Open("MainMenu");
+    ASSERT_TRUE(Press("menu.map.3"));
+    ASSERT_EQ(ShownMap(), IdMapSelection::RangeOfFire);
+    auto* firstCell = Levels()->Cells()[0].Get();
+    ASSERT_TRUE(Press("levels.next"));  // the last map: nothing happens
+    EXPECT_EQ(ShownMap(), IdMapSelection::RangeOfFire);
+    EXPECT_EQ(Levels()->Cells()[0].Get(), firstCell);  // same map, same cells
+
+    const IdMapSelection down[] = {IdMapSelection::Crystal, IdMapSelection::Zelphy, IdMapSelection::Zelphy};
+    for (IdMapSelection expected : down) {
+        ASSERT_TRUE(Press("levels.prev"));
+        EXPECT_EQ(ShownMap(), expected);
+        EXPECT_TRUE(Levels()->IsOpen());
+        EXPECT_EQ(Menu()->ScrollView()->SelectedIndex(), Content().Maps()->FindIndex(expected));
+    }
+    ASSERT_TRUE(Press("levels.next"));
+    EXPECT_EQ(ShownMap(), IdMapSelection::Crystal);
+    EXPECT_EQ(Levels()->Cells().size(), Content().Maps()->Find(IdMapSelection::Crystal)->LevelConfig()->Data().size());
+
+    ASSERT_TRUE(Press("levels.back"));
+    World::RunFrames(40);
+    EXPECT_FALSE(Levels()->IsOpen());
+    EXPECT_TRUE(Press("menu.library"));  // the menu is back and answers
+}
+
+TEST_F(MenuTest, AfterAWonLevelTheMenuReopensThatMapsLevels) {
+    GameManager::levelSelected = *Content().SelectLevel(IdMapSelection::RangeOfFire, 0);
+    GameManager::isBackLevelPopup = true;
+    GamePrefs::UpdateCurrentLevelPassed(IdMapSelection::RangeOfFire, 0);
+    Open("MainMenu");
+    EXPECT_FALSE(GameManager::isBackLevelPopup);
+    ASSERT_TRUE(Levels()->IsOpen());
+    EXPECT_EQ(ShownMap(), IdMapSelection::RangeOfFire);
+    EXPECT_EQ(Statuses()[0], Status::Completed);
+    EXPECT_EQ(Statuses()[1], Status::DoAction);
+
+    Open("MainMenu");  // a lost or left match: the menu as usual
+    EXPECT_FALSE(Levels()->IsOpen());
+}
+
+}  // namespace
