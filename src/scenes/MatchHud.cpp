@@ -156,7 +156,7 @@ engine::Prefab TextNotification() {
 /// A trait bar icon: badge, glyph, count and two border runners that circle it while active.
 template <class Icon> engine::Prefab TraitIcon(const char* name) {
     return engine::Prefab{name, [name] {
-                              GameObject* go = UiKit::Node(name, nullptr, Place::At(kTopLeft, {0.f, 0.f}, {52.f, 52.f}));
+                              GameObject* go = UiKit::Node(name, nullptr, Place::At(kTopLeft, {0.f, 0.f}, {48.f, 48.f}));
                               engine::RectTransform* rect = go->rectTransform();
                               rect->pivot = {0.f, 1.f};
                               auto* avatar = go->AddComponent<engine::Image>();
@@ -176,7 +176,7 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
                                   dot->SetRaycastTarget(false);
                                   engine::Transform* t = dot->transform();
                                   // Opposite corners, running round the badge's edge.
-                                  std::vector<engine::Vector3> path = {{52.f, 0.f, 0.f}, {52.f, 52.f, 0.f}, {0.f, 52.f, 0.f}, {0.f, 0.f, 0.f}};
+                                  std::vector<engine::Vector3> path = {{48.f, 0.f, 0.f}, {48.f, 48.f, 0.f}, {0.f, 48.f, 0.f}, {0.f, 0.f, 0.f}};
                                   if (i == 1) std::rotate(path.begin(), path.begin() + 2, path.end());
                                   dot->rectTransform()->anchoredPosition = {path.back().x, path.back().y};
                                   engine::Tween::DOPath(t, path, 2.f, true).SetEase(engine::Ease::Linear).SetLoops(-1).SetUpdate(true);
@@ -356,10 +356,10 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
         return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
     };
-    l.buttonForceStart = side("hud.forcestart", -20.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
-    side("hud.shop", -100.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
-    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -180.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
-    side("hud.heroes", -260.f, "HEROES", C::Button, [] { EventHandler::OnShowPopupMainInfo(false); });
+    l.buttonForceStart = side("hud.forcestart", 110.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
+    side("hud.shop", 30.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
+    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -50.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
+    side("hud.heroes", -130.f, "HEROES", C::Button, [] { EventHandler::OnShowPopupMainInfo(false); });
 
     // Ready countdown in the middle of the screen.
     auto* anim = hud->gameObject()->AddComponent<UITopHudAnimation>();
@@ -379,10 +379,10 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
 }
 
 void BuildTraitBar(Transform* canvas) {
-    GameObject* species = UiKit::Node("SpeciesGroupUI", canvas, {kTopLeft, kTopLeft, {16.f, -96.f}, {52.f, 540.f}});
-    species->AddComponent<SpeciesGroupUI>()->spacing = 58.f;
-    GameObject* classes = UiKit::Node("ClassGroupUI", canvas, {kTopLeft, kTopLeft, {76.f, -96.f}, {52.f, 540.f}});
-    classes->AddComponent<ClassGroupUI>()->spacing = 58.f;
+    GameObject* species = UiKit::Node("SpeciesGroupUI", canvas, {kTopLeft, kTopLeft, {16.f, -168.f}, {52.f, 460.f}});
+    species->AddComponent<SpeciesGroupUI>()->spacing = 50.f;
+    GameObject* classes = UiKit::Node("ClassGroupUI", canvas, {kTopLeft, kTopLeft, {72.f, -168.f}, {52.f, 460.f}});
+    classes->AddComponent<ClassGroupUI>()->spacing = 50.f;
     GameObject* tip = UiKit::Node("TooltipPopupUI", canvas, Place::Center({0.f, 0.f}, {360.f, 120.f}));
     tip->rectTransform()->pivot = {0.f, 0.5f};
     UiKit::Panel("Back", tip->transform(), Place::Fill(), Color::FromBytes(16, 20, 30, 245))->SetRaycastTarget(false);
@@ -392,18 +392,18 @@ void BuildTraitBar(Transform* canvas) {
 }
 
 void BuildHpPanel(Transform* canvas) {
-    GameObject* panel = UiKit::Node("UIRankPLayerInfo", canvas, {kBottomLeft, kBottomLeft, {16.f, 16.f}, {280.f, 64.f}});
+    GameObject* panel = UiKit::Node("UIRankPLayerInfo", canvas, {kTopLeft, kTopLeft, {8.f, -98.f}, {186.f, 60.f}});
     auto* rank = panel->AddComponent<UIRankPLayerInfo>();
     engine::Image* box = UiKit::Panel("Player", panel->transform(), Place::Fill(), C::Panel);
     auto* entry = box->gameObject()->AddComponent<UIPlayerInfo>();
     UIPlayerInfo::Layout e;
     e.avatar = UiKit::Panel("Avatar", box->transform(), Place::At(kLeft, {12.f, 0.f}, {40.f, 40.f}), Color::FromBytes(120, 220, 255), "circle");
     e.avatar->rectTransform()->pivot = {0.f, 0.5f};
-    e.textName = UiKit::Label("Name", box->transform(), Place::At(kTopLeft, {66.f, -16.f}, {120.f, 24.f}), "CRYSTAL", 16, C::Dim, engine::TextAnchor::MiddleLeft, true);
+    e.textName = UiKit::Label("Name", box->transform(), Place::At(kTopLeft, {58.f, -18.f}, {80.f, 24.f}), "CRYSTAL", 13, C::Dim, engine::TextAnchor::MiddleLeft, true);
     e.textName->rectTransform()->pivot = {0.f, 0.5f};
-    e.hpPercent = UiKit::Label("Hp", box->transform(), Place::At(kTopRight, {-14.f, -16.f}, {80.f, 28.f}), "", 22, C::Text, engine::TextAnchor::MiddleRight, true);
+    e.hpPercent = UiKit::Label("Hp", box->transform(), Place::At(kTopRight, {-10.f, -18.f}, {60.f, 28.f}), "", 22, C::Text, engine::TextAnchor::MiddleRight, true);
     e.hpPercent->rectTransform()->pivot = {1.f, 0.5f};
-    engine::Image* track = UiKit::Panel("HpTrack", box->transform(), Place::At(kTopLeft, {66.f, -44.f}, {200.f, 12.f}), Color::FromBytes(10, 12, 18), "bar");
+    engine::Image* track = UiKit::Panel("HpTrack", box->transform(), Place::At(kTopLeft, {58.f, -42.f}, {118.f, 12.f}), Color::FromBytes(10, 12, 18), "bar");
     track->rectTransform()->pivot = {0.f, 0.5f};
     e.imagePercent = UiKit::Panel("HpFill", track->transform(), Place::Fill(), Color::FromBytes(90, 210, 100), "pixel");
     e.imagePercent->SetType(engine::Image::Type::Filled);
@@ -442,10 +442,10 @@ void BuildLevelPopup(Transform* canvas) {
 }
 
 void BuildHeroInfo(Transform* canvas) {
-    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopRight, kTopRight, {-16.f, -136.f}, {360.f, 240.f}});
+    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopLeft, kTopLeft, {140.f, -96.f}, {360.f, 240.f}});
     auto* ui = anchor->AddComponent<InfoHeroBattleUI>();
     InfoHeroBattleUI::Layout l;
-    engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopRight, kTopRight, {0.f, 700.f}, {360.f, 240.f}}, C::Panel);
+    engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopLeft, kTopLeft, {0.f, 700.f}, {360.f, 240.f}}, C::Panel);
     l.panel = panel->rectTransform();
     Transform* p = panel->transform();
     engine::Image* slot = UiKit::Panel("ModelSlot", p, Place::At(kTopLeft, {16.f, -16.f}, {104.f, 104.f}), C::PanelLight);
@@ -609,24 +609,29 @@ void BuildResult(Transform* canvas) {
 void MatchHud::Build(UITopHud* hud) {
     if (!hud) return;
     RegisterRuntimeTemplates();
-    GameObject* canvasGo = GameObject::CreateUI("MatchCanvas");
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(kCanvasOrder);
-    Transform* root = canvasGo->transform();
+    // Two canvases under one registry: the screen itself, and the modal popups, which must lie
+    // over the shop's canvas too.
+    GameObject* interface = GameObject::Create("MatchInterface");
+    auto canvasAt = [&](const char* name, int order) {
+        GameObject* go = GameObject::CreateUI(name, interface->transform());
+        go->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+        return go->transform();
+    };
+    Transform* root = canvasAt("MatchCanvas", kCanvasOrder);
+    Transform* popups = canvasAt("MatchPopups", kPopupCanvasOrder);
     // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
     hud->transform()->SetParent(root, false);
-    BuildTopBar(hud, root);
+    BuildTopBar(hud, popups);
     BuildTraitBar(root);
     BuildHpPanel(root);
     BuildHeroInfo(root);
-    BuildLevelPopup(root);
-    BuildTraitPanel(root);
-    BuildExit(root);
-    BuildResult(root);
-    BuildTutorial(root);
+    BuildLevelPopup(popups);
+    BuildTraitPanel(popups);
+    BuildExit(popups);
+    BuildResult(popups);
+    BuildTutorial(popups);
     UITopHud::Layout layout = hud->GetLayout();
-    layout.panelFps = DebugLayer::Build(root);
+    layout.panelFps = DebugLayer::Build(popups);
     hud->SetLayout(layout);
-    // The floating message and any popups the bar makes go over everything built so far.
-    canvasGo->AddComponent<UIInterface>();
+    interface->AddComponent<UIInterface>();
 }

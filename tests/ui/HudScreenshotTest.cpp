@@ -93,7 +93,14 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
         crit->PlayFloatCrit(at + engine::Vector3(0.f, 2.f, 0.f), 120, 0, nullptr, 0.25f, 0.05f, 1.f);
     if (FloatTextEffect* loss = FloatTextEffect::Spawn(engine::Vector3(0.f, 0.f, -7.f)))
         loss->PlayText(engine::Vector3(0.f, 0.f, -6.f), 3, 1000, nullptr, 0.5f, 0.11f, 1.f);
-    EventHandler::OnShowInfoHeroBattle(true, shown.Get());
+    // A unit still standing: the first enemy, else the hero.
+    Hero* standing = shown.Get();
+    for (auto& e : battle->EnemyOnBoard())
+        if (e && e->Hp() > 0) {
+            standing = e.Get();
+            break;
+        }
+    EventHandler::OnShowInfoHeroBattle(true, standing);
     Seconds(0.3f);
     Shot("battle");
 
