@@ -156,7 +156,7 @@ engine::Prefab TextNotification() {
 /// A trait bar icon: badge, glyph, count and two border runners that circle it while active.
 template <class Icon> engine::Prefab TraitIcon(const char* name) {
     return engine::Prefab{name, [name] {
-                              GameObject* go = UiKit::Node(name, nullptr, Place::At(kTopLeft, {0.f, 0.f}, {52.f, 52.f}));
+                              GameObject* go = UiKit::Node(name, nullptr, Place::At(kTopLeft, {0.f, 0.f}, {48.f, 48.f}));
                               engine::RectTransform* rect = go->rectTransform();
                               rect->pivot = {0.f, 1.f};
                               auto* avatar = go->AddComponent<engine::Image>();
@@ -176,7 +176,7 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
                                   dot->SetRaycastTarget(false);
                                   engine::Transform* t = dot->transform();
                                   // Opposite corners, running round the badge's edge.
-                                  std::vector<engine::Vector3> path = {{52.f, 0.f, 0.f}, {52.f, 52.f, 0.f}, {0.f, 52.f, 0.f}, {0.f, 0.f, 0.f}};
+                                  std::vector<engine::Vector3> path = {{48.f, 0.f, 0.f}, {48.f, 48.f, 0.f}, {0.f, 48.f, 0.f}, {0.f, 0.f, 0.f}};
                                   if (i == 1) std::rotate(path.begin(), path.begin() + 2, path.end());
                                   dot->rectTransform()->anchoredPosition = {path.back().x, path.back().y};
                                   engine::Tween::DOPath(t, path, 2.f, true).SetEase(engine::Ease::Linear).SetLoops(-1).SetUpdate(true);
@@ -298,19 +298,23 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     // The bar's own object spans the screen; its panels sit at the top.
     hud->gameObject()->rectTransform()->StretchFull();
 
-    // Left: coins and heroes on the board.
-    GameObject* left = UiKit::Node("LeftPanel", bar, {kTopLeft, kTopLeft, {0.f, 0.f}, {380.f, 84.f}});
-    engine::Image* leftBox = UiKit::Panel("Box", left->transform(), {kTopLeft, kTopLeft, {12.f, -10.f}, {356.f, 64.f}}, C::Panel);
+    // Left: coins and heroes on the board, narrow enough to leave the screen whole when the
+    // battle slides the panel 200 to the left.
+    GameObject* left = UiKit::Node("LeftPanel", bar, {kTopLeft, kTopLeft, {0.f, 0.f}, {200.f, 100.f}});
+    engine::Image* leftBox = UiKit::Panel("Box", left->transform(), {kTopLeft, kTopLeft, {8.f, -8.f}, {186.f, 84.f}}, C::Panel);
     Transform* lb = leftBox->transform();
-    UiKit::Panel("CoinIcon", lb, Place::At(kLeft, {14.f, 0.f}, {36.f, 36.f}), C::Gold, "circle")->rectTransform()->pivot = {0.f, 0.5f};
-    l.textCoin = UiKit::Label("Coin", lb, Place::At(kLeft, {58.f, 0.f}, {90.f, 48.f}), "1", 34, C::Gold, engine::TextAnchor::MiddleLeft, true);
+    auto row = [&](const char* name, float y) { return UiKit::Node(name, lb, {kTopLeft, kTopLeft, {0.f, y}, {186.f, 40.f}})->transform(); };
+    Transform* coinRow = row("CoinRow", -2.f);
+    UiKit::Panel("CoinIcon", coinRow, Place::At(kLeft, {12.f, 0.f}, {28.f, 28.f}), C::Gold, "circle")->rectTransform()->pivot = {0.f, 0.5f};
+    l.textCoin = UiKit::Label("Coin", coinRow, Place::At(kLeft, {50.f, 0.f}, {90.f, 38.f}), "1", 30, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.textCoin->rectTransform()->pivot = {0.f, 0.5f};
-    l.textAddCoin = UiKit::Label("AddCoin", l.textCoin->transform(), Place::Center({20.f, 0.f}, {90.f, 40.f}), "", 30, C::Text, engine::TextAnchor::MiddleCenter, true);
-    UiKit::Panel("HeroIcon", lb, Place::At(kLeft, {180.f, 0.f}, {36.f, 36.f}), Color::FromBytes(110, 170, 240), "rounded")->rectTransform()->pivot = {0.f, 0.5f};
-    l.textSlotHero = UiKit::Label("SlotHero", lb, Place::At(kLeft, {222.f, 0.f}, {44.f, 48.f}), "0", 34, C::Text, engine::TextAnchor::MiddleRight, true);
+    l.textAddCoin = UiKit::Label("AddCoin", l.textCoin->transform(), Place::Center({40.f, 0.f}, {90.f, 36.f}), "", 26, C::Text, engine::TextAnchor::MiddleCenter, true);
+    Transform* heroRow = row("HeroRow", -42.f);
+    UiKit::Panel("HeroIcon", heroRow, Place::At(kLeft, {12.f, 0.f}, {28.f, 28.f}), Color::FromBytes(110, 170, 240), "rounded")->rectTransform()->pivot = {0.f, 0.5f};
+    l.textSlotHero = UiKit::Label("SlotHero", heroRow, Place::At(kLeft, {50.f, 0.f}, {44.f, 38.f}), "0", 30, C::Text, engine::TextAnchor::MiddleRight, true);
     l.textSlotHero->rectTransform()->pivot = {0.f, 0.5f};
-    UiKit::Label("Slash", lb, Place::At(kLeft, {268.f, 0.f}, {20.f, 48.f}), "/", 28, C::Dim)->rectTransform()->pivot = {0.f, 0.5f};
-    l.textMaxSlotHero = UiKit::Label("MaxSlotHero", lb, Place::At(kLeft, {290.f, 0.f}, {50.f, 48.f}), "0", 28, C::Dim, engine::TextAnchor::MiddleLeft, true);
+    UiKit::Label("Slash", heroRow, Place::At(kLeft, {96.f, 0.f}, {20.f, 38.f}), "/", 24, C::Dim)->rectTransform()->pivot = {0.f, 0.5f};
+    l.textMaxSlotHero = UiKit::Label("MaxSlotHero", heroRow, Place::At(kLeft, {118.f, 0.f}, {50.f, 38.f}), "0", 24, C::Dim, engine::TextAnchor::MiddleLeft, true);
     l.textMaxSlotHero->rectTransform()->pivot = {0.f, 0.5f};
 
     // Centre: round, phase and time.
@@ -318,31 +322,44 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     UiKit::Label("RoundCaption", center->transform(), Place::At(kTopLeft, {20.f, -24.f}, {90.f, 28.f}), "ROUND", 18, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
     l.textRound = UiKit::Label("Round", center->transform(), Place::At(kTopLeft, {20.f, -56.f}, {50.f, 36.f}), "00", 30, C::Text, engine::TextAnchor::MiddleLeft, true);
     l.textRound->rectTransform()->pivot = {0.f, 0.5f};
-    l.textMaxRound = UiKit::Label("MaxRound", center->transform(), Place::At(kTopLeft, {72.f, -58.f}, {50.f, 30.f}), "00", 20, C::Dim, engine::TextAnchor::MiddleLeft);
+    UiKit::Label("RoundSlash", center->transform(), Place::At(kTopLeft, {70.f, -58.f}, {16.f, 30.f}), "/", 20, C::Dim)->rectTransform()->pivot = {0.f, 0.5f};
+    l.textMaxRound = UiKit::Label("MaxRound", center->transform(), Place::At(kTopLeft, {88.f, -58.f}, {50.f, 30.f}), "00", 20, C::Dim, engine::TextAnchor::MiddleLeft);
     l.textMaxRound->rectTransform()->pivot = {0.f, 0.5f};
     l.textTime = UiKit::Label("Time", center->transform(), Place::At(kTopRight, {-20.f, -42.f}, {80.f, 56.f}), "", 40, C::Gold, engine::TextAnchor::MiddleRight, true);
     l.textTime->rectTransform()->pivot = {1.f, 0.5f};
     l.textStausBattle = UiKit::Label("Status", bar, {kTop, kTop, {0.f, -96.f}, {320.f, 44.f}}, "", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
 
-    // Right: help, settings, exit; the debug switch in the corner.
-    GameObject* right = UiKit::Node("RightPanel", bar, {kTopRight, kTopRight, {0.f, 0.f}, {420.f, 84.f}});
-    Transform* rt = right->transform();
-    UiKit::MakeButton("hud.help", rt, {kTopRight, kTopRight, {-296.f, -12.f}, {96.f, 56.f}}, "HELP", C::Button, [h] { if (h) h->HelpClicked(); });
-    UiKit::MakeButton("hud.settings", rt, {kTopRight, kTopRight, {-188.f, -12.f}, {100.f, 56.f}}, "OPTIONS", C::Button, [h] { if (h) h->OnSettingPopup(); }, 20);
-    UiKit::MakeButton("hud.back", rt, {kTopRight, kTopRight, {-80.f, -12.f}, {100.f, 56.f}}, "EXIT", C::Danger, [h] { if (h) h->BackClicked(); });
-    UiKit::MakeButton("hud.debug", rt, {kTopRight, kTopRight, {-12.f, -12.f}, {60.f, 56.f}}, "DBG", Color::FromBytes(60, 64, 76, 200), [h] { if (h) h->DebugTest(); }, 16);
-    GameObject* debugGroup = UiKit::Node("DebugButtons", rt, {kTopRight, kTopRight, {-12.f, -74.f}, {160.f, 30.f}});
+    // Top right: help, settings, exit and the debug switch stay put; the sliding right panel
+    // under them holds the player's level and experience and leaves the screen whole in battle.
+    Transform* buttons = UiKit::Node("Buttons", bar, {kTopRight, kTopRight, {0.f, 0.f}, {420.f, 80.f}})->transform();
+    UiKit::MakeButton("hud.help", buttons, {kTopRight, kTopRight, {-296.f, -12.f}, {96.f, 56.f}}, "HELP", C::Button, [h] { if (h) h->HelpClicked(); });
+    UiKit::MakeButton("hud.settings", buttons, {kTopRight, kTopRight, {-188.f, -12.f}, {100.f, 56.f}}, "OPTIONS", C::Button, [h] { if (h) h->OnSettingPopup(); }, 17);
+    UiKit::MakeButton("hud.back", buttons, {kTopRight, kTopRight, {-80.f, -12.f}, {100.f, 56.f}}, "EXIT", C::Danger, [h] { if (h) h->BackClicked(); });
+    UiKit::MakeButton("hud.debug", buttons, {kTopRight, kTopRight, {-12.f, -12.f}, {60.f, 56.f}}, "DBG", Color::FromBytes(60, 64, 76, 200), [h] { if (h) h->DebugTest(); }, 16);
+    GameObject* debugGroup = UiKit::Node("DebugButtons", buttons, {kTopRight, kTopRight, {-300.f, -70.f}, {120.f, 24.f}});
     l.groupCanvasButtonDebug = debugGroup->AddComponent<engine::CanvasGroup>();
-    UiKit::Label("DebugOn", debugGroup->transform(), Place::Fill(), "DEBUG ON", 16, C::Gold, engine::TextAnchor::MiddleRight, true);
+    UiKit::Label("DebugOn", debugGroup->transform(), Place::Fill(), "DEBUG ON", 14, C::Gold, engine::TextAnchor::MiddleRight, true);
+    GameObject* right = UiKit::Node("RightPanel", bar, {kTopRight, kTopRight, {0.f, -72.f}, {200.f, 60.f}});
+    engine::Image* levelBox = UiKit::Panel("LevelBox", right->transform(), {kTopRight, kTopRight, {-12.f, -6.f}, {176.f, 48.f}}, C::Panel);
+    UiKit::Label("LevelCaption", levelBox->transform(), Place::At(kLeft, {12.f, 8.f}, {60.f, 22.f}), "LEVEL", 13, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+    engine::Text* levelText = UiKit::Label("Level", levelBox->transform(), Place::At(kLeft, {64.f, 8.f}, {40.f, 24.f}), "1", 20, C::Gold, engine::TextAnchor::MiddleLeft, true);
+    levelText->rectTransform()->pivot = {0.f, 0.5f};
+    engine::Image* expTrack = UiKit::Panel("ExpTrack", levelBox->transform(), Place::At(kLeft, {12.f, -12.f}, {152.f, 10.f}), Color::FromBytes(10, 12, 18), "bar");
+    expTrack->rectTransform()->pivot = {0.f, 0.5f};
+    engine::Image* expFill = UiKit::Panel("ExpFill", expTrack->transform(), Place::Fill(), Color::FromBytes(80, 150, 255), "pixel");
+    expFill->SetType(engine::Image::Type::Filled);
+    auto* expBar = expTrack->gameObject()->AddComponent<UIExpProgressBar>();
+    expBar->SetFill(expFill);
+    expBar->SetLevelText(levelText);
 
     // Right column: the match buttons.
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
         return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
     };
-    l.buttonForceStart = side("hud.forcestart", -20.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
-    side("hud.shop", -100.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
-    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -180.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
-    side("hud.heroes", -260.f, "HEROES", C::Button, [] { EventHandler::OnShowPopupMainInfo(false); });
+    l.buttonForceStart = side("hud.forcestart", 110.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
+    side("hud.shop", 30.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
+    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -50.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
+    side("hud.heroes", -130.f, "HEROES", C::Button, [] { EventHandler::OnShowPopupMainInfo(false); });
 
     // Ready countdown in the middle of the screen.
     auto* anim = hud->gameObject()->AddComponent<UITopHudAnimation>();
@@ -362,10 +379,10 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
 }
 
 void BuildTraitBar(Transform* canvas) {
-    GameObject* species = UiKit::Node("SpeciesGroupUI", canvas, {kTopLeft, kTopLeft, {16.f, -96.f}, {52.f, 540.f}});
-    species->AddComponent<SpeciesGroupUI>()->spacing = 58.f;
-    GameObject* classes = UiKit::Node("ClassGroupUI", canvas, {kTopLeft, kTopLeft, {76.f, -96.f}, {52.f, 540.f}});
-    classes->AddComponent<ClassGroupUI>()->spacing = 58.f;
+    GameObject* species = UiKit::Node("SpeciesGroupUI", canvas, {kTopLeft, kTopLeft, {16.f, -168.f}, {52.f, 460.f}});
+    species->AddComponent<SpeciesGroupUI>()->spacing = 50.f;
+    GameObject* classes = UiKit::Node("ClassGroupUI", canvas, {kTopLeft, kTopLeft, {72.f, -168.f}, {52.f, 460.f}});
+    classes->AddComponent<ClassGroupUI>()->spacing = 50.f;
     GameObject* tip = UiKit::Node("TooltipPopupUI", canvas, Place::Center({0.f, 0.f}, {360.f, 120.f}));
     tip->rectTransform()->pivot = {0.f, 0.5f};
     UiKit::Panel("Back", tip->transform(), Place::Fill(), Color::FromBytes(16, 20, 30, 245))->SetRaycastTarget(false);
@@ -375,30 +392,23 @@ void BuildTraitBar(Transform* canvas) {
 }
 
 void BuildHpPanel(Transform* canvas) {
-    GameObject* panel = UiKit::Node("UIRankPLayerInfo", canvas, {kBottomLeft, kBottomLeft, {16.f, 16.f}, {280.f, 84.f}});
+    GameObject* panel = UiKit::Node("UIRankPLayerInfo", canvas, {kTopLeft, kTopLeft, {8.f, -98.f}, {186.f, 60.f}});
     auto* rank = panel->AddComponent<UIRankPLayerInfo>();
     engine::Image* box = UiKit::Panel("Player", panel->transform(), Place::Fill(), C::Panel);
     auto* entry = box->gameObject()->AddComponent<UIPlayerInfo>();
     UIPlayerInfo::Layout e;
-    e.avatar = UiKit::Panel("Avatar", box->transform(), Place::At(kLeft, {12.f, 6.f}, {44.f, 44.f}), Color::FromBytes(120, 220, 255), "circle");
+    e.avatar = UiKit::Panel("Avatar", box->transform(), Place::At(kLeft, {12.f, 0.f}, {40.f, 40.f}), Color::FromBytes(120, 220, 255), "circle");
     e.avatar->rectTransform()->pivot = {0.f, 0.5f};
-    e.textName = UiKit::Label("Name", box->transform(), Place::At(kTopLeft, {66.f, -16.f}, {120.f, 24.f}), "CRYSTAL", 16, C::Dim, engine::TextAnchor::MiddleLeft, true);
+    e.textName = UiKit::Label("Name", box->transform(), Place::At(kTopLeft, {58.f, -18.f}, {80.f, 24.f}), "CRYSTAL", 13, C::Dim, engine::TextAnchor::MiddleLeft, true);
     e.textName->rectTransform()->pivot = {0.f, 0.5f};
-    e.hpPercent = UiKit::Label("Hp", box->transform(), Place::At(kTopRight, {-14.f, -16.f}, {80.f, 28.f}), "", 22, C::Text, engine::TextAnchor::MiddleRight, true);
+    e.hpPercent = UiKit::Label("Hp", box->transform(), Place::At(kTopRight, {-10.f, -18.f}, {60.f, 28.f}), "", 22, C::Text, engine::TextAnchor::MiddleRight, true);
     e.hpPercent->rectTransform()->pivot = {1.f, 0.5f};
-    engine::Image* track = UiKit::Panel("HpTrack", box->transform(), Place::At(kTopLeft, {66.f, -40.f}, {200.f, 12.f}), Color::FromBytes(10, 12, 18), "bar");
+    engine::Image* track = UiKit::Panel("HpTrack", box->transform(), Place::At(kTopLeft, {58.f, -42.f}, {118.f, 12.f}), Color::FromBytes(10, 12, 18), "bar");
     track->rectTransform()->pivot = {0.f, 0.5f};
     e.imagePercent = UiKit::Panel("HpFill", track->transform(), Place::Fill(), Color::FromBytes(90, 210, 100), "pixel");
     e.imagePercent->SetType(engine::Image::Type::Filled);
     entry->SetLayout(e);
     rank->SetPlayers({entry});
-    // Experience toward the next level, under the hit points.
-    UiKit::Label("ExpCaption", box->transform(), Place::At(kTopLeft, {66.f, -62.f}, {40.f, 20.f}), "EXP", 13, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
-    engine::Image* expTrack = UiKit::Panel("ExpTrack", box->transform(), Place::At(kTopLeft, {104.f, -62.f}, {162.f, 10.f}), Color::FromBytes(10, 12, 18), "bar");
-    expTrack->rectTransform()->pivot = {0.f, 0.5f};
-    engine::Image* expFill = UiKit::Panel("ExpFill", expTrack->transform(), Place::Fill(), Color::FromBytes(80, 150, 255), "pixel");
-    expFill->SetType(engine::Image::Type::Filled);
-    expTrack->gameObject()->AddComponent<UIExpProgressBar>()->SetFill(expFill);
 }
 
 void BuildLevelPopup(Transform* canvas) {
@@ -410,7 +420,7 @@ void BuildLevelPopup(Transform* canvas) {
     engine::Image* panel = UiKit::Panel("Panel", root->transform(), {kLeft, kLeft, {0.f, -20.f}, {360.f, 400.f}}, C::Panel);
     l.rootPanel = panel->rectTransform();
     Transform* p = panel->transform();
-    engine::Image* icon = UiKit::Panel("Icon", p, Place::At(kTopLeft, {50.f, -50.f}, {60.f, 60.f}), Color::FromBytes(120, 220, 255), "star");
+    engine::Image* icon = UiKit::Panel("Icon", p, Place::At(kTopLeft, {22.f, -20.f}, {60.f, 60.f}), Color::FromBytes(120, 220, 255), "star");
     l.iconMainPlayer = icon->transform();
     l.textLevel = UiKit::Label("Level", p, Place::At(kTopLeft, {96.f, -50.f}, {200.f, 44.f}), "Level 1", 32, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.textLevel->rectTransform()->pivot = {0.f, 0.5f};
@@ -432,10 +442,10 @@ void BuildLevelPopup(Transform* canvas) {
 }
 
 void BuildHeroInfo(Transform* canvas) {
-    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopRight, kTopRight, {-16.f, -96.f}, {360.f, 240.f}});
+    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopLeft, kTopLeft, {140.f, -96.f}, {360.f, 240.f}});
     auto* ui = anchor->AddComponent<InfoHeroBattleUI>();
     InfoHeroBattleUI::Layout l;
-    engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopRight, kTopRight, {0.f, 700.f}, {360.f, 240.f}}, C::Panel);
+    engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopLeft, kTopLeft, {0.f, 700.f}, {360.f, 240.f}}, C::Panel);
     l.panel = panel->rectTransform();
     Transform* p = panel->transform();
     engine::Image* slot = UiKit::Panel("ModelSlot", p, Place::At(kTopLeft, {16.f, -16.f}, {104.f, 104.f}), C::PanelLight);
@@ -464,18 +474,17 @@ void BuildHeroInfo(Transform* canvas) {
     auto* classIcons = icons->AddComponent<ClassSpeciesHeroBbattleUI>();
     classIcons->SetIconPrefab(engine::Prefab{"ClassIcon", [] {
         GameObject* go = UiKit::Node("ClassIcon", nullptr, Place::At({0.f, 0.5f}, {0.f, 0.f}, {44.f, 44.f}));
+        go->rectTransform()->pivot = {0.f, 0.5f};
         go->AddComponent<engine::Image>()->SetRaycastTarget(false);
         UiKit::Label("Glyph", go->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
         return go;
     }});
     l.classSpecies = classIcons;
     ui->SetLayout(l);
-    // The icons line up from the left as they are made.
-    (void)classIcons;
 }
 
 UIRowActiveClassSpecs* TraitRowPrototype(GameObject*& out) {
-    GameObject* go = UiKit::Node("Row", nullptr, {kTopLeft, kTopLeft, {0.f, 0.f}, {600.f, 62.f}});
+    GameObject* go = UiKit::Node("Row", nullptr, {kTopLeft, kTopLeft, {0.f, 0.f}, {600.f, 66.f}});
     UiKit::Panel("Back", go->transform(), Place::Fill(), C::PanelLight)->SetRaycastTarget(false);
     auto* row = go->AddComponent<UIRowActiveClassSpecs>();
     UIRowActiveClassSpecs::Layout l;
@@ -484,17 +493,17 @@ UIRowActiveClassSpecs* TraitRowPrototype(GameObject*& out) {
     l.m_glyph = UiKit::Label("Glyph", l.m_icon->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
     l.m_name = UiKit::Label("Name", go->transform(), Place::At(kTopLeft, {62.f, -14.f}, {130.f, 24.f}), "", 17, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.m_name->rectTransform()->pivot = {0.f, 0.5f};
-    l.m_description = UiKit::Label("Description", go->transform(), Place::At(kTopLeft, {196.f, -4.f}, {290.f, 56.f}), "", 10, C::Text, engine::TextAnchor::UpperLeft);
+    l.m_description = UiKit::Label("Description", go->transform(), Place::At(kTopLeft, {200.f, -5.f}, {392.f, 58.f}), "", 12, C::Text, engine::TextAnchor::UpperLeft);
     l.m_description->rectTransform()->pivot = {0.f, 1.f};
     l.m_description->SetLineSpacing(0.95f);
-    GameObject* portraits = UiKit::Node("Portraits", go->transform(), Place::At(kTopLeft, {62.f, -30.f}, {130.f, 28.f}));
+    GameObject* portraits = UiKit::Node("Portraits", go->transform(), Place::At(kTopLeft, {62.f, -28.f}, {130.f, 36.f}));
     portraits->rectTransform()->pivot = {0.f, 1.f};
     l.portraitParent = portraits->transform();
     l.portrait = engine::Prefab{"Portrait", [] {
-        GameObject* p = UiKit::Node("Portrait", nullptr, Place::At(kTopLeft, {0.f, 0.f}, {26.f, 26.f}));
+        GameObject* p = UiKit::Node("Portrait", nullptr, Place::At(kTopLeft, {0.f, 0.f}, {22.f, 22.f}));
         p->rectTransform()->pivot = {0.f, 1.f};
         p->AddComponent<engine::Image>()->SetRaycastTarget(false);
-        UiKit::Label("Glyph", p->transform(), Place::Fill(), "", 13, C::Text, engine::TextAnchor::MiddleCenter, true);
+        UiKit::Label("Glyph", p->transform(), Place::Fill(), "", 12, C::Text, engine::TextAnchor::MiddleCenter, true);
         return p;
     }};
     row->SetLayout(l);
@@ -506,8 +515,8 @@ UIRowActiveClassSpecs* TraitRowPrototype(GameObject*& out) {
 class PortraitFlow : public engine::Behaviour {
 protected:
     void LateUpdate() override {
-        constexpr float kStep = 28.f;
-        constexpr int kPerLine = 4;
+        constexpr float kStep = 24.f;
+        constexpr int kPerLine = 5;
         for (int i = 0; i < transform()->childCount(); ++i)
             if (engine::RectTransform* r = transform()->GetChild(i)->gameObject()->rectTransform())
                 r->anchoredPosition = {kStep * static_cast<float>(i % kPerLine) + 0.f, -kStep * static_cast<float>(i / kPerLine) + 0.f};
@@ -528,11 +537,10 @@ void BuildTraitPanel(Transform* canvas) {
     l.m_canvasGroup = root->GetComponent<engine::CanvasGroup>();
     l.rowParent = rows->transform();
     l.rowsPerColumn = 9;
-    l.rowStep = {612.f, -69.f};
+    l.rowStep = {612.f, -70.f};
     l.m_row = engine::Prefab{"RowActiveClassSpecs", [] {
         GameObject* go = nullptr;
-        UIRowActiveClassSpecs* row = TraitRowPrototype(go);
-        (void)row;
+        TraitRowPrototype(go);
         go->transform()->Find("Portraits")->gameObject()->AddComponent<PortraitFlow>();
         go->SetActive(false);
         return go;
@@ -601,24 +609,29 @@ void BuildResult(Transform* canvas) {
 void MatchHud::Build(UITopHud* hud) {
     if (!hud) return;
     RegisterRuntimeTemplates();
-    GameObject* canvasGo = GameObject::CreateUI("MatchCanvas");
-    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(kCanvasOrder);
-    Transform* root = canvasGo->transform();
+    // Two canvases under one registry: the screen itself, and the modal popups, which must lie
+    // over the shop's canvas too.
+    GameObject* interface = GameObject::Create("MatchInterface");
+    auto canvasAt = [&](const char* name, int order) {
+        GameObject* go = GameObject::CreateUI(name, interface->transform());
+        go->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+        return go->transform();
+    };
+    Transform* root = canvasAt("MatchCanvas", kCanvasOrder);
+    Transform* popups = canvasAt("MatchPopups", kPopupCanvasOrder);
     // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
     hud->transform()->SetParent(root, false);
-    BuildTopBar(hud, root);
+    BuildTopBar(hud, popups);
     BuildTraitBar(root);
     BuildHpPanel(root);
     BuildHeroInfo(root);
-    BuildLevelPopup(root);
-    BuildTraitPanel(root);
-    BuildExit(root);
-    BuildResult(root);
-    BuildTutorial(root);
+    BuildLevelPopup(popups);
+    BuildTraitPanel(popups);
+    BuildExit(popups);
+    BuildResult(popups);
+    BuildTutorial(popups);
     UITopHud::Layout layout = hud->GetLayout();
-    layout.panelFps = DebugLayer::Build(root);
+    layout.panelFps = DebugLayer::Build(popups);
     hud->SetLayout(layout);
-    // The floating message and any popups the bar makes go over everything built so far.
-    canvasGo->AddComponent<UIInterface>();
+    interface->AddComponent<UIInterface>();
 }

@@ -10,6 +10,8 @@ class UITopHud;
 class MatchHud {
 public:
     static constexpr int kCanvasOrder = 10;
+    /// Above the shop's canvas (20).
+    static constexpr int kPopupCanvasOrder = 30;
     static void Build(UITopHud* hud);
     /// The run-time templates alone (tests that build pieces by hand).
     static void RegisterTemplates();

@@ -13,6 +13,8 @@ public:
     /// One icon per applied class, in list order. The species list adds none.
     void OnShow(const std::vector<ClassHero>& classHeros, const std::vector<SpeciesHero>& speciesHeros);
     void Reset();
+    /// Distance between neighbouring icons, left to right.
+    float spacing = 50.f;
 
 private:
     engine::Prefab _icon;

@@ -19,6 +19,7 @@ class EntityInfoManager : public engine::Behaviour {
 public:
     /// The template of a unit's display; the hero's "InfoBars" anchor gets one on first use.
     static void SetPrefab(engine::Prefab prefab) { Template() = std::move(prefab); }
+    static const engine::Prefab& GetPrefab() { return Template(); }
     /// The display of a hero, made under its "InfoBars" anchor when it has none yet; nullptr
     /// without a template or an anchor.
     static EntityInfoManager* For(Hero* hero);

@@ -25,7 +25,9 @@ void FloatTextEffect::PlayText(engine::Vector3 spawnPos, int number, int sortOrd
                                float scale, float) {
     spawnPos.x += engine::Random::Range(-0.1f, 0.1f);
     spawnPos.y += engine::Random::Range(-0.3f, 0.3f);
-    Play(spawnPos, "-" + std::to_string(number), sortOrder, std::move(onFaded), duration, scale);
+    std::string text("-");
+    text.append(std::to_string(number));  // appended: concatenating temporaries trips a false optimiser warning
+    Play(spawnPos, text, sortOrder, std::move(onFaded), duration, scale);
 }
 
 void FloatTextEffect::PlayFloatCrit(engine::Vector3 spawnPos, int number, int sortOrder, OnFaded onFaded, float duration,

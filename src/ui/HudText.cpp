@@ -3,19 +3,31 @@
 #include <cmath>
 #include <cstdio>
 
+// Built by appending: the optimiser warns about concatenated temporaries here (a false alarm).
 std::string HudText::Colored(const std::string& text, const char* hex) {
-    return std::string("<color=") + hex + ">" + text + "</color>";
+    std::string out("<color=");
+    out.append(hex).append(">").append(text).append("</color>");
+    return out;
 }
 
 std::string HudText::CoinChange(int diff) {
-    if (diff > 0) return Colored("+" + std::to_string(diff), kYellow);
-    return Colored(std::to_string(diff), kRed);
+    std::string text(diff > 0 ? "+" : "");
+    text.append(std::to_string(diff));
+    return Colored(text, diff > 0 ? kYellow : kRed);
 }
 
-std::string HudText::Round(int round) { return (round <= 9 && round >= 0 ? "0" : "") + std::to_string(round); }
+std::string HudText::Round(int round) {
+    std::string text(round >= 0 && round <= 9 ? "0" : "");
+    text.append(std::to_string(round));
+    return text;
+}
 
 std::string HudText::WithBonus(const std::string& base, float bonus) {
-    return base + Colored((bonus >= 0.f ? " +" : " ") + Number(bonus), kGreen);
+    std::string part(bonus >= 0.f ? " +" : " ");
+    part.append(Number(bonus));
+    std::string out(base);
+    out.append(Colored(part, kGreen));
+    return out;
 }
 
 std::string HudText::Number(float v) {

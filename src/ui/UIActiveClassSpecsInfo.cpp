@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "heroes/Configs.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroFactory.h"

@@ -14,8 +14,9 @@ void UIExpProgressBar::OnDestroy() {
     sqFillAmount.Kill();
 }
 
-void UIExpProgressBar::EventHandler_OnExpUpdated(int currentExp, int totalExp, int) {
+void UIExpProgressBar::EventHandler_OnExpUpdated(int currentExp, int totalExp, int level) {
     sqFillAmount.Kill();
+    if (_levelText) _levelText->SetText(std::to_string(level + 1));
     engine::Image* fill = valueProgress.Get();
     if (!fill) return;
     // At the top level the table has no next step: show the bar full rather than divide by zero.

@@ -13,6 +13,8 @@ protected:
     void SetUp() override {
         MatchFixture::SetUp();
         // Buttons are pressed the way a finger presses them: through input and the event system.
+        engine::Input::Reset();
+        engine::EventSystem::Reset();
         engine::Input::Install();
         engine::EventSystem::Install();
     }
