@@ -1,11 +1,39 @@
 #include "support/EngineFixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace ct::test {
 
+namespace {
+
+// Every test process keeps its stored settings in a fresh directory of its own: never the
+// player's real data, and never shared with tests running beside it.
+void UseOwnDataDirectory() {
+    static const std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ct-data-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        std::filesystem::path path = made ? made : pattern;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        });
+        return path;
+    }();
+    engine::Application::SetDataDirectory(dir.string());
+    engine::PlayerPrefs::Open(dir / "prefs.sqlite");
+    engine::PlayerPrefs::DeleteAll();
+}
+
+}  // namespace
+
 void EngineFixture::SetUp() {
+    UseOwnDataDirectory();
     engine::World::Reset();
     engine::Random::SeedAll(1);
 }

@@ -6,6 +6,7 @@
 namespace ct::test {
 
 void GameFixture::SetUp() {
+    EngineFixture::SetUp();
     GameStatics::ResetAll();
     engine::Random::SeedAll(1);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
@@ -52,9 +53,18 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input) 
     for (auto& a : argvStore) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // Without --data-dir the game falls back to XDG_DATA_HOME: point it into this run's own
+    // directory so no run touches the player's real data or another test's.
+    std::vector<std::string> envStore{"XDG_DATA_HOME=" + io.path() + "/xdg"};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("XDG_DATA_HOME=", 0) != 0) envStore.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     GameRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, CT_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, CT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
