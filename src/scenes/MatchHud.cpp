@@ -276,7 +276,8 @@ void RegisterRuntimeTemplates() {
     engine::SpriteAtlas::AddBuiltins();
     EntityInfoManager::SetPrefab(UnitBars());
     FloatTextEffect::SetPrefab(FloatNumber());
-    UITextNotification::SetPrefab(TextNotification());
+    // The shop may have set the factory's message template already; that one wins.
+    if (!UITextNotification::GetPrefab()) UITextNotification::SetPrefab(TextNotification());
     SpeciesHeroUI::SetPrefab(TraitIcon<SpeciesHeroUI>("SpeciesHeroUI"));
     ClassHeroUI::SetPrefab(TraitIcon<ClassHeroUI>("ClassHeroUI"));
     UITopHud::SetSettingPopupPrefab(SettingPopupTemplate());
