@@ -36,8 +36,10 @@ void BootScene::Build() {
         ->SetBold(true);
     UiBuilder::Label("Tagline", canvas, {0.5f, 0.5f}, {0.f, 40.f}, {1000.f, 40.f}, "Build your army. Guard the crystal.", 28,
                      UiBuilder::kMuted);
-    UiBuilder::Label("Version", canvas, {1.f, 0.f}, {-140.f, 30.f}, {260.f, 30.f},
-                     "v" + engine::Application::versionName(), 20, UiBuilder::kMuted, engine::TextAnchor::MiddleRight);
+    std::string version = "v";
+    version += engine::Application::versionName();
+    UiBuilder::Label("Version", canvas, {1.f, 0.f}, {-140.f, 30.f}, {260.f, 30.f}, version, 20, UiBuilder::kMuted,
+                     engine::TextAnchor::MiddleRight);
 
     // The update panel: hidden until the gate finds a newer version; then it stays.
     GameObject* panel = UiBuilder::Full("UpdatePanel", canvas);
