@@ -74,16 +74,19 @@ RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTrans
 
 Scene* GameObject::scene() const { return _transform->root()->gameObject()->_scene; }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->parent())
-        if (!t->gameObject()->_activeSelf) return false;
-    return !Object::IsAlive() ? false : true;
+bool GameObject::activeInHierarchy() const { return _activeInHierarchy && IsAlive(); }
+
+void GameObject::RefreshActiveTree() {
+    Transform* parent = _transform->parent();
+    _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
+    for (Transform* child : _transform->_children) child->gameObject()->RefreshActiveTree();
 }
 
 void GameObject::SetActive(bool active) {
     if (!IsAlive() || _activeSelf == active) return;
     bool was = activeInHierarchy();
     _activeSelf = active;
+    RefreshActiveTree();
     World::OnHierarchyActiveChanged(this, was);
 }
 

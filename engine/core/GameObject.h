@@ -73,9 +73,12 @@ private:
     explicit GameObject(std::string name);
     ~GameObject() override;
     void Attach(std::unique_ptr<Component> c);
+    /// Recomputes the cached activeInHierarchy of this object and its subtree.
+    void RefreshActiveTree();
 
     std::string _name;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // kept up to date on SetActive and SetParent; read every frame
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;  // the scene of a root; children read it from their root
     std::vector<std::unique_ptr<Component>> _components;

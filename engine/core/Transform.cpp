@@ -93,6 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rot);
         _localScale = _parent ? SafeDivide(scale, _parent->lossyScale()) : scale;
     }
+    gameObject()->RefreshActiveTree();
     World::OnHierarchyActiveChanged(gameObject(), wasActive);
 }
 

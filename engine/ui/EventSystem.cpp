@@ -134,6 +134,13 @@ void EventSystem::UpdateHover(GameObject* top) {
 void EventSystem::Process() {
     Vector3 m = Input::mousePosition();
     Vector2 pos(m.x, m.y);
+    // A pointer that neither moved nor pressed has nothing to deliver but hover changes under it;
+    // those are refreshed twice a second instead of every frame (headless runs never move it).
+    bool buttons = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0) ||
+                   Input::touchCount() > 0;
+    int sinceLast = Time::frameCount() - _idlePassFrame;
+    if (!buttons && pos == _data.position && sinceLast >= 0 && sinceLast < kIdleRefreshFrames) return;
+    _idlePassFrame = Time::frameCount();
     _data.delta = pos - _data.position;
     _data.position = pos;
     std::vector<RaycastResult> hits = RaycastAll(pos);
@@ -205,6 +212,7 @@ void EventSystem::Uninstall() {
 void EventSystem::Reset() {
     _data = PointerEventData{};
     _processedFrame = -1;
+    _idlePassFrame = -1000;
     _hitCount = 0;
     _hovered.clear();
 }

@@ -66,6 +66,8 @@ private:
     static PointerEventData _data;
     static inline std::vector<Ref<GameObject>> _hovered;
     static inline int _hook = 0;
+    static constexpr int kIdleRefreshFrames = 30;
+    static inline int _idlePassFrame = -1000;
     static inline int _processedFrame = -1;
     static inline Vector2 _processedAt{0.f};
     static inline size_t _hitCount = 0;
