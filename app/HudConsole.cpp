@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
 #include "scenes/MainGameScene.h"
 #include "ui/InfoHeroBattleUI.h"
@@ -53,7 +54,8 @@ void DumpHud(Json& d) {
     Json popups = Json::object();
     popups["sell"] = Probe("sell");
     popups["levelInfo"] = Shows(&UIMainInfo::IsShowing);
-    popups["heroInfo"] = Shows(&InfoHeroBattleUI::IsShow);
+    // Both hero screens: a tapped hero's card and the list of every hero.
+    popups["heroInfo"] = Shows(&InfoHeroBattleUI::IsShow) || Shows(&UIAllHeroInfoPopup::IsShowing);
     popups["traits"] = Shows(&UIActiveClassSpecsInfo::IsShowing);
     popups["exit"] = Shows(&UIExitPopup::IsShowing);
     popups["tutorial"] = Shows(&UITutorialPopup::IsShowing);

@@ -2,8 +2,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
+
 namespace engine {
 class Button;
+class CarouselView;
+class Object;
 class Image;
 class Text;
 }  // namespace engine
@@ -22,6 +26,11 @@ public:
     /// The icon changes only when the hero has one in the atlas.
     void UpdateContent(const HeroConfig& config, bool selected);
     void UpdatePosition(float position);
+
+    /// Wires a hero list to its cells: content and place of each CellHeroInfo cell, and a press on
+    /// a cell selects it. `at` gives the hero of an index (nullptr outside the list); the listeners
+    /// live as long as `owner`.
+    static void Bind(engine::CarouselView* view, const engine::Object* owner, std::function<const HeroConfig*(int)> at);
 
 protected:
     void OnEnable() override { UpdatePosition(currentPosition); }

@@ -32,6 +32,25 @@ std::string LibraryHero::FloatText(float value) {
     return ec == std::errc{} ? std::string(buf, end) : std::string("0");
 }
 
+void LibraryHero::ShowIdentity(const HeroConfig& config, engine::Text* name, engine::Image* iconClass, engine::Text* className,
+                               engine::Text* descriptionClass, engine::Image* iconSpecs, engine::Text* specsName,
+                               engine::Text* descriptionSpecs) {
+    if (name) name->SetText(config.HeroName());
+    SpritesFactory* sprites = SpritesFactory::Instance();
+    if (iconClass && sprites) iconClass->SetSprite(sprites->GetClass(config.Class()));
+    if (className) className->SetText(std::string(ToString(config.Class())));
+    if (descriptionClass) descriptionClass->SetText(Configs::GetClassInfo(config.Class()));
+    if (iconSpecs && sprites) iconSpecs->SetSprite(sprites->GetSpecises(config.Species()));
+    if (specsName) specsName->SetText(std::string(ToString(config.Species())));
+    if (descriptionSpecs) descriptionSpecs->SetText(Configs::GetSpecisesInfo(config.Species()));
+}
+
+void LibraryHero::ShowLevelStats(const HeroData& data, engine::Text* hp, engine::Text* armor, engine::Text* attack) {
+    if (hp) hp->SetText(std::to_string(data.Hp()));
+    if (armor) armor->SetText(FloatText(data.Armor()));
+    if (attack) attack->SetText(DamageText(data.DamageMin(), data.DamageMax()));
+}
+
 void LibraryHero::Start() {
     m_currentFilter = m_allButton;
     if (m_stars)
@@ -44,16 +63,8 @@ void LibraryHero::Start() {
     }
     if (engine::CarouselView* view = m_scrollView.Get()) {
         view->onSelectionChanged.AddListener(this, [this](int index) { OnSelectionChanged(index); });
-        // Pressing a hero of the list shows it.
-        view->onCellClicked.AddListener(this, [this](int index) {
-            if (engine::CarouselView* v = m_scrollView.Get()) v->SelectCell(index);
-        });
-        view->onCellContent.AddListener(this, [this](engine::GameObject* cell, int index, bool selected) {
-            CellHeroInfo* c = cell->GetComponent<CellHeroInfo>();
-            if (c && index >= 0 && index < static_cast<int>(m_configs.size())) c->UpdateContent(*m_configs[static_cast<size_t>(index)], selected);
-        });
-        view->onCellPosition.AddListener(this, [](engine::GameObject* cell, int, float place) {
-            if (CellHeroInfo* c = cell->GetComponent<CellHeroInfo>()) c->UpdatePosition(place);
+        CellHeroInfo::Bind(view, this, [this](int index) -> const HeroConfig* {
+            return index >= 0 && index < static_cast<int>(m_configs.size()) ? m_configs[static_cast<size_t>(index)] : nullptr;
         });
     }
     OnAllClicked();
@@ -95,14 +106,8 @@ void LibraryHero::OnSelectionChanged(int index) {
     m_index = index;
     const HeroConfig* config = m_configs[static_cast<size_t>(index)];
     _shown = config;
-    if (m_textName) m_textName->SetText(config->HeroName());
-    SpritesFactory* sprites = SpritesFactory::Instance();
-    if (m_iconClass && sprites) m_iconClass->SetSprite(sprites->GetClass(config->Class()));
-    if (m_className) m_className->SetText(std::string(ToString(config->Class())));
-    if (m_descriptionClass) m_descriptionClass->SetText(Configs::GetClassInfo(config->Class()));
-    if (m_iconSpecs && sprites) m_iconSpecs->SetSprite(sprites->GetSpecises(config->Species()));
-    if (m_specsName) m_specsName->SetText(std::string(ToString(config->Species())));
-    if (m_descriptionSpecs) m_descriptionSpecs->SetText(Configs::GetSpecisesInfo(config->Species()));
+    ShowIdentity(*config, m_textName.Get(), m_iconClass.Get(), m_className.Get(), m_descriptionClass.Get(), m_iconSpecs.Get(),
+                 m_specsName.Get(), m_descriptionSpecs.Get());
     m_level = 1;
     ShowStats();
     if (m_attackSpeed) m_attackSpeed->SetText(FloatText(config->AttackSpeed()));
@@ -130,10 +135,7 @@ void LibraryHero::OnSelectionChanged(int index) {
 
 void LibraryHero::ShowStats() {
     if (!_shown) return;
-    const HeroData& data = _shown->GetData(m_level).Hero();
-    if (m_hp) m_hp->SetText(std::to_string(data.Hp()));
-    if (m_armor) m_armor->SetText(FloatText(data.Armor()));
-    if (m_attack) m_attack->SetText(DamageText(data.DamageMin(), data.DamageMax()));
+    ShowLevelStats(_shown->GetData(m_level).Hero(), m_hp.Get(), m_armor.Get(), m_attack.Get());
 }
 
 void LibraryHero::ShowStars() {

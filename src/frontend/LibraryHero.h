@@ -15,6 +15,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class HeroConfig;
+class HeroData;
 class HeroFactory;
 class UIAnchorMoveY;
 class UIScaleHeroConfig;
@@ -65,6 +66,13 @@ public:
     static std::string DamageText(int minDamage, int maxDamage);
     /// A float in its shortest text form ("5", "2.5").
     static std::string FloatText(float value);
+    /// Name, class and species icons, names and trait texts of a hero; missing pieces are skipped.
+    /// The in-match hero list shows its heroes the same way.
+    static void ShowIdentity(const HeroConfig& config, engine::Text* name, engine::Image* iconClass, engine::Text* className,
+                             engine::Text* descriptionClass, engine::Image* iconSpecs, engine::Text* specsName,
+                             engine::Text* descriptionSpecs);
+    /// Hit points, armour and the damage range of one level.
+    static void ShowLevelStats(const HeroData& data, engine::Text* hp, engine::Text* armor, engine::Text* attack);
 
 protected:
     void Start() override;

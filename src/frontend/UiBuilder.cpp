@@ -72,3 +72,10 @@ engine::Button* UiBuilder::Button(const std::string& consoleName, GameObject* pa
     }
     return button;
 }
+
+engine::Text* UiBuilder::StatRow(GameObject* panel, const std::string& name, const std::string& caption, float y) {
+    Label(name + "Caption", panel, {0.5f, 1.f}, {-70.f, y}, {160.f, 36.f}, caption, 22, kMuted, engine::TextAnchor::MiddleLeft);
+    engine::Text* value = Label(name, panel, {0.5f, 1.f}, {80.f, y}, {140.f, 36.f}, "", 26, engine::Color::White(), engine::TextAnchor::MiddleRight);
+    value->SetBold(true);
+    return value;
+}

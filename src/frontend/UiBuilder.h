@@ -37,6 +37,8 @@ public:
     static engine::Button* Button(const std::string& consoleName, engine::GameObject* parent, engine::Vector2 anchor,
                                   engine::Vector2 position, engine::Vector2 size, const std::string& caption,
                                   engine::Color color, int fontSize = 24);
+    /// A stat line of the hero screens: a muted caption on the left, the bold value (returned) on the right.
+    static engine::Text* StatRow(engine::GameObject* panel, const std::string& name, const std::string& caption, float y);
 
     // The front end's palette.
     static constexpr engine::Color kInk{0.07f, 0.08f, 0.12f, 1.f};

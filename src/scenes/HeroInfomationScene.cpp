@@ -28,10 +28,7 @@
 using engine::GameObject;
 using engine::Vector2;
 
-namespace {
-
-/// The big and the flying heroes need their own size and height on the stand.
-std::shared_ptr<const UIScaleHeroConfig> ScaleTable() {
+std::shared_ptr<const UIScaleHeroConfig> HeroInfomationScene::ScaleTable() {
     auto table = std::make_shared<UIScaleHeroConfig>();
     table->m_heroUIScaler = {
         {HeroType::GiantBat, 1.6f, {0.f, 0.5f, 0.f}},     {HeroType::Vulture, 1.6f, {0.f, 0.5f, 0.f}},
@@ -41,14 +38,7 @@ std::shared_ptr<const UIScaleHeroConfig> ScaleTable() {
     return table;
 }
 
-engine::Text* Stat(GameObject* panel, const char* name, const char* caption, float y) {
-    UiBuilder::Label(std::string(name) + "Caption", panel, {0.5f, 1.f}, {-70.f, y}, {160.f, 36.f}, caption, 22, UiBuilder::kMuted,
-                     engine::TextAnchor::MiddleLeft);
-    engine::Text* value = UiBuilder::Label(name, panel, {0.5f, 1.f}, {80.f, y}, {140.f, 36.f}, "", 26, engine::Color::White(),
-                                           engine::TextAnchor::MiddleRight);
-    value->SetBold(true);
-    return value;
-}
+namespace {
 
 UIAnchorMoveY* Filter(GameObject* bar, const std::string& name, const char* caption, float x) {
     engine::Button* b = UiBuilder::Button(name, bar, {0.5f, 1.f}, {x, -40.f}, {140.f, 54.f}, caption, UiBuilder::kPanelLight, 22);
@@ -152,10 +142,10 @@ void HeroInfomationScene::Build() {
         UiBuilder::Panel("Star" + std::to_string(i + 1), stars, {0.5f, 0.5f}, {-48.f + 48.f * static_cast<float>(i), 0.f}, {40.f, 40.f},
                          UiBuilder::kAccent, "star");
     lib->m_stars = stars;
-    lib->m_hp = Stat(right, "Hp", "Hit points", -150.f);
-    lib->m_attack = Stat(right, "Attack", "Attack", -195.f);
-    lib->m_armor = Stat(right, "Armor", "Armor", -240.f);
-    lib->m_attackSpeed = Stat(right, "AttackSpeed", "Attack speed", -285.f);
+    lib->m_hp = UiBuilder::StatRow(right, "Hp", "Hit points", -150.f);
+    lib->m_attack = UiBuilder::StatRow(right, "Attack", "Attack", -195.f);
+    lib->m_armor = UiBuilder::StatRow(right, "Armor", "Armor", -240.f);
+    lib->m_attackSpeed = UiBuilder::StatRow(right, "AttackSpeed", "Attack speed", -285.f);
     engine::Button* down = UiBuilder::Button("library.leveldown", right, {0.5f, 0.f}, {-80.f, 55.f}, {130.f, 58.f}, "Level -", UiBuilder::kPanelLight, 22);
     engine::Button* up = UiBuilder::Button("library.levelup", right, {0.5f, 0.f}, {80.f, 55.f}, {130.f, 58.f}, "Level +", UiBuilder::kAction, 22);
     down->onClick.AddListener(lib, [lib] { lib->OnPrevLevelClicked(); });

@@ -10,8 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
+#include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
+#include "scenes/HeroInfomationScene.h"
+#include "scenes/MainGameScene.h"
 #include "scenes/TutorialPages.h"
 #include "scenes/UiKit.h"
 #include "ui/ClassHeroUI.h"
@@ -360,7 +363,10 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     l.buttonForceStart = side("hud.forcestart", 110.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
     side("hud.shop", 30.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
     l.buttonShowInfoActiveSpecsClass = side("hud.traits", -50.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
-    side("hud.heroes", -130.f, "HEROES", C::Button, [] { EventHandler::OnShowPopupMainInfo(false); });
+    side("hud.heroes", -130.f, "HEROES", C::Button, [] {
+        EventHandler::OnShowPopupMainInfo(false);
+        if (auto* heroes = UIInterface::Get<UIAllHeroInfoPopup>()) heroes->Show();
+    });
 
     // Ready countdown in the middle of the screen.
     auto* anim = hud->gameObject()->AddComponent<UITopHudAnimation>();
@@ -631,6 +637,8 @@ void MatchHud::Build(UITopHud* hud) {
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);
+    UIAllHeroInfoPopup::Build(popups, MainGameScene::GetContent().heroFactory, HeroInfomationScene::HeroCell(),
+                              HeroInfomationScene::ScaleTable());
     UITopHud::Layout layout = hud->GetLayout();
     layout.panelFps = DebugLayer::Build(popups);
     hud->SetLayout(layout);
