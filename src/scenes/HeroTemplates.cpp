@@ -1,5 +1,7 @@
 #include "scenes/HeroTemplates.h"
 
+#include "presentation/HeroPalette.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -57,20 +59,7 @@ engine::Prefab Token(const char* name, Color color, float radius) {
 }
 
 /// Species decide a hero's body colour.
-Color SpeciesColor(SpeciesHero s) {
-    switch (s) {
-        case SpeciesHero::Human: return Color::FromBytes(222, 184, 135);
-        case SpeciesHero::Undead: return Color::FromBytes(150, 160, 150);
-        case SpeciesHero::Nature: return Color::FromBytes(60, 170, 80);
-        case SpeciesHero::Giant: return Color::FromBytes(160, 110, 70);
-        case SpeciesHero::Elemental: return Color::FromBytes(70, 170, 230);
-        case SpeciesHero::Darkness: return Color::FromBytes(90, 60, 140);
-        case SpeciesHero::NightMare_Queen: return Color::FromBytes(200, 60, 160);
-        case SpeciesHero::Demon: return Color::FromBytes(200, 50, 40);
-        case SpeciesHero::Forgotten: return Color::FromBytes(120, 120, 170);
-        default: return Color::FromBytes(180, 180, 180);
-    }
-}
+Color SpeciesColor(SpeciesHero s) { return HeroPalette::Species(s); }
 
 /// Classes decide the glyph on top of the token.
 const char* ClassGlyph(ClassHero c) {

@@ -2,25 +2,13 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "presentation/ExtentionsMethod.h"
+#include "presentation/HeroPalette.h"
 #include "ui/HudText.h"
 
 using engine::Color;
 
 // Same palette as the hero tokens, so a badge matches the heroes it counts.
-Color TraitLook::SpeciesColor(SpeciesHero s) {
-    switch (s) {
-        case SpeciesHero::Human: return Color::FromBytes(222, 184, 135);
-        case SpeciesHero::Undead: return Color::FromBytes(150, 160, 150);
-        case SpeciesHero::Nature: return Color::FromBytes(60, 170, 80);
-        case SpeciesHero::Giant: return Color::FromBytes(160, 110, 70);
-        case SpeciesHero::Elemental: return Color::FromBytes(70, 170, 230);
-        case SpeciesHero::Darkness: return Color::FromBytes(90, 60, 140);
-        case SpeciesHero::NightMare_Queen: return Color::FromBytes(200, 60, 160);
-        case SpeciesHero::Demon: return Color::FromBytes(200, 50, 40);
-        case SpeciesHero::Forgotten: return Color::FromBytes(120, 120, 170);
-        default: return Color::FromBytes(180, 180, 180);
-    }
-}
+Color TraitLook::SpeciesColor(SpeciesHero s) { return HeroPalette::Species(s); }
 
 Color TraitLook::ClassColor(ClassHero c) {
     switch (c) {
