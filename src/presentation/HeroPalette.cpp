@@ -19,3 +19,18 @@ engine::Color HeroPalette::Species(SpeciesHero s) {
 engine::Color HeroPalette::Side(EntityType side) {
     return side == EntityType::Enemy ? engine::Color::FromBytes(226, 86, 74) : engine::Color::FromBytes(98, 200, 118);
 }
+
+const char* HeroPalette::ClassGlyph(ClassHero c) {
+    switch (c) {
+        case ClassHero::Guardian: return "G";
+        case ClassHero::Hunter: return "H";
+        case ClassHero::Warrior: return "W";
+        case ClassHero::Assassin: return "A";
+        case ClassHero::Mage: return "M";
+        case ClassHero::Priest: return "P";
+        case ClassHero::Knight: return "K";
+        case ClassHero::Warlock: return "L";
+        case ClassHero::King: return "R";
+        default: return "";
+    }
+}

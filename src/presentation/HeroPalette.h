@@ -1,4 +1,5 @@
 #pragma once
+#include "heroes/ClassHero.h"
 #include "engine/math/Color.h"
 #include "heroes/EntityType.h"
 #include "heroes/SpeciesHero.h"
@@ -10,6 +11,8 @@ public:
     static engine::Color Species(SpeciesHero s);
     /// Hit-point fill and frame accent of a side: green for the player, red for the enemy.
     static engine::Color Side(EntityType side);
+    /// The letter a class shows on tokens and badges.
+    static const char* ClassGlyph(ClassHero c);
     static constexpr engine::Color Mana() { return engine::Color(0.33f, 0.58f, 0.95f, 1.f); }
     /// Dark slate of badges and panels, the lighter one of their rims, and the ink on them.
     static constexpr engine::Color Slate() { return engine::Color(0.17f, 0.19f, 0.24f, 1.f); }

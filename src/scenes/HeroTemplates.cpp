@@ -62,20 +62,7 @@ engine::Prefab Token(const char* name, Color color, float radius) {
 Color SpeciesColor(SpeciesHero s) { return HeroPalette::Species(s); }
 
 /// Classes decide the glyph on top of the token.
-const char* ClassGlyph(ClassHero c) {
-    switch (c) {
-        case ClassHero::Guardian: return "G";
-        case ClassHero::Hunter: return "H";
-        case ClassHero::Warrior: return "W";
-        case ClassHero::Assassin: return "A";
-        case ClassHero::Mage: return "M";
-        case ClassHero::Priest: return "P";
-        case ClassHero::Knight: return "K";
-        case ClassHero::Warlock: return "L";
-        case ClassHero::King: return "R";
-        default: return "";
-    }
-}
+const char* ClassGlyph(ClassHero c) { return HeroPalette::ClassGlyph(c); }
 
 /// Rim by shop rank, so the rarer heroes stand out.
 Color RankRim(int rank) {

@@ -25,20 +25,7 @@ Color TraitLook::ClassColor(ClassHero c) {
     }
 }
 
-const char* TraitLook::ClassGlyph(ClassHero c) {
-    switch (c) {
-        case ClassHero::Guardian: return "G";
-        case ClassHero::Hunter: return "H";
-        case ClassHero::Warrior: return "W";
-        case ClassHero::Assassin: return "A";
-        case ClassHero::Mage: return "M";
-        case ClassHero::Priest: return "P";
-        case ClassHero::Knight: return "K";
-        case ClassHero::Warlock: return "L";
-        case ClassHero::King: return "R";
-        default: return "";
-    }
-}
+const char* TraitLook::ClassGlyph(ClassHero c) { return HeroPalette::ClassGlyph(c); }
 
 namespace {
 engine::SpritePtr Badge(const std::string& name, bool round, Color fill) {
