@@ -83,8 +83,13 @@ bool BasicBot::Ended() const {
     if (!InMatch()) return true;
     BattleManager* battle = BattleManager::Instance();
     if (battle->HP() <= 0) return true;
-    UITopHud* hud = engine::FindObjectOfType<UITopHud>();
+    UITopHud* hud = Hud();
     return hud && hud->MissionPassed();
+}
+
+UITopHud* BasicBot::Hud() const {
+    if (!_hud) _hud = engine::FindObjectOfType<UITopHud>();
+    return _hud.Get();
 }
 
 bool BasicBot::Do(const std::string& line) {

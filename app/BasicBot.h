@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 #include "Console.h"
 #include "ConsoleOutput.h"
 
 class Hero;
+class UITopHud;
 
 namespace ct {
 
@@ -27,6 +30,7 @@ public:
 
 private:
     bool Ended() const;
+    UITopHud* Hud() const;
     bool Do(const std::string& line);
     void Wait(float seconds);
     void PlayPrepare();
@@ -42,6 +46,7 @@ private:
     ConsoleOutput& _out;
     std::vector<std::string> _refused;
     bool _noExpPopup = false;
+    mutable engine::Ref<UITopHud> _hud;  // looked up once: Ended() runs every frame
 };
 
 }  // namespace ct

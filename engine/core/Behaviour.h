@@ -13,14 +13,18 @@ public:
 
 protected:
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty bodies note that the behaviour has none, so the frame loop stops calling them.
+    // Overrides must not call them.
+    virtual void Update() { _hasUpdate = false; }
+    virtual void LateUpdate() { _hasLateUpdate = false; }
 
 private:
     friend class World;
     friend class GameObject;
     bool _enabled = true;
     bool _started = false;
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
     int _loopIndex = -1;  // slot in the frame loop's update list
 };
 

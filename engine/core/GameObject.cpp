@@ -58,15 +58,9 @@ GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-    for (Scene* s : SceneManager::LoadedScenes()) {
-        for (GameObject* root : s->GetRootGameObjects()) {
-            GameObject* found = nullptr;
-            World::VisitTree(root, false, [&](GameObject* g) {
-                if (!found && g->Name() == name) found = g;
-            });
-            if (found) return found;
-        }
-    }
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (GameObject* found = World::FindInTree(root, false, [&](GameObject* g) { return g->Name() == name; })) return found;
     return nullptr;
 }
 

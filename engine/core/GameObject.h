@@ -138,14 +138,11 @@ template <class T> std::vector<T*> FindObjectsOfType() {
 
 /// The first component of type T on an active object, or nullptr.
 template <class T> T* FindObjectOfType() {
+    T* found = nullptr;
     for (Scene* s : SceneManager::LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) {
-            T* found = nullptr;
-            World::VisitTree(root, false, [&](GameObject* g) {
-                if (!found) found = g->GetComponent<T>();
-            });
-            if (found) return found;
-        }
+        for (GameObject* root : s->GetRootGameObjects())
+            if (World::FindInTree(root, false, [&](GameObject* g) { return (found = g->GetComponent<T>()) != nullptr; }))
+                return found;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@ void World::Attached(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->_loopIndex = static_cast<int>(_behaviours.size());
         _behaviours.push_back(b);
+        _unstarted.push_back(b->GetHandle());
     }
     if (c->gameObject()->activeInHierarchy()) Activate(c);
 }
@@ -77,6 +79,7 @@ void World::Enable(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);
     if (b && !b->enabled()) return;
     c->_enabledCalled = true;
+    if (b && !b->_started) _startsDue = true;
     c->OnEnable();
 }
 
@@ -130,6 +133,15 @@ void World::VisitTree(GameObject* go, bool includeInactive, const std::function<
     for (int i = 0; i < t->childCount(); ++i) VisitTree(t->_children[static_cast<size_t>(i)]->gameObject(), includeInactive, fn);
 }
 
+GameObject* World::FindInTree(GameObject* go, bool includeInactive, const std::function<bool(GameObject*)>& match) {
+    if (!go->IsAlive() || (!includeInactive && !go->activeSelf())) return nullptr;
+    if (match(go)) return go;
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = FindInTree(t->_children[static_cast<size_t>(i)]->gameObject(), includeInactive, match)) return found;
+    return nullptr;
+}
+
 // --- destruction -------------------------------------------------------------------
 
 void World::DestroyGameObject(GameObject* go) {
@@ -146,11 +158,7 @@ void World::DestroyGameObject(GameObject* go) {
         }
     for (GameObject* g : tree) {
         for (auto& c : g->Components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_loopIndex >= 0) {
-                _behaviours[static_cast<size_t>(b->_loopIndex)] = nullptr;
-                b->_loopIndex = -1;
-                _behavioursDirty = true;
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) DropFromLoop(b);
             c->Invalidate();
         }
         g->Invalidate();
@@ -166,11 +174,7 @@ void World::DestroyComponent(Component* c) {
     c->_destroyed = true;
     Disable(c);
     if (c->_awoken) c->OnDestroy();
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->_loopIndex >= 0) {
-        _behaviours[static_cast<size_t>(b->_loopIndex)] = nullptr;
-        b->_loopIndex = -1;
-        _behavioursDirty = true;
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) DropFromLoop(b);
     c->Invalidate();
     _deadComponents.push_back(c);
 }
@@ -210,15 +214,29 @@ void World::FlushDestroyed() {
         }
         std::vector<GameObject*> objs;
         objs.swap(_deadObjects);
+        // One pass per sibling list: a scene dropping thousands of roots at once stays linear.
+        std::unordered_set<Transform*> leaving;
+        std::vector<std::vector<Transform*>*> lists;
         for (GameObject* go : objs) {
-            Transform* t = go->transform();
-            auto& siblings = t->Siblings();
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
-            t->_parent = nullptr;
+            leaving.insert(go->transform());
+            lists.push_back(&go->transform()->Siblings());
+        }
+        std::sort(lists.begin(), lists.end());
+        lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+        for (auto* siblings : lists) std::erase_if(*siblings, [&](Transform* t) { return leaving.count(t) > 0; });
+        for (GameObject* go : objs) {
+            go->transform()->_parent = nullptr;
             delete go;
         }
     }
     if (_behavioursDirty) CompactBehaviours();
+}
+
+void World::DropFromLoop(Behaviour* b) {
+    if (b->_loopIndex < 0) return;
+    _behaviours[static_cast<size_t>(b->_loopIndex)] = nullptr;
+    b->_loopIndex = -1;
+    _behavioursDirty = true;
 }
 
 void World::CompactBehaviours() {
@@ -240,22 +258,41 @@ size_t World::BehaviourCount() {
 // --- frame loop -------------------------------------------------------------------
 
 void World::RunStarts() {
-    size_t n = _behaviours.size();
+    // Only behaviours not yet started are visited, and only after one of them was enabled; the
+    // ones still waiting (inactive or disabled) keep their place, the started and the destroyed
+    // leave the list.
+    if (!_startsDue) return;
+    _startsDue = false;
+    const size_t n = _unstarted.size();
+    size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
-        if (!b || b->_started || !b->_awoken || !b->isActiveAndEnabled()) continue;
+        const Handle h = _unstarted[i];
+        auto* b = static_cast<Behaviour*>(ResolveHandle(h));
+        if (!b || !b->IsAlive() || b->_started) continue;
+        if (!b->_enabledCalled) {
+            _unstarted[kept++] = h;
+            continue;
+        }
         b->_started = true;
         b->Start();
     }
+    // Behaviours attached by a Start wait behind the kept ones for the next frame.
+    _unstarted.erase(_unstarted.begin() + static_cast<std::ptrdiff_t>(kept), _unstarted.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void World::RunUpdates(bool late) {
-    size_t n = _behaviours.size();
+    // _enabledCalled is the active-and-enabled state the enable hooks keep; reading it avoids a
+    // walk to the object for each of the thousand-odd behaviours of a match.
+    const size_t n = _behaviours.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = _behaviours[i];
-        if (!b || !b->_started || !b->isActiveAndEnabled()) continue;
-        if (late) b->LateUpdate();
-        else b->Update();
+        if (!b || !b->_started || !b->_enabledCalled) continue;
+        if (late) {
+            if (b->_hasLateUpdate) b->LateUpdate();
+        } else if (b->_hasUpdate) {
+            b->Update();
+        }
+        if (!b->_hasUpdate && !b->_hasLateUpdate) DropFromLoop(b);
     }
 }
 
@@ -304,6 +341,8 @@ void World::Reset() {
     FlushDestroyed();
     _delayed.clear();
     _pendingWake.clear();
+    _unstarted.clear();
+    _startsDue = false;
     _buildDepth = 0;
     SceneManager::Reset();
     Time::Reset();

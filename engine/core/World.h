@@ -36,11 +36,15 @@ public:
     /// Hooks stay registered.
     static void Reset();
 
-    /// Number of behaviours in the update list (live ones).
+    /// Number of live behaviours the frame loop still calls (those with neither Update nor
+    /// LateUpdate leave the list once it has seen so).
     static size_t BehaviourCount();
 
     /// Calls fn for go and its descendants in hierarchy order (pre-order).
     static void VisitTree(GameObject* go, bool includeInactive, const std::function<void(GameObject*)>& fn);
+    /// The first of go and its descendants (pre-order) for which match is true, or nullptr;
+    /// the walk stops there.
+    static GameObject* FindInTree(GameObject* go, bool includeInactive, const std::function<bool(GameObject*)>& match);
 
     // Called by the object classes.
     static Handle RegisterObject(Object* obj);
@@ -72,6 +76,7 @@ private:
     static void RunUpdates(bool late);
     static void ProcessDelayedDestroys();
     static void CompactBehaviours();
+    static void DropFromLoop(Behaviour* b);
     static void RunHooks(Stage s);
 
     static inline std::vector<Slot> _slots{Slot{nullptr, 1}};  // slot 0 is the null handle
@@ -79,6 +84,8 @@ private:
     static inline size_t _live = 0;
     static inline std::vector<Behaviour*> _behaviours;
     static inline bool _behavioursDirty = false;
+    static inline std::vector<Handle> _unstarted;  // behaviours whose Start has not run, in attach order
+    static inline bool _startsDue = false;         // an unstarted behaviour was enabled since the last scan
     static inline int _buildDepth = 0;
     static inline std::vector<Component*> _pendingWake;
     static inline std::vector<GameObject*> _deadObjects;

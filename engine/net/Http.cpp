@@ -33,6 +33,8 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
 }
 
 HttpResponse Perform(const Job& job) {
+    static std::once_flag curlInit;
+    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     HttpResponse r;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -91,28 +93,33 @@ struct HttpAccess {
 };
 
 namespace {
-std::shared_ptr<HttpRequest> Start(Job job, Http::Callback cb) {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+std::shared_ptr<HttpRequest> NewRequest() {
     MainThread::Install();
-    auto req = std::make_shared<HttpRequest>();
     ++inFlight;
-    std::thread([req, job = std::move(job), cb = std::move(cb)]() mutable {
-        HttpResponse r = Perform(job);
-        MainThread::Post([req, r = std::move(r), cb = std::move(cb)]() mutable { HttpAccess::Deliver(req, std::move(r), cb); });
-    }).detach();
+    return std::make_shared<HttpRequest>();
+}
+
+/// The outcome reaches the request and its callback on the main thread, at the next frame.
+void HandOver(std::shared_ptr<HttpRequest> req, HttpResponse r, Http::Callback cb) {
+    MainThread::Post([req = std::move(req), r = std::move(r), cb = std::move(cb)]() mutable { HttpAccess::Deliver(req, std::move(r), cb); });
+}
+
+std::shared_ptr<HttpRequest> Finish(HttpResponse r, Http::Callback cb) {
+    auto req = NewRequest();
+    HandOver(req, std::move(r), std::move(cb));
+    return req;
+}
+
+std::shared_ptr<HttpRequest> Start(Job job, Http::Callback cb) {
+    auto req = NewRequest();
+    std::thread([req, job = std::move(job), cb = std::move(cb)]() mutable { HandOver(req, Perform(job), std::move(cb)); }).detach();
     return req;
 }
 
 std::shared_ptr<HttpRequest> Refuse(const std::string& why, Http::Callback cb) {
-    MainThread::Install();
-    auto req = std::make_shared<HttpRequest>();
     HttpResponse r;
     r.error = why;
-    ++inFlight;
-    // Refusals still arrive on the next frame, like every other outcome.
-    MainThread::Post([req, r = std::move(r), cb = std::move(cb)]() mutable { HttpAccess::Deliver(req, std::move(r), cb); });
-    return req;
+    return Finish(std::move(r), std::move(cb));
 }
 
 bool HasScheme(const std::string& url, std::initializer_list<const char*> schemes) {
@@ -125,7 +132,11 @@ bool HasScheme(const std::string& url, std::initializer_list<const char*> scheme
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url, Callback onDone) {
     if (!HasScheme(url, {"http://", "https://", "file://"}))
         return Refuse("'" + url + "' is not an http, https or file address", std::move(onDone));
-    return Start(Job{url, false, {}, {}}, std::move(onDone));
+    Job job{url, false, {}, {}};
+    // A local file needs no worker: read at once, it arrives after the same number of frames on
+    // every run, which headless runs (whose frames outrun the wall clock) rely on.
+    if (HasScheme(url, {"file://"})) return Finish(Perform(job), std::move(onDone));
+    return Start(std::move(job), std::move(onDone));
 }
 
 std::shared_ptr<HttpRequest> Http::Put(const std::string& url, std::string body, Headers headers, Callback onDone) {

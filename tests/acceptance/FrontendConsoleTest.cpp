@@ -91,10 +91,8 @@ TEST(FrontendConsoleTest, BootPlayAndComeBackToTheLevelList) {
     EXPECT_EQ(Statuses(later[1]), (std::vector<std::string>{"Completed", "DoAction", "Locked", "Locked", "Locked"}));
 }
 
-// Disabled: headless frames run faster than wall time, and the version document comes back from
-// a worker thread by wall time, so after "step 120" the panel is sometimes not faded in yet and
-// the click is refused as hidden. It needs a console wait on the panel before it can run again.
-TEST(FrontendConsoleTest, DISABLED_ANewerVersionStopsOnTheUpdatePanel) {
+// A local version document is read at once, so its panel is up after the same frames every run.
+TEST(FrontendConsoleTest, ANewerVersionStopsOnTheUpdatePanel) {
     TempDir dir;
     const std::string doc = dir.path() + "/version.json";
     {

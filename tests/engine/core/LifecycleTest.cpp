@@ -136,6 +136,25 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {
     EXPECT_EQ(g_calls.back(), "p.OnDisable");  // disabled behaviours do not start
 }
 
+TEST_F(LifecycleTest, StartsWaitForActivationInAttachOrder) {
+    class LateOnly : public Behaviour {
+        void LateUpdate() override { g_calls.push_back("late.LateUpdate"); }
+    };
+    Probe* a = MakeProbe("a");
+    a->gameObject()->SetActive(false);
+    MakeProbe("b");
+    Probe* c = MakeProbe("c");
+    c->SetEnabled(false);
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    World::RunFrame();
+    g_calls.clear();
+    c->SetEnabled(true);
+    a->gameObject()->SetActive(true);
+    World::RunFrame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnEnable", "a.OnEnable", "a.Start", "c.Start", "a.Update", "b.Update",
+                                                 "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "late.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, RefReadsEmptyAfterDestroyAndFreedSlotDoesNotRevive) {
     Probe* p = MakeProbe("a");
     Ref<Probe> ref = p;

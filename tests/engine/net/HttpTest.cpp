@@ -53,7 +53,12 @@ TEST(Http, GetDeliversOnTheMainThreadAndCapsTheBody) {
 TEST(Http, GetReadsFileAddressesAndRefusesOtherSchemes) {
     ct::test::TempDir dir;
     std::ofstream(dir / "v.json") << R"({"version":"1"})";
-    HttpResponse file = Await(Http::Get("file://" + (dir / "v.json").string()));
+    // A local file is read at once and handed over at the very next pump, never later.
+    auto local = Http::Get("file://" + (dir / "v.json").string());
+    EXPECT_FALSE(local->isDone());
+    engine::MainThread::Pump();
+    ASSERT_TRUE(local->isDone());
+    const HttpResponse& file = local->response();
     EXPECT_TRUE(file.ok) << file.error;
     EXPECT_EQ(file.body, R"({"version":"1"})");
 
