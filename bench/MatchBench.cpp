@@ -1,19 +1,28 @@
-// A whole 30-round level played headless through the console, as balance runs do it.
+// Whole levels played headless through the console, as balance runs and bots do it, and one battle frame of the match scene.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <sstream>
 
+#include "BasicBot.h"
 #include "Console.h"
 #include "ConsoleOutput.h"
+#include "HudConsole.h"
 #include "MatchConsole.h"
+#include "ShopConsole.h"
 #include "engine/app/Display.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
+#include "board/BoardManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroFactory.h"
 #include "match/BattleManager.h"
+#include "presentation/ExtentionsMethod.h"
 #include "match/ContentLoader.h"
 #include "match/GameContent.h"
 #include "match/GameManager.h"
@@ -26,48 +35,128 @@ namespace {
 
 // Level 5 of Zelphy has 30 rounds.
 // state.range(0) != 0 gives the player enough hit points to fight all 30 rounds.
-void BM_Headless30RoundLevel(benchmark::State& state) {
-    static ContentLoadResult loaded = ContentLoader::Load();
-    if (!loaded) {
-        state.SkipWithError(loaded.Error().c_str());
-        return;
-    }
+/// The consoles a headless run has, over level 5 of Zelphy loaded and started.
+struct LevelRun {
     std::FILE* sink = std::fopen("/dev/null", "w");
-    double gameSeconds = 0, wallSeconds = 0;
-    int rounds = 0;
-    for (auto _ : state) {
+    ct::ConsoleOutput out{false, sink};
+    ct::Console console{out};
+    ct::MatchConsole match{console, out};
+    ct::ShopConsole shop{console, out};
+    ct::HudConsole hud{console, out};
+
+    explicit LevelRun(const GameContent& content) {
         GameStatics::ResetAll();
         engine::Random::SeedAll(7);
-        const auto& content = *loaded.Content();
-        auto selected = content.SelectLevel(IdMapSelection::Zelphy, 4);
-        GameManager::levelSelected = *selected;
+        GameManager::levelSelected = *content.SelectLevel(IdMapSelection::Zelphy, 4);
         GameManager::skipTutorialThisRun = true;
         MainGameScene::SetContent({content.Heroes(), content.ExpTable(), content.Times(), nullptr});
         MainGameScene::Register();
-        ct::ConsoleOutput out(false, sink);
-        ct::Console console(out);
-        ct::MatchConsole match(console, out);
         engine::SceneManager::LoadScene(MainGameScene::kName);
         engine::World::RunFrame();
         match.OnSceneLoaded();
+        hud.OnSceneLoaded();
+    }
+    ~LevelRun() {
+        GameStatics::ResetAll();
+        std::fclose(sink);
+    }
+};
+
+const GameContent* ShippedContent(benchmark::State& state) {
+    static ContentLoadResult loaded = ContentLoader::Load();
+    if (!loaded) state.SkipWithError(loaded.Error().c_str());
+    return loaded ? &*loaded.Content() : nullptr;
+}
+
+void Report(benchmark::State& state, double gameSeconds, double wallSeconds, int rounds) {
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
+    state.counters["game_per_wall"] = gameSeconds / wallSeconds;
+}
+
+void BM_Headless30RoundLevel(benchmark::State& state) {
+    const GameContent* content = ShippedContent(state);
+    if (!content) return;
+    double gameSeconds = 0, wallSeconds = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        LevelRun run(*content);
         auto start = std::chrono::steady_clock::now();
         // Phase by phase until the match is over one way or the other.
         BattleManager* battle = BattleManager::Instance();
         if (state.range(0) != 0) battle->SetHP(10000);
         while (battle->HP() > 0 && battle->Round() <= 30) {
-            if (console.Execute("until Waiting 200")) break;
-            if (console.Execute("until Prepare 20")) break;
+            if (run.console.Execute("until Waiting 200")) break;
+            if (run.console.Execute("until Prepare 20")) break;
         }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += engine::Time::time();
         rounds += battle->Round();
     }
-    std::fclose(sink);
-    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
-    state.counters["game_per_wall"] = gameSeconds / wallSeconds;
-    GameStatics::ResetAll();
+    Report(state, gameSeconds, wallSeconds, rounds);
 }
 BENCHMARK(BM_Headless30RoundLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The built-in bot buys, merges, places and force-starts every round of the 30, with hit points
+// enough to last them all: the budgeted whole-level run.
+void BM_BotPlays30RoundLevel(benchmark::State& state) {
+    const GameContent* content = ShippedContent(state);
+    if (!content) return;
+    double gameSeconds = 0, wallSeconds = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        LevelRun run(*content);
+        BattleManager::Instance()->SetHP(10000);
+        auto start = std::chrono::steady_clock::now();
+        ct::BasicBot bot(run.console, run.out);
+        if (auto error = bot.Play()) state.SkipWithError(error->c_str());
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += engine::Time::time();
+        rounds += BattleManager::Instance()->Round();
+    }
+    Report(state, gameSeconds, wallSeconds, rounds);
+}
+BENCHMARK(BM_BotPlays30RoundLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of a battle in the match scene: 16 catalogue heroes a side with their bars, the
+// interface, and 200 more running tweens. Each iteration fights one battle; the time reported is
+// the mean frame while the battle phase lasts.
+void BM_MatchBattleFrame32Units(benchmark::State& state) {
+    const GameContent* content = ShippedContent(state);
+    if (!content) return;
+    double frames = 0, units = 0;
+    for (auto _ : state) {
+        LevelRun run(*content);
+        BattleManager* battle = BattleManager::Instance();
+        battle->SetHP(10000);
+        run.console.Execute("until Prepare 20");
+        BoardManager* board = BoardManager::instance();
+        std::vector<HeroConfig*> heroes = HeroFactory::Instance()->GetConfigs();
+        size_t next = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x : {0, 1}) {
+                HeroConfig* a = heroes[next++ % heroes.size()];
+                HeroConfig* b = heroes[next++ % heroes.size()];
+                if (Hero* h = board->SpawnPlayer(a->PrefabHero(), {x, y}, ExtentionsMethod::IsAir(a->HeroID()))) battle->OnHeroJoinBoard(h);
+                board->SpawnEnemy(b->PrefabHero(), {7 - x, y}, ExtentionsMethod::IsAir(b->HeroID()), 1);
+            }
+        engine::GameObject* spinner = engine::GameObject::Create("Spinners");
+        for (int i = 0; i < 200; ++i)
+            engine::Tween::To(spinner, [] { return 0.f; }, [](float) {}, 1.f, 0.5f + 0.01f * static_cast<float>(i)).SetLoops(-1);
+        // Straight to the fight: the ready phase would bring the level's own wave and trim the board to the limit.
+        battle->SetStatusBattle(StatusBattle::Battle);
+        engine::World::RunFrame();
+        units += static_cast<double>(engine::FindObjectsOfType<Hero>().size());
+        auto start = std::chrono::steady_clock::now();
+        int n = 0;
+        for (; battle->StatusBattle() == StatusBattle::Battle && n < 3600; ++n) engine::World::RunFrame();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(n > 0 ? wall / n : 0.0);
+        frames += n;
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["units"] = benchmark::Counter(units, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MatchBattleFrame32Units)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace
