@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <sstream>
 
 #include "BasicBot.h"
@@ -68,53 +69,46 @@ const GameContent* ShippedContent(benchmark::State& state) {
     return loaded ? &*loaded.Content() : nullptr;
 }
 
-void Report(benchmark::State& state, double gameSeconds, double wallSeconds, int rounds) {
+/// Plays level 5 of Zelphy once per iteration with `play` (after raising the hit points to `hp`
+/// when positive) and reports game time, rounds and game seconds per wall second.
+void TimeLevel(benchmark::State& state, int hp, const std::function<void(LevelRun&)>& play) {
+    const GameContent* content = ShippedContent(state);
+    if (!content) return;
+    double gameSeconds = 0, wallSeconds = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        LevelRun run(*content);
+        if (hp > 0) BattleManager::Instance()->SetHP(hp);
+        auto start = std::chrono::steady_clock::now();
+        play(run);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += engine::Time::time();
+        rounds += BattleManager::Instance()->Round();
+    }
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
     state.counters["game_per_wall"] = gameSeconds / wallSeconds;
 }
 
 void BM_Headless30RoundLevel(benchmark::State& state) {
-    const GameContent* content = ShippedContent(state);
-    if (!content) return;
-    double gameSeconds = 0, wallSeconds = 0;
-    int rounds = 0;
-    for (auto _ : state) {
-        LevelRun run(*content);
-        auto start = std::chrono::steady_clock::now();
+    TimeLevel(state, state.range(0) != 0 ? 10000 : 0, [](LevelRun& run) {
         // Phase by phase until the match is over one way or the other.
         BattleManager* battle = BattleManager::Instance();
-        if (state.range(0) != 0) battle->SetHP(10000);
         while (battle->HP() > 0 && battle->Round() <= 30) {
             if (run.console.Execute("until Waiting 200")) break;
             if (run.console.Execute("until Prepare 20")) break;
         }
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += engine::Time::time();
-        rounds += battle->Round();
-    }
-    Report(state, gameSeconds, wallSeconds, rounds);
+    });
 }
 BENCHMARK(BM_Headless30RoundLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The built-in bot buys, merges, places and force-starts every round of the 30, with hit points
 // enough to last them all: the budgeted whole-level run.
 void BM_BotPlays30RoundLevel(benchmark::State& state) {
-    const GameContent* content = ShippedContent(state);
-    if (!content) return;
-    double gameSeconds = 0, wallSeconds = 0;
-    int rounds = 0;
-    for (auto _ : state) {
-        LevelRun run(*content);
-        BattleManager::Instance()->SetHP(10000);
-        auto start = std::chrono::steady_clock::now();
+    TimeLevel(state, 10000, [&](LevelRun& run) {
         ct::BasicBot bot(run.console, run.out);
         if (auto error = bot.Play()) state.SkipWithError(error->c_str());
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += engine::Time::time();
-        rounds += BattleManager::Instance()->Round();
-    }
-    Report(state, gameSeconds, wallSeconds, rounds);
+    });
 }
 BENCHMARK(BM_BotPlays30RoundLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
