@@ -158,12 +158,6 @@ void UIAllHeroInfoPopup::OnSelectionChanged(int index) {
     m_heroModel = model;
     if (const HeroUIScaler* entry = m_scalerConfig ? m_scalerConfig->GetByType(config->HeroID()) : nullptr) {
         model->transform()->SetLocalScale(engine::Vector3(entry->scale));
-        engine::RectTransform* rect = model->rectTransform();
-        if (stand && rect) {
-            // The table is in model units (a token is about one unit across); on the stand a unit is its size.
-            rect->SetAnchoredPosition3D(entry->pos * engine::Vector3(stand->size(), 1.f));
-        } else {
-            model->transform()->SetLocalPosition(entry->pos);
-        }
+        model->transform()->SetLocalPosition(entry->pos);
     }
 }
