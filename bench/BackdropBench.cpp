@@ -71,3 +71,23 @@ void BM_DrawBoardWithBackdrop(benchmark::State& state) {
 BENCHMARK(BM_DrawBoardWithBackdrop)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The scaler's size check, which runs on every pass of every frame of a match.
+void BM_BackgroundScalerCheck(benchmark::State& state) {
+    World::Reset();
+    Camera* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->FrameBoard();
+    GameObject* bg = GameObject::Create("Background", cam->transform());
+    bg->transform()->SetLocalPosition({0.f, 0.f, 60.f});
+    bg->AddComponent<BackdropRenderer>()->SetSprite(SpriteAtlas::Get("pixel"));
+    auto* scaler = bg->AddComponent<BackgroundScaler>();
+    scaler->_camera = cam;
+    World::RunFrame();
+    for (auto _ : state) scaler->CheckResize();
+    World::Reset();
+}
+BENCHMARK(BM_BackgroundScalerCheck);
+
+}  // namespace

@@ -23,7 +23,7 @@ namespace {
 /// above the list. The display models are interface pieces that fill their parent, so the
 /// stand is one model wide and scaled up as a whole (the glyph grows with the body).
 constexpr float kModelUnit = 48.f;
-constexpr float kModelZoom = 3.2f;
+constexpr float kModelZoom = 2.8f;
 const engine::Vector2 kModelStand{25.f, -285.f};  // from the panel's top centre
 }  // namespace
 
