@@ -29,6 +29,9 @@ void Ridge(ImageBuffer& img, float base, float height, int peaks, float phase, c
     img.FillPolygon(pts, c);
 }
 
+/// The match backgrounds' layout: the light stands to the upper right, clear of the title and the board's middle.
+constexpr int kBackgroundVariant = 9;
+
 void AddIfMissing(const std::string& name, ImageBuffer img) {
     if (engine::SpriteAtlas::Has(name)) return;
     engine::SpriteAtlas::Add(engine::MakeSprite(name, std::move(img)));
@@ -118,11 +121,21 @@ void FrontendArt::Ensure(const MapSelectionConfig& maps) {
     EnsureIcons();
     for (const MapDataSelection& map : maps.Data()) {
         PaintMap(map.Icon(), map.Id(), 320, 200, 0);
-        PaintMap(map.BackgroundIngame(), map.Id(), 512, 288, 7);
+        EnsureBackground(map);
         if (!map.LevelConfig()) continue;
         const auto& levels = map.LevelConfig()->Data();
         for (size_t i = 0; i < levels.size(); ++i) PaintMap(levels[i].Background(), map.Id(), 240, 140, static_cast<int>(i) + 1);
     }
+}
+
+void FrontendArt::EnsureBackground(const MapDataSelection& map) { PaintMap(map.BackgroundIngame(), map.Id(), 512, 288, kBackgroundVariant); }
+
+void FrontendArt::EnsureMatchBackdrop() {
+    if (engine::SpriteAtlas::Has(kMatchBackdrop)) return;
+    // Small on purpose: a soft vertical shade survives any stretch.
+    ImageBuffer img(64, 36, Color::White());
+    img.VerticalShade(Color::FromBytes(46, 54, 70), Color::FromBytes(24, 28, 38));
+    AddIfMissing(kMatchBackdrop, std::move(img));
 }
 
 void FrontendArt::EnsureHeroIcons(const HeroFactory& heroes) {

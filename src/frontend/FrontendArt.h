@@ -5,6 +5,7 @@
 #include "frontend/IdMapSelection.h"
 
 class HeroFactory;
+class MapDataSelection;
 class MapSelectionConfig;
 
 /// Paints the front end's pictures into the sprite atlas: each map's carousel picture and match
@@ -21,6 +22,10 @@ public:
     static void Ensure(const MapSelectionConfig& maps);
     /// The shared icons only.
     static void EnsureIcons();
+    /// One map's match background (what the match scene needs of a selected map).
+    static void EnsureBackground(const MapDataSelection& map);
+    /// The match scene's own background, shown when no map is selected: a plain night slate.
+    static void EnsureMatchBackdrop();
     /// A portrait for every hero whose icon the atlas lacks: a medal in the hero's rank colour.
     static void EnsureHeroIcons(const HeroFactory& heroes);
 
@@ -29,6 +34,7 @@ public:
     static constexpr const char* kIconCoin = "front_coin";
     static constexpr const char* kIconCash = "front_cash";
     static constexpr const char* kShine = "front_shine";
+    static constexpr const char* kMatchBackdrop = "front_match_backdrop";
 
     /// Landscape pictures (exposed for the gallery of pictures and tests).
     static void PaintMap(const std::string& name, IdMapSelection map, int width, int height, int variant);

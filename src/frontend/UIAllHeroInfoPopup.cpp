@@ -19,8 +19,12 @@
 #include "ui/UIScaleHeroConfig.h"
 
 namespace {
-/// The model stand lies far off the match camera's view, away from the board.
-const engine::Vector3 kModelStand{0.f, -100.f, 0.f};
+/// The model stands in the open middle of the panel, between the traits and the stats and
+/// above the list. The display models are interface pieces that fill their parent, so the
+/// stand is one model wide and scaled up as a whole (the glyph grows with the body).
+constexpr float kModelUnit = 48.f;
+constexpr float kModelZoom = 2.8f;
+const engine::Vector2 kModelStand{25.f, -285.f};  // from the panel's top centre
 }  // namespace
 
 UIAllHeroInfoPopup* UIAllHeroInfoPopup::Build(engine::Transform* canvas, std::shared_ptr<const HeroFactory> heroes, engine::Prefab cell,
@@ -71,8 +75,9 @@ UIAllHeroInfoPopup* UIAllHeroInfoPopup::Build(engine::Transform* canvas, std::sh
     view->SetCellFactory([cell = std::move(cell)](engine::Transform* parent) { return GameObject::Instantiate(cell, parent); });
     popup->m_scrollView = view;
 
-    GameObject* stand = GameObject::Create("HeroListModel");
-    stand->transform()->SetPosition(kModelStand);
+    // After the panel's own pieces, so the model lies over the panel and under what comes later.
+    GameObject* stand = UiBuilder::Box("HeroListModel", panel, {0.5f, 1.f}, kModelStand, {kModelUnit, kModelUnit});
+    stand->transform()->SetLocalScale({kModelZoom, kModelZoom, 1.f});
     popup->m_posModel = stand;
     return popup;
 }
@@ -145,7 +150,10 @@ void UIAllHeroInfoPopup::OnSelectionChanged(int index) {
     if (!holder) return;
     const engine::Prefab* prefab = m_heroFactory ? m_heroFactory->GetModel(config->HeroID()) : nullptr;
     if (!prefab || !*prefab) return;
-    engine::GameObject* model = SceneObjectHelper::Create(*prefab, holder->transform());
+    // The display models are interface pieces: under an interface stand they keep their own layout.
+    engine::RectTransform* stand = holder->rectTransform();
+    engine::GameObject* model = stand ? SceneObjectHelper::CreateUI(*prefab, holder->transform())
+                                      : SceneObjectHelper::Create(*prefab, holder->transform());
     if (!model) return;
     m_heroModel = model;
     if (const HeroUIScaler* entry = m_scalerConfig ? m_scalerConfig->GetByType(config->HeroID()) : nullptr) {

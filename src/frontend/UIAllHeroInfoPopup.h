@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::Text> m_textHp, m_textDamage, m_textArmor, m_textName, m_textSpecsName, m_descriptionSpecs, m_textClassName,
         m_descriptionClass;
     engine::Ref<engine::Image> m_iconSpecs, m_iconClass;
+    /// Holder of the model: an interface stand inside the panel, since the display models are
+    /// interface pieces (the canvas is drawn over the world, so a world holder would not show).
     engine::Ref<engine::GameObject> m_posModel;
     std::shared_ptr<const UIScaleHeroConfig> m_scalerConfig;
     engine::Vector3 m_defaultRotation{0.f};

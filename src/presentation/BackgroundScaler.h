@@ -4,11 +4,15 @@
 #include "engine/render/Sprite.h"
 #include "presentation/OnScreenResize.h"
 
-/// Scales its sprite so it covers the camera's whole orthographic view without distortion,
-/// again whenever the screen or the view size changes.
+/// Scales its sprite so it covers the camera's whole view without distortion, again whenever
+/// the screen or the view's size changes. The sprite is taken to face the camera, centred on
+/// its view. For an orthographic camera the view is 2 x orthographic size high; for a
+/// perspective camera it is the view's height at the sprite's distance, 2 d tan(fov / 2).
 class BackgroundScaler : public OnScreenResize {
 public:
     engine::Ref<engine::Camera> _camera;  // the main camera when empty
+    /// Half the view's height where the sprite stands, at the last fit (-1: not fitted yet). For
+    /// a perspective camera it is d tan(fov / 2), which plays the orthographic size's part.
     float m_fCameraOrthographicSize = -1.f;
 
     /// Re-reads the sprite of the object's sprite renderer.
@@ -16,6 +20,13 @@ public:
     const engine::SpritePtr& sprite() const { return m_sprite; }
     void OnResize() override;
     void CheckResize() override;
+
+    /// The scale at which a sprite of w x h world units covers a view of viewHalfHeight (half its
+    /// height) on a screen of the given aspect: the larger of the two ratios; 0 without a size.
+    static float CoverScale(float spriteWidth, float spriteHeight, float viewHalfHeight, float screenAspect);
+    /// Half the camera's view height at the depth of `where` (for a perspective camera; the
+    /// orthographic size for an orthographic one); 0 where nothing in front of the camera.
+    static float ViewHalfHeight(const engine::Camera& camera, const engine::Vector3& where);
 
 protected:
     void Awake() override;

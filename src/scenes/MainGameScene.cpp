@@ -5,22 +5,49 @@
 #include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/BackdropRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
+#include "frontend/ChangeBackgroundGame.h"
+#include "frontend/FrontendArt.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "match/BattleManager.h"
+#include "match/GameManager.h"
 #include "match/MainGame.h"
 #include "match/Manager.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/ShopLayout.h"
 #include "scenes/MatchHud.h"
+#include "presentation/BackgroundScaler.h"
 #include "ui/UITopHud.h"
 
 namespace {
 MainGameScene::Content& Stored() {
     static MainGameScene::Content content;
     return content;
+}
+
+/// Far behind the board and everything standing on it; the scaler makes any distance fill the view.
+constexpr float kBackgroundDistance = 60.f;
+
+/// The match background: a picture hung in front of the camera, facing it, drawn before the
+/// world. It starts as the scene's own and becomes the selected map's.
+void BuildBackground(engine::Camera* camera) {
+    FrontendArt::EnsureMatchBackdrop();
+    if (const auto& chapter = GameManager::levelSelected.chapter) FrontendArt::EnsureBackground(*chapter);
+    engine::GameObject* go = engine::GameObject::Create("Background", camera->transform());
+    go->transform()->SetLocalPosition({0.f, 0.f, kBackgroundDistance});
+    auto* renderer = go->AddComponent<engine::BackdropRenderer>();
+    renderer->SetSprite(engine::SpriteAtlas::Get(FrontendArt::kMatchBackdrop));
+    // Held back a little, so the board, the tokens and the bar read first.
+    renderer->SetColor(engine::Color(0.8f, 0.8f, 0.84f, 1.f));
+    auto* scaler = go->AddComponent<BackgroundScaler>();
+    scaler->_camera = camera;
+    auto* change = go->AddComponent<ChangeBackgroundGame>();
+    change->m_renderer = renderer;
+    change->m_scaler = scaler;
 }
 }  // namespace
 
@@ -47,6 +74,9 @@ void MainGameScene::Build() {
     auto* camera = cameraGo->AddComponent<engine::Camera>();
     // Frame the whole board, the bench row in front of it and the crystal beside it in 16:9.
     camera->FrameBoard(kCells, kEdgeDistance, kBenchPosition.z, kCrystalPosition);
+    BuildBackground(camera);
+    // The in-match hero list shows the same portraits as the library.
+    if (content.heroFactory) FrontendArt::EnsureHeroIcons(*content.heroFactory);
 
     auto* manager = GameObject::Create("Manager")->AddComponent<Manager>();
     manager->SetPrefabsFactory(PresentationAssets::Prefabs());

@@ -3,21 +3,73 @@
 #include <string>
 
 #include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CarouselView.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CellHeroInfo.h"
 #include "frontend/LibraryHero.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
+#include "scenes/HeroTemplates.h"
 #include "ui/HudFixture.h"
 #include "ui/UIScaleHeroConfig.h"
 
 using namespace ct::test;
 
 namespace {
+
+/// Where a frame draws a colour inside a screen rectangle: the bounds of those vertices and the
+/// first command drawing them (-1 when none).
+struct Drawn {
+    engine::Rect bounds;
+    int command = -1;
+};
+
+Drawn DrawnIn(const engine::DrawList& list, const engine::Rect& area, const engine::Color& color) {
+    Drawn d;
+    engine::Vector2 lo(1e9f), hi(-1e9f);
+    const auto& cmds = list.commands();
+    for (size_t c = 0; c < cmds.size(); ++c) {
+        if (cmds[c].kind != engine::DrawList::Command::Kind::Triangles) continue;
+        for (uint32_t i = cmds[c].firstIndex; i < cmds[c].firstIndex + cmds[c].indexCount; ++i) {
+            const engine::DrawVertex& v = list.vertices()[static_cast<size_t>(list.indices()[i])];
+            const engine::Color& k = v.color;
+            bool same = std::abs(k.r - color.r) < 1e-3f && std::abs(k.g - color.g) < 1e-3f && std::abs(k.b - color.b) < 1e-3f &&
+                        std::abs(k.a - color.a) < 1e-3f;
+            if (!same || v.position.x < area.xMin() - 1.f || v.position.x > area.xMax() + 1.f ||
+                v.position.y < area.yMin() - 1.f || v.position.y > area.yMax() + 1.f)
+                continue;
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            if (d.command < 0) d.command = static_cast<int>(c);
+        }
+    }
+    if (d.command >= 0) d.bounds = engine::Rect::MinMax(lo, hi);
+    return d;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f && inner.yMin() >= outer.yMin() - 0.5f &&
+           inner.yMax() <= outer.yMax() + 0.5f;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+/// Text blocks of the frame reading `text` whose anchor box centre lies in `area`.
+int TextsIn(const engine::DrawList& list, const std::string& text, const engine::Rect& area) {
+    int n = 0;
+    for (const engine::TextBlock& t : list.texts())
+        for (const engine::TextRun& run : t.runs)
+            if (run.text == text && area.Contains(t.box.center())) ++n;
+    return n;
+}
 
 class HeroListPopupTest : public HudFixture {
 protected:
@@ -147,6 +199,57 @@ TEST_F(HeroListPopupTest, ScaleTableSizesTheModelAndOthersKeepTheirTemplatePlace
     EXPECT_EQ(popup->m_heroModel->transform()->localScale(), probe->transform()->localScale());
     EXPECT_EQ(popup->m_heroModel->transform()->localPosition(), probe->transform()->localPosition());
     EXPECT_EQ(popup->m_posModel->transform()->localEulerAngles(), popup->m_defaultRotation);
+}
+
+TEST_F(HeroListPopupTest, ModelIsDrawnInThePanelOverItsBackgroundOnlyWhileOpen) {
+    OpenList();
+    Seconds(popup->m_duration + 0.1f);
+    engine::Transform* panelT = popup->m_posModel->transform()->parent();
+    auto* panel = panelT->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect panelRect = panel->ScreenRect();
+    engine::DrawList list;
+
+    // The display model's body: the image on its root.
+    auto shown = [&] { return popup->m_heroModel ? popup->m_heroModel->GetComponent<engine::Image>() : nullptr; };
+    engine::Image* body = shown();
+    ASSERT_NE(body, nullptr);
+    const engine::Rect modelRect = body->ScreenRect();
+    const engine::Color bodyColor = body->color();
+    const HeroConfig* first = popup->ShownHero();
+    engine::SceneRenderer::Build(list, engine::Camera::main());
+    const Drawn model = DrawnIn(list, modelRect, bodyColor);
+    ASSERT_GE(model.command, 0) << "the model is not drawn";
+    EXPECT_NEAR(model.bounds.width, modelRect.width, 1.f);
+    EXPECT_NEAR(model.bounds.height, modelRect.height, 1.f);
+    EXPECT_TRUE(Inside(model.bounds, panelRect));
+    const Drawn background = DrawnIn(list, panelRect, panel->color());
+    ASSERT_GE(background.command, 0);
+    EXPECT_LT(background.command, model.command) << "the panel covers the model";
+    EXPECT_EQ(TextsIn(list, HeroTemplates::ClassGlyph(first->Class()), modelRect), 1);
+
+    // Every hero of the list stands clear of the traits, the stats and the list, at its table size.
+    const engine::Rect traits = panelT->Find("Traits")->gameObject()->rectTransform()->WorldRect();
+    const engine::Rect stats = panelT->Find("Stats")->gameObject()->rectTransform()->WorldRect();
+    const engine::Rect cells = panelT->Find("HeroList")->gameObject()->rectTransform()->WorldRect();
+    for (int i = 0; i < static_cast<int>(popup->m_configs.size()); ++i) {
+        popup->OnSelectionChanged(i);
+        const HeroConfig& hero = *popup->m_configs[static_cast<size_t>(i)];
+        engine::Image* b = shown();
+        ASSERT_NE(b, nullptr);
+        const engine::Rect r = b->ScreenRect();
+        EXPECT_TRUE(Inside(r, panelRect)) << hero.HeroName();
+        EXPECT_FALSE(Overlap(r, traits) || Overlap(r, stats) || Overlap(r, cells)) << hero.HeroName();
+        const HeroUIScaler* entry = popup->m_scalerConfig->GetByType(hero.HeroID());
+        EXPECT_NEAR(r.height, modelRect.height * (entry ? entry->scale : 1.f), 1.f) << hero.HeroName();
+    }
+    popup->OnSelectionChanged(0);
+
+    Click("heroes.close");
+    Seconds(popup->m_duration + 0.1f);
+    engine::SceneRenderer::Build(list, engine::Camera::main());
+    EXPECT_LT(DrawnIn(list, modelRect, bodyColor).command, 0) << "the model stays on screen";
+    EXPECT_EQ(TextsIn(list, HeroTemplates::ClassGlyph(first->Class()), panelRect), 0);
 }
 
 }  // namespace
