@@ -30,6 +30,9 @@ bool Display::Init(const Options& o) {
     if (_mode == Mode::Windowed) {
         // No display server: the dummy video driver still gives a window (in memory) to draw into.
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // The software renderer draws into the window's own pixels; without this hint SDL backs them
+        // with an OpenGL texture, which on machines without a GPU costs more than the drawing.
+        if (o.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Warn("no video ({}); drawing offscreen", SDL_GetError());
             _mode = Mode::Offscreen;
