@@ -206,6 +206,7 @@ void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int s
     int64_t v = fixed(start(b.y0, dy0, kv, sy, sh, flipY));
     const int64_t uMin = int64_t{sx} << 16, uMax = int64_t{sx + sw - 1} << 16;
     const int64_t vMin = int64_t{sy} << 16, vMax = int64_t{sy + sh - 1} << 16;
+    static thread_local std::vector<uint32_t> column;  // one row of vertically filtered texels
     const bool exact = du == 65536 && (uStart & 0xffff) == 0 && dv == 65536 && (v & 0xffff) == 0;
     for (int y = b.y0; y < b.y1; ++y, v += dv) {
         uint32_t* row = dst.pixels + static_cast<ptrdiff_t>(y) * dst.stride;
@@ -221,15 +222,49 @@ void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int s
             continue;
         }
         int64_t u = uStart;
+        uint32_t lastIn = 0, lastOut = 0;
+        auto modulated = [&](uint32_t t) {
+            if (t != lastIn) {
+                lastIn = t;
+                lastOut = mod(t);
+            }
+            return lastOut;
+        };
+        if (du > 0 && du < 65536) {
+            // Magnified: filter each texel column once per row, then every pixel between two
+            // equal columns is one colour and goes out as a span.
+            column.resize(static_cast<size_t>(sw));
+            for (int i = 0; i < sw; ++i) column[static_cast<size_t>(i)] = Lerp(r0[sx + i], r1[sx + i], fv);
+            const uint32_t* col = column.data() - sx;
+            for (int x = b.x0; x < b.x1;) {
+                int64_t uc = std::clamp(u, uMin, uMax);
+                int iu = static_cast<int>(uc >> 16);
+                int iu1 = iu + 1 < sx + sw ? iu + 1 : iu;
+                if (col[iu] != col[iu1]) {
+                    uint32_t t = Lerp(col[iu], col[iu1], static_cast<uint32_t>((uc >> 8) & 0xff));
+                    if (t) row[x] = Over(row[x], modulated(t));
+                    ++x;
+                    u += du;
+                    continue;
+                }
+                // Pixels keep this texel until u reaches the next one (or, past the last, to the end).
+                int n = u >= uMax ? b.x1 - x : static_cast<int>(((int64_t{iu + 1} << 16) - u + du - 1) / du);
+                n = std::clamp(n, 1, b.x1 - x);
+                if (col[iu]) Span(row, x, x + n, modulated(col[iu]));
+                x += n;
+                u += du * n;
+            }
+            continue;
+        }
         for (int x = b.x0; x < b.x1; ++x, u += du) {
             int64_t uc = std::clamp(u, uMin, uMax);
             int iu = static_cast<int>(uc >> 16);
             uint32_t fu = static_cast<uint32_t>((uc >> 8) & 0xff);
             int iu1 = iu + 1 < sx + sw ? iu + 1 : iu;
-            if ((r0[iu] | r0[iu1] | r1[iu] | r1[iu1]) == 0u) continue;  // clear texels: glyph gaps, margins
-            uint32_t top = Lerp(r0[iu], r0[iu1], fu), bottom = Lerp(r1[iu], r1[iu1], fu);
-            uint32_t t = Lerp(top, bottom, fv);
-            if (t) row[x] = Over(row[x], mod(t));
+            const uint32_t t00 = r0[iu], t01 = r0[iu1], t10 = r1[iu], t11 = r1[iu1];
+            if ((t00 | t01 | t10 | t11) == 0u) continue;  // clear texels: glyph gaps, margins
+            const uint32_t t = t00 == t01 && t00 == t10 && t00 == t11 ? t00 : Lerp(Lerp(t00, t01, fu), Lerp(t10, t11, fu), fv);
+            row[x] = Over(row[x], modulated(t));
         }
     }
 }
