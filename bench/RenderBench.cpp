@@ -152,3 +152,50 @@ void BM_EventSystemFrame(benchmark::State& state) {
 BENCHMARK(BM_EventSystemFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/core/SceneManager.h"
+#include "match/ContentLoader.h"
+#include "match/GameStatics.h"
+#include "scenes/FrontendScenes.h"
+
+namespace {
+
+// The real main menu (map carousel, glow, buttons) drawn by the software renderer, as a window
+// draws it on every frame that changes.
+void BM_DrawMenuFrameSoftware(benchmark::State& state) {
+    World::Reset();
+    GameStatics::ResetAll();
+    auto dir = std::filesystem::temp_directory_path() / "ct_bench_menu";
+    std::filesystem::create_directories(dir);
+    Application::SetDataDirectory(dir.string());
+    ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    if (!loaded) {
+        state.SkipWithError(loaded.Error().c_str());
+        return;
+    }
+    Screen::SetResolution(1280, 720);
+    FrontendScenes::Register(loaded.Content());
+    SceneManager::LoadScene("MainMenu");
+    World::RunFrames(120);  // past the opening tweens
+    auto renderer = SdlRenderer::CreateSoftware(1280, 720);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    DrawList list;
+    for (auto _ : state) {
+        SceneRenderer::Build(list, Camera::main());
+        renderer->Render(list, Color::FromBytes(18, 21, 30));
+        benchmark::DoNotOptimize(list.commands().size());
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+    renderer.reset();
+    World::Reset();
+    GameStatics::ResetAll();
+}
+BENCHMARK(BM_DrawMenuFrameSoftware)->Unit(benchmark::kMillisecond);
+
+}  // namespace

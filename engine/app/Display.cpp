@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,12 @@
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+namespace {
+// Taken while the program loads, so the first frame's log says how long start-up took.
+const auto kLoaded = std::chrono::steady_clock::now();
+bool firstFrameLogged = false;
+}  // namespace
 
 static Color ClearColour() {
     if (Camera* c = Camera::main()) return c->backgroundColor();
@@ -30,6 +37,9 @@ bool Display::Init(const Options& o) {
     if (_mode == Mode::Windowed) {
         // No display server: the dummy video driver still gives a window (in memory) to draw into.
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // The software renderer draws into the window's own pixels; without this hint SDL backs them
+        // with an OpenGL texture, which on machines without a GPU costs more than the drawing.
+        if (o.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Warn("no video ({}); drawing offscreen", SDL_GetError());
             _mode = Mode::Offscreen;
@@ -44,6 +54,8 @@ bool Display::Init(const Options& o) {
                 _window = nullptr;
                 _mode = Mode::Offscreen;
             } else {
+                // A frame that draws what the window already shows is left out.
+                static_cast<SdlRenderer*>(_renderer.get())->SetSkipUnchangedFrames(true);
                 Resized();
                 _feed = Input::AddFeed([] { PumpEvents(); });
             }
@@ -88,6 +100,8 @@ void Display::PumpEvents() {
             continue;
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED && _renderer)
+            static_cast<SdlRenderer*>(_renderer.get())->Invalidate();
         int w = 0, h = 0;
         SDL_GetWindowSize(_window, &w, &h);
         SdlInput::Handle(e, w, h);
@@ -99,6 +113,11 @@ void Display::RenderFrame() {
     SceneRenderer::Build(_list, Camera::main());
     _renderer->Render(_list, ClearColour());
     _renderer->Present();
+    if (!firstFrameLogged) {
+        firstFrameLogged = true;
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kLoaded).count();
+        Log::Info("first frame drawn {} ms after start", ms);
+    }
 }
 
 bool Display::Screenshot(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,66 @@ constexpr size_t kTextCacheSoftCap = 768;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
+uint32_t Argb(const SDL_Color& c) {
+    return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+}
+
+// SDL's software renderer cuts rectangles to whole pixels this way; drawing ours the same way
+// keeps texts and panels where they always were.
+SDL_FRect WholePixels(const SDL_FRect& r) { return {std::trunc(r.x), std::trunc(r.y), std::trunc(r.w), std::trunc(r.h)}; }
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// A fast 64-bit hash over bytes, eight at a time (frames compare their whole draw list).
+struct Hasher {
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    void Word(uint64_t w) {
+        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    void Bytes(const void* data, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            Word(w);
+        }
+        uint64_t tail = n;
+        for (; i < n; ++i) tail = (tail << 8) | b[i];
+        Word(tail);
+    }
+    template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
+};
+
+// Everything that decides the pixels of the first commandCount commands of a list.
+uint64_t ListHash(const DrawList& list, const Color& clear, size_t commandCount, size_t vertexCount, size_t indexCount) {
+    Hasher h;
+    h.Value(clear);
+    h.Bytes(list.vertices().data(), vertexCount * sizeof(DrawVertex));
+    h.Bytes(list.indices().data(), indexCount * sizeof(int));
+    for (size_t i = 0; i < commandCount; ++i) {
+        const DrawList::Command& c = list.commands()[i];
+        h.Word(c.sprite ? c.sprite->id : 0);
+        h.Word((uint64_t{c.firstIndex} << 32) | c.indexCount);
+        h.Word((c.kind == DrawList::Command::Kind::Text ? 1u : 0u) | (c.opaque ? 2u : 0u) | (c.rects ? 4u : 0u) |
+               (c.clipped ? 8u : 0u));
+        if (c.clipped) h.Value(c.clip);
+        if (c.text < 0) continue;
+        const TextBlock& t = list.texts()[static_cast<size_t>(c.text)];
+        for (const TextRun& r : t.runs) {
+            h.Bytes(r.text.data(), r.text.size());
+            h.Value(r.color);
+        }
+        h.Value(t.box);
+        h.Value(t.pixelSize);
+        h.Value(t.lineSpacing);
+        h.Word((static_cast<uint64_t>(t.anchor) << 8) | (t.bold ? 1u : 0u) | (t.wrap ? 2u : 0u) | (t.shadow ? 4u : 0u));
+    }
+    return h.h;
+}
+
 bool InitTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
@@ -30,9 +91,12 @@ bool InitTtf() {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* surface) : _renderer(r), _surface(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window)
+    : _renderer(r), _surface(surface), _window(window) {
     _fontsOk = InitTtf();
     if (_renderer) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _software = _surface || (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
@@ -48,7 +112,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) 
         SDL_FreeSurface(s);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s, nullptr));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool software, bool vsync) {
@@ -59,13 +123,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bo
         Log::Error("cannot make a window renderer: {}", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, window));
 }
 
 SdlRenderer::~SdlRenderer() {
     if (_ground) SDL_DestroyTexture(_ground);
     for (auto& [id, t] : _spriteTextures) SDL_DestroyTexture(t);
-    for (auto& [k, t] : _texts) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : _texts)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : _fonts)
         if (f) TTF_CloseFont(f);
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -103,6 +168,14 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
     }
     _spriteTextures[s->id] = t;
     return t;
+}
+
+const SoftImage* SdlRenderer::SpriteImage(const Sprite* s) {
+    if (!s || s->width() == 0 || s->height() == 0) return nullptr;
+    auto it = _softSprites.find(s->id);
+    if (it == _softSprites.end())
+        it = _softSprites.emplace(s->id, SoftImage::FromRGBA(s->image.pixels().data(), s->width(), s->height(), s->width() * 4)).first;
+    return &it->second;
 }
 
 int SdlRenderer::Bucket(float px) const {
@@ -150,28 +223,42 @@ float SdlRenderer::LineHeight(float px, bool bold) {
     return skip * px / static_cast<float>(size);
 }
 
+
 SdlRenderer::CachedText* SdlRenderer::TextTexture(const std::string& text, int size, bool bold) {
     std::string key = std::to_string(size) + (bold ? "b:" : "r:") + text;
-    auto it = _texts.find(key);
-    if (it != _texts.end()) {
-        it->second.lastUsed = _frame;
-        return &it->second;
+    CachedText* c = nullptr;
+    if (auto it = _texts.find(key); it != _texts.end()) c = &it->second;
+    const bool wantSoft = _drewDirect;
+    if (c && (wantSoft ? !c->soft.pixels.empty() : c->texture != nullptr)) {
+        c->lastUsed = _frame;
+        return c;
     }
     TTF_Font* f = Font(size, bold);
     if (!f) return nullptr;
-    // White glyphs; the colour is applied per draw, so one texture serves every colour.
+    // White glyphs; the colour is applied per draw, so one image serves every colour.
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
-    CachedText c;
-    c.texture = SDL_CreateTextureFromSurface(_renderer, s);
-    c.w = s->w;
-    c.h = s->h;
-    c.lastUsed = _frame;
+    CachedText made;
+    if (c) made = std::move(*c);
+    made.w = s->w;
+    made.h = s->h;
+    made.lastUsed = _frame;
+    if (wantSoft) {
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            made.soft = SoftImage::FromARGB(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch);
+            if (argb != s) SDL_FreeSurface(argb);
+        }
+    } else {
+        made.texture = SDL_CreateTextureFromSurface(_renderer, s);
+        if (made.texture) {
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+        }
+    }
     SDL_FreeSurface(s);
-    if (!c.texture) return nullptr;
-    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-    return &(_texts[key] = c);
+    if (wantSoft ? made.soft.pixels.empty() : made.texture == nullptr) return nullptr;
+    return &(_texts[key] = std::move(made));
 }
 
 void SdlRenderer::TrimTextCache() {
@@ -179,7 +266,7 @@ void SdlRenderer::TrimTextCache() {
     // Drop what was not drawn in the last second; what is on screen stays.
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (_frame - it->second.lastUsed > 60) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _texts.erase(it);
         } else {
             ++it;
@@ -187,12 +274,22 @@ void SdlRenderer::TrimTextCache() {
     }
 }
 
-void SdlRenderer::DrawText(const TextBlock& block) {
+void SdlRenderer::DrawText(const TextBlock& block, const PixelBox* clip) {
     if (!_fontsOk) return;
     TextLayout layout = TextLayout::Build(block, *this);
     int size = Bucket(block.pixelSize);
     float k = block.pixelSize / static_cast<float>(size);
     float outH = static_cast<float>(height());
+    auto draw = [&](CachedText* t, const SDL_FRect& dst, const SDL_Color& col) {
+        if (clip) {
+            const SDL_FRect d = WholePixels(dst);
+            SoftwareRaster::DrawImage(_view, *clip, t->soft, 0, 0, t->w, t->h, d.x, d.y, d.x + d.w, d.y + d.h, Argb(col));
+            return;
+        }
+        SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(t->texture, col.a);
+        SDL_RenderCopyF(_renderer, t->texture, nullptr, &dst);
+    };
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         Vector2 origin = layout.LineOrigin(block, i);
         for (const TextLayout::Piece& p : layout.lines[i].pieces) {
@@ -202,16 +299,20 @@ void SdlRenderer::DrawText(const TextBlock& block) {
             SDL_FRect dst{origin.x + p.x, outH - origin.y, static_cast<float>(t->w) * k, static_cast<float>(t->h) * k};
             if (block.shadow) {
                 float off = std::max(1.f, block.pixelSize * 0.06f);
-                SDL_FRect sh{dst.x + off, dst.y + off, dst.w, dst.h};
-                SDL_SetTextureColorMod(t->texture, 0, 0, 0);
-                SDL_SetTextureAlphaMod(t->texture, Byte(p.color.a * 0.55f));
-                SDL_RenderCopyF(_renderer, t->texture, nullptr, &sh);
+                draw(t, SDL_FRect{dst.x + off, dst.y + off, dst.w, dst.h}, SDL_Color{0, 0, 0, Byte(p.color.a * 0.55f)});
             }
-            SDL_SetTextureColorMod(t->texture, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
-            SDL_SetTextureAlphaMod(t->texture, Byte(p.color.a));
-            SDL_RenderCopyF(_renderer, t->texture, nullptr, &dst);
+            draw(t, dst, SDL_Color{Byte(p.color.r), Byte(p.color.g), Byte(p.color.b), Byte(p.color.a)});
         }
     }
+}
+
+PixelBox SdlRenderer::ClipBox(bool clipped, const Rect& r) const {
+    if (!clipped) return {0, 0, _view.width, _view.height};
+    int outH = _view.height;
+    PixelBox b{static_cast<int>(std::floor(r.x)), outH - static_cast<int>(std::ceil(r.yMax())), 0, 0};
+    b.x1 = b.x0 + static_cast<int>(std::ceil(r.width));
+    b.y1 = b.y0 + static_cast<int>(std::ceil(r.height));
+    return b;
 }
 
 void SdlRenderer::SetClip(bool clipped, const Rect& r) {
@@ -226,19 +327,30 @@ void SdlRenderer::SetClip(bool clipped, const Rect& r) {
     SDL_RenderSetClipRect(_renderer, &c);
 }
 
-void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<SDL_Vertex>& verts, const std::vector<int>& idx,
-                            SDL_Texture* tex) {
+void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& idx, SDL_Texture* tex, const PixelBox* clip) {
     // Screen-aligned quads blit far faster than they rasterise as triangles.
+    const SoftImage* img = clip && c.sprite ? SpriteImage(c.sprite) : nullptr;
     int tw = 0, th = 0;
-    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (img) {
+        tw = img->width;
+        th = img->height;
+    } else if (tex) {
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    }
+    const bool textured = clip ? img != nullptr : tex != nullptr;
     for (uint32_t q = c.firstIndex; q + 6 <= c.firstIndex + c.indexCount; q += 6) {
-        const SDL_Vertex& ll = verts[static_cast<size_t>(idx[q])];      // lower left
-        const SDL_Vertex& lr = verts[static_cast<size_t>(idx[q + 1])];  // lower right
-        const SDL_Vertex& ur = verts[static_cast<size_t>(idx[q + 2])];  // upper right
+        const SDL_Vertex& ll = _verts[static_cast<size_t>(idx[q])];      // lower left
+        const SDL_Vertex& lr = _verts[static_cast<size_t>(idx[q + 1])];  // lower right
+        const SDL_Vertex& ur = _verts[static_cast<size_t>(idx[q + 2])];  // upper right
         SDL_FRect dst{ll.position.x, ur.position.y, ur.position.x - ll.position.x, ll.position.y - ur.position.y};
         if (dst.w <= 0.f || dst.h <= 0.f) continue;
         const SDL_Color col = ll.color;
-        if (!tex) {
+        if (clip) dst = WholePixels(dst);
+        if (!textured) {
+            if (clip) {
+                SoftwareRaster::FillRect(_view, *clip, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, Argb(col));
+                continue;
+            }
             SDL_SetRenderDrawBlendMode(_renderer, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(_renderer, &dst);
@@ -251,107 +363,186 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<SDL_Ve
         SDL_Rect src{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)),
                      static_cast<int>(std::lround((ub - ua) * tw)), static_cast<int>(std::lround((vb - va) * th))};
         if (src.w <= 0 || src.h <= 0) continue;
+        if (clip) {
+            SoftwareRaster::DrawImage(_view, *clip, *img, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.x + dst.w,
+                                      dst.y + dst.h, Argb(col), flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+            continue;
+        }
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
         if (flip) SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         else SDL_RenderCopyF(_renderer, tex, &src, &dst);
     }
-    if (tex) {
+    if (tex && !clip) {
         // Geometry batches take their colour from the vertices; leave the texture neutral.
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
     }
 }
 
-uint64_t SdlRenderer::GroundHash(const DrawList& list, const Color& clear) const {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&](const void* data, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    };
-    mix(&clear, sizeof clear);
-    mix(list.vertices().data(), list.groundVertexCount() * sizeof(DrawVertex));
-    mix(list.indices().data(), list.groundIndexCount() * sizeof(int));
-    for (size_t i = 0; i < list.groundCommandCount(); ++i) {
-        const DrawList::Command& c = list.commands()[i];
-        uint64_t id = c.sprite ? c.sprite->id : 0;
-        mix(&id, sizeof id);
-        mix(&c.indexCount, sizeof c.indexCount);
-        if (c.text >= 0) {
-            const TextBlock& t = list.texts()[static_cast<size_t>(c.text)];
-            for (const TextRun& r : t.runs) {
-                mix(r.text.data(), r.text.size());
-                mix(&r.color, sizeof r.color);
-            }
-            mix(&t.box, sizeof t.box);
-            mix(&t.pixelSize, sizeof t.pixelSize);
-        }
+bool SdlRenderer::DrawTrianglesDirect(const DrawList::Command& c, const std::vector<int>& idx, const PixelBox& clip) {
+    const uint32_t end = c.firstIndex + c.indexCount;
+    // Flat triangles only; shaded ones (a colour per corner) stay with SDL.
+    for (uint32_t k = c.firstIndex; k + 3 <= end; k += 3) {
+        const SDL_Color& a = _verts[static_cast<size_t>(idx[k])].color;
+        if (!SameColor(a, _verts[static_cast<size_t>(idx[k + 1])].color) || !SameColor(a, _verts[static_cast<size_t>(idx[k + 2])].color))
+            return false;
     }
-    return h;
+    for (uint32_t k = c.firstIndex; k + 3 <= end; k += 3) {
+        float xs[3], ys[3];
+        for (int j = 0; j < 3; ++j) {
+            const SDL_FPoint& p = _verts[static_cast<size_t>(idx[k + static_cast<uint32_t>(j)])].position;
+            xs[j] = p.x;
+            ys[j] = p.y;
+        }
+        SoftwareRaster::FillTriangle(_view, clip, xs, ys, Argb(_verts[static_cast<size_t>(idx[k])].color));
+    }
+    return true;
+}
+
+bool SdlRenderer::BeginDirect() {
+    _view = PixelView{};
+    _target = nullptr;
+    if (!_directOn || !_software) return false;
+    SDL_RenderFlush(_renderer);
+    SDL_Surface* s = _surface ? _surface : (_window ? SDL_GetWindowSurface(_window) : nullptr);
+    if (!s || SDL_MUSTLOCK(s) || !s->pixels) return false;
+    const SDL_PixelFormat* f = s->format;
+    // 0xAARRGGBB words: ARGB8888 and XRGB8888 (what X11 windows usually have).
+    if (f->BytesPerPixel != 4 || f->Rmask != 0x00ff0000u || f->Gmask != 0x0000ff00u || f->Bmask != 0x000000ffu) return false;
+    _view = PixelView{static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+    _target = s;
+    return true;
+}
+
+void SdlRenderer::ClearTo(const Color& clear) {
+    if (_drewDirect) {
+        SDL_SetClipRect(_target, nullptr);  // SDL may have left its last clip on the surface
+        SDL_FillRect(_target, nullptr, 0xff000000u | (uint32_t{Byte(clear.r)} << 16) | (uint32_t{Byte(clear.g)} << 8) | Byte(clear.b));
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::FlushSdl() {
+    if (!_sdlPending) return;
+    SDL_RenderFlush(_renderer);
+    _sdlPending = false;
+}
+
+void SdlRenderer::RenderGround(const DrawList& list, const Color& clear, size_t& from) {
+    // The board rarely changes between frames: keep it drawn and copy it.
+    const size_t groundCommands = list.groundCommandCount();
+    uint64_t hash = ListHash(list, clear, groundCommands, list.groundVertexCount(), list.groundIndexCount());
+    hash |= 1u;  // never 0, which marks "nothing kept"
+    if (_drewDirect) {
+        const size_t w = static_cast<size_t>(_view.width), h = static_cast<size_t>(_view.height);
+        auto rows = [&](bool toCache) {
+            for (size_t y = 0; y < h; ++y) {
+                uint32_t* screen = _view.pixels + y * static_cast<size_t>(_view.stride);
+                uint32_t* kept = _groundPixels.data() + y * w;
+                if (toCache) std::memcpy(kept, screen, w * 4);
+                else std::memcpy(screen, kept, w * 4);
+            }
+        };
+        if (_groundPixels.size() == w * h && hash == _groundHash) {
+            rows(false);
+        } else {
+            ClearTo(clear);
+            DrawCommands(list, 0, groundCommands);
+            FlushSdl();
+            _groundPixels.resize(w * h);
+            rows(true);
+            _groundHash = hash;
+            ++_groundRedraws;
+        }
+        from = groundCommands;
+        return;
+    }
+    int w = width(), h = height();
+    if (!_ground || _groundW != w || _groundH != h) {
+        if (_ground) SDL_DestroyTexture(_ground);
+        _ground = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        _groundW = w;
+        _groundH = h;
+        _groundHash = 0;
+    }
+    if (!_ground) return;
+    if (hash != _groundHash && SDL_SetRenderTarget(_renderer, _ground) == 0) {
+        ClearTo(clear);
+        DrawCommands(list, 0, groundCommands);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        _groundHash = hash;
+        ++_groundRedraws;
+    }
+    if (_groundHash == hash) {
+        SDL_SetTextureBlendMode(_ground, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _ground, nullptr, nullptr);
+        from = groundCommands;
+    }
 }
 
 void SdlRenderer::Render(const DrawList& list, const Color& clear) {
     ++_frame;
+    _skipped = false;
+    _drewDirect = BeginDirect();
+    if (_skipUnchanged) {
+        // The output's size is part of the picture: a resized window draws afresh.
+        uint64_t hash = ListHash(list, clear, list.commands().size(), list.vertices().size(), list.indices().size());
+        hash ^= (static_cast<uint64_t>(width()) << 40) ^ (static_cast<uint64_t>(height()) << 20);
+        hash |= 1u;
+        if (hash == _frameHash) {
+            _skipped = true;
+            ++_framesSkipped;
+            return;
+        }
+        _frameHash = hash;
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     float outH = static_cast<float>(height());
     const auto& src = list.vertices();
-    std::vector<SDL_Vertex> verts(src.size());
+    _verts.resize(src.size());
     for (size_t i = 0; i < src.size(); ++i) {
         const DrawVertex& v = src[i];
-        verts[i].position = SDL_FPoint{v.position.x, outH - v.position.y};
-        verts[i].color = SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
-        verts[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        _verts[i].position = SDL_FPoint{v.position.x, outH - v.position.y};
+        _verts[i].color = SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+        _verts[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
     }
-    auto clearTo = [&] {
-        SDL_SetRenderDrawColor(_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-        SDL_RenderClear(_renderer);
-    };
     size_t from = 0;
-    if (_groundCacheOn && list.groundCommandCount() > 0) {
-        // The board rarely changes between frames: keep it drawn in a texture and copy it.
-        int w = width(), h = height();
-        if (!_ground || _groundW != w || _groundH != h) {
-            if (_ground) SDL_DestroyTexture(_ground);
-            _ground = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            _groundW = w;
-            _groundH = h;
-            _groundHash = 0;
-        }
-        uint64_t hash = GroundHash(list, clear);
-        if (_ground && (hash != _groundHash || _groundHash == 0) && SDL_SetRenderTarget(_renderer, _ground) == 0) {
-            clearTo();
-            DrawCommands(list, verts, 0, list.groundCommandCount());
-            SDL_SetRenderTarget(_renderer, nullptr);
-            _groundHash = hash;
-            ++_groundRedraws;
-        }
-        if (_ground && _groundHash == hash) {
-            SDL_SetTextureBlendMode(_ground, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(_renderer, _ground, nullptr, nullptr);
-            from = list.groundCommandCount();
-        }
-    }
-    if (from == 0) clearTo();
-    DrawCommands(list, verts, from, list.commands().size());
+    if (_groundCacheOn && list.groundCommandCount() > 0) RenderGround(list, clear, from);
+    if (from == 0) ClearTo(clear);
+    DrawCommands(list, from, list.commands().size());
+    FlushSdl();
     SDL_RenderSetClipRect(_renderer, nullptr);
     TrimTextCache();
 }
 
-void SdlRenderer::DrawCommands(const DrawList& list, const std::vector<SDL_Vertex>& verts, size_t from, size_t to) {
+void SdlRenderer::DrawCommands(const DrawList& list, size_t from, size_t to) {
     const auto& idx = list.indices();
     bool clipOn = false;
     for (size_t i = from; i < to; ++i) {
         const DrawList::Command& c = list.commands()[i];
+        if (c.kind == DrawList::Command::Kind::Triangles && c.indexCount == 0) continue;
+        if (_drewDirect) {
+            PixelBox clip = ClipBox(c.clipped, c.clip);
+            bool done = true;
+            if (c.kind == DrawList::Command::Kind::Text || c.rects || !c.sprite) FlushSdl();  // keep SDL's queue in order
+            if (c.kind == DrawList::Command::Kind::Text) DrawText(list.texts()[static_cast<size_t>(c.text)], &clip);
+            else if (c.rects) DrawRects(c, idx, nullptr, &clip);
+            else done = !c.sprite && DrawTrianglesDirect(c, idx, clip);
+            if (done) continue;
+        }
         if (c.clipped || clipOn) SetClip(c.clipped, c.clip);
         clipOn = c.clipped;
+        _sdlPending = true;
         if (c.kind == DrawList::Command::Kind::Text) {
-            DrawText(list.texts()[static_cast<size_t>(c.text)]);
+            DrawText(list.texts()[static_cast<size_t>(c.text)], nullptr);
             continue;
         }
-        if (c.indexCount == 0) continue;
         SDL_Texture* tex = c.sprite ? SpriteTexture(c.sprite) : nullptr;
         if (c.rects) {
-            DrawRects(c, verts, idx, tex);
+            DrawRects(c, idx, tex, nullptr);
             continue;
         }
         // Blending costs the software rasteriser a scratch surface per triangle; skip it when
@@ -365,13 +556,14 @@ void SdlRenderer::DrawCommands(const DrawList& list, const std::vector<SDL_Verte
         }
         _scratchIdx.resize(c.indexCount);
         for (uint32_t k = 0; k < c.indexCount; ++k) _scratchIdx[k] = idx[c.firstIndex + k] - lo;
-        SDL_RenderGeometry(_renderer, tex, verts.data() + lo, hi - lo + 1, _scratchIdx.data(), static_cast<int>(c.indexCount));
+        SDL_RenderGeometry(_renderer, tex, _verts.data() + lo, hi - lo + 1, _scratchIdx.data(), static_cast<int>(c.indexCount));
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
     if (clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 void SdlRenderer::Present() {
+    if (_skipped) return;  // the window still shows this very picture
     if (!_surface) SDL_RenderPresent(_renderer);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/RichText.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -22,6 +23,9 @@ namespace engine {
 /// SDL_ttf (DejaVu Sans and Sans Bold) through a cache of rendered strings. Fonts are opened
 /// at a few fixed sizes and scaled to the size asked for, so growing texts do not fill the
 /// cache. Sprite textures are made on first use and kept.
+/// With the software renderer (offscreen or a window's own pixels) flat shapes, rectangles,
+/// images and texts are drawn straight into the pixels by SoftwareRaster, several times faster
+/// than SDL's software paths; only textured free-form triangles still go through SDL.
 class SdlRenderer : public Renderer, public FontMetrics {
 public:
     static constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -49,31 +53,61 @@ public:
     void SetGroundCache(bool on) { _groundCacheOn = on; }
     /// Times the ground layer was drawn afresh.
     int groundRedraws() const { return _groundRedraws; }
+    /// Draw into the software renderer's pixels ourselves (on by default; off draws everything
+    /// through SDL, as a hardware renderer does).
+    void SetDirectDrawing(bool on) { _directOn = on; }
+    /// The last frame was drawn straight into the pixels.
+    bool drewDirectly() const { return _drewDirect; }
+    /// Leave the picture as it is when a frame's list is the same as the last one's (windows:
+    /// the menu and a paused board then cost almost nothing). Off by default.
+    void SetSkipUnchangedFrames(bool on) { _skipUnchanged = on; }
+    /// Draw the next frame in full even if it did not change (the window was uncovered).
+    void Invalidate() { _frameHash = 0; }
+    /// Frames left as they were.
+    int framesSkipped() const { return _framesSkipped; }
 
     float TextWidth(const std::string& utf8, float pixelSize, bool bold) override;
     float LineHeight(float pixelSize, bool bold) override;
 
 private:
-    SdlRenderer(SDL_Renderer* r, SDL_Surface* surface);
+    SdlRenderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window);
     SDL_Texture* SpriteTexture(const Sprite* s);
     TTF_Font* Font(int size, bool bold);
     int Bucket(float pixelSize) const;
+    const SoftImage* SpriteImage(const Sprite* s);
     struct CachedText {
         SDL_Texture* texture = nullptr;
+        SoftImage soft;
         int w = 0, h = 0;
         long lastUsed = 0;
     };
     CachedText* TextTexture(const std::string& text, int size, bool bold);
-    void DrawText(const TextBlock& block);
+    void DrawText(const TextBlock& block, const PixelBox* clip);
     void SetClip(bool clipped, const struct Rect& r);
-    void DrawRects(const DrawList::Command& c, const std::vector<::SDL_Vertex>& verts, const std::vector<int>& idx,
-                   SDL_Texture* tex);
+    PixelBox ClipBox(bool clipped, const struct Rect& r) const;
+    void DrawRects(const DrawList::Command& c, const std::vector<int>& idx, SDL_Texture* tex, const PixelBox* clip);
+    bool DrawTrianglesDirect(const DrawList::Command& c, const std::vector<int>& idx, const PixelBox& clip);
     void TrimTextCache();
-    void DrawCommands(const DrawList& list, const std::vector<::SDL_Vertex>& verts, size_t from, size_t to);
-    uint64_t GroundHash(const DrawList& list, const Color& clear) const;
+    void DrawCommands(const DrawList& list, size_t from, size_t to);
+    bool BeginDirect();
+    void FlushSdl();
+    void ClearTo(const Color& clear);
+    void RenderGround(const DrawList& list, const Color& clear, size_t& from);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
+    SDL_Window* _window = nullptr;
+    bool _software = false;
+    bool _directOn = true, _drewDirect = false;
+    PixelView _view;  // this frame's pixels when drawing directly
+    SDL_Surface* _target = nullptr;
+    bool _sdlPending = false;
+    std::vector<::SDL_Vertex> _verts;
+    std::unordered_map<uint64_t, SoftImage> _softSprites;
+    std::vector<uint32_t> _groundPixels;
+    bool _skipUnchanged = false, _skipped = false;
+    uint64_t _frameHash = 0;
+    int _framesSkipped = 0;
     bool _fontsOk = false;
     long _frame = 0;
     std::unordered_map<uint64_t, SDL_Texture*> _spriteTextures;

@@ -1,0 +1,167 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRaster.h"
+#include "engine/render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+struct Canvas {
+    Canvas(int w, int h, uint32_t fill) : px(static_cast<size_t>(w * h), fill), view{px.data(), w, h, w} {}
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y * view.stride + x)]; }
+    std::vector<uint32_t> px;
+    PixelView view;
+};
+
+constexpr PixelBox kAll{0, 0, 1 << 20, 1 << 20};
+
+int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xffu); }
+
+TEST(SoftwareRasterTest, TrianglesSharingAnEdgeCoverEachPixelOnce) {
+    // Half-transparent white over black: a pixel drawn twice would come out brighter.
+    Canvas c(40, 40, 0xff000000u);
+    const float ax[3] = {3.3f, 36.7f, 35.2f}, ay[3] = {2.6f, 5.1f, 37.9f};
+    const float bx[3] = {3.3f, 35.2f, 4.1f}, by[3] = {2.6f, 37.9f, 33.4f};
+    SoftwareRaster::FillTriangle(c.view, kAll, ax, ay, 0x80ffffffu);
+    SoftwareRaster::FillTriangle(c.view, kAll, bx, by, 0x80ffffffu);
+    int covered = 0;
+    for (uint32_t p : c.px) {
+        ASSERT_TRUE(p == 0xff000000u || p == 0xff808080u) << std::hex << p;
+        covered += p != 0xff000000u;
+    }
+    // The quad's area, give or take its outline.
+    EXPECT_NEAR(covered, 1000, 60);
+    EXPECT_EQ(c.At(20, 20), 0xff808080u);
+    EXPECT_EQ(c.At(1, 1), 0xff000000u);
+}
+
+TEST(SoftwareRasterTest, RectanglesBlendSourceOverAndStayInTheClip) {
+    Canvas c(10, 10, 0xff204060u);
+    SoftwareRaster::FillRect(c.view, PixelBox{0, 0, 5, 10}, 2.f, 2.f, 8.f, 8.f, 0x80ffffffu);
+    uint32_t p = c.At(3, 3);
+    // 50 % white over (32, 64, 96): halfway to 255, alpha stays full.
+    EXPECT_EQ(Channel(p, 24), 255);
+    EXPECT_NEAR(Channel(p, 16), (32 + 255) / 2, 1);
+    EXPECT_NEAR(Channel(p, 8), (64 + 255) / 2, 1);
+    EXPECT_NEAR(Channel(p, 0), (96 + 255) / 2, 1);
+    EXPECT_EQ(c.At(6, 3), 0xff204060u) << "outside the clip";
+    EXPECT_EQ(c.At(1, 3), 0xff204060u) << "outside the rectangle";
+    SoftwareRaster::FillRect(c.view, kAll, -5.f, -5.f, 50.f, 50.f, 0xff112233u);  // off the edges: clipped, no overrun
+    EXPECT_EQ(c.At(9, 9), 0xff112233u);
+    SoftwareRaster::FillRect(c.view, kAll, 0.f, 0.f, 10.f, 10.f, 0x00ffffffu);
+    EXPECT_EQ(c.At(5, 5), 0xff112233u) << "clear colour draws nothing";
+}
+
+// A 2 x 2 image: red, green / blue, white (straight alpha, the second texel half transparent).
+SoftImage Checker() {
+    const uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 255};
+    return SoftImage::FromRGBA(rgba, 2, 2, 8);
+}
+
+TEST(SoftwareRasterTest, ImagesCopyTexelForTexelModulatedAndFlipped) {
+    SoftImage img = Checker();
+    EXPECT_EQ(img.pixels[1], 0x80008000u) << "stored premultiplied";
+    Canvas c(4, 4, 0xff000000u);
+    SoftwareRaster::DrawImage(c.view, kAll, img, 0, 0, 2, 2, 1.f, 1.f, 3.f, 3.f, 0xffffffffu);
+    EXPECT_EQ(c.At(1, 1), 0xffff0000u);
+    EXPECT_EQ(c.At(2, 1), 0xff008000u);
+    EXPECT_EQ(c.At(1, 2), 0xff0000ffu);
+    EXPECT_EQ(c.At(0, 0), 0xff000000u);
+    // Tinted half-transparent red: white turns red at half strength, flipped both ways.
+    Canvas d(2, 2, 0xff000000u);
+    SoftwareRaster::DrawImage(d.view, kAll, img, 0, 0, 2, 2, 0.f, 0.f, 2.f, 2.f, 0x80ff0000u, true, true);
+    EXPECT_EQ(d.At(0, 0), 0xff800000u) << "white texel, now top left";
+    EXPECT_EQ(d.At(1, 0), 0xff000000u) << "blue times red is black";
+}
+
+TEST(SoftwareRasterTest, MagnifiedImagesFilterWithinTheirRegion) {
+    // A region of one column (the left one) stretched wide never picks up the right column.
+    SoftImage img = Checker();
+    Canvas c(16, 16, 0xff000000u);
+    SoftwareRaster::DrawImage(c.view, kAll, img, 0, 0, 1, 2, 0.f, 0.f, 16.f, 16.f, 0xffffffffu);
+    for (int x = 0; x < 16; ++x) {
+        EXPECT_EQ(c.At(x, 0), 0xffff0000u) << x;
+        EXPECT_EQ(c.At(x, 15), 0xff0000ffu) << x;
+        EXPECT_EQ(Channel(c.At(x, 8), 8), 0) << "no green from the other column";
+    }
+    // Between the two rows the colour runs smoothly from red to blue.
+    int lastRed = 256;
+    for (int y = 0; y < 16; ++y) {
+        int red = Channel(c.At(7, y), 16);
+        EXPECT_LE(red, lastRed);
+        EXPECT_EQ(c.At(0, y), c.At(15, y)) << "one colour along the row";
+        lastRed = red;
+    }
+    EXPECT_GT(Channel(c.At(7, 8), 16), 60);
+    EXPECT_GT(Channel(c.At(7, 8), 0), 60);
+}
+
+// The same frame drawn by our own pixel paths and by SDL's must look the same.
+class SdlDirectTest : public ::testing::Test {
+protected:
+    static DrawList Frame(float shift) {
+        DrawList list;
+        Vector2 q[4] = {{40.f, 30.f}, {120.f, 34.f}, {110.f, 90.f}, {50.f, 80.f}};
+        list.AddQuad(nullptr, q, Color::FromBytes(200, 208, 196));
+        list.MarkGroundEnd();
+        list.AddConvex({{150.f + shift, 20.f}, {190.f + shift, 30.f}, {200.f + shift, 70.f}, {160.f + shift, 90.f}},
+                       Color(0.2f, 0.5f, 0.9f, 0.6f));
+        ImageBuffer img(16, 16);
+        img.FillCircle(8, 8, 7, Color::White());
+        static SpritePtr disc = MakeSprite("disc", std::move(img));
+        list.AddRect(disc.get(), Rect(20.f, 100.f, 48.f, 48.f), Color(1.f, 0.8f, 0.2f, 0.9f));
+        list.AddRect(nullptr, Rect(100.f, 110.f, 60.f, 20.f), Color(0.f, 0.f, 0.f, 0.5f));
+        return list;
+    }
+    static double MeanDifference(SDL_Surface* a, SDL_Surface* b) {
+        double sum = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) {
+                uint32_t p = static_cast<uint32_t*>(a->pixels)[y * a->pitch / 4 + x];
+                uint32_t q = static_cast<uint32_t*>(b->pixels)[y * b->pitch / 4 + x];
+                for (int s = 0; s < 24; s += 8) sum += std::abs(Channel(p, s) - Channel(q, s));
+            }
+        return sum / (a->w * a->h * 3.0);
+    }
+};
+
+TEST_F(SdlDirectTest, OwnPixelPathsMatchSdl) {
+    auto direct = SdlRenderer::CreateSoftware(240, 160), sdl = SdlRenderer::CreateSoftware(240, 160);
+    ASSERT_TRUE(direct && sdl);
+    sdl->SetDirectDrawing(false);
+    DrawList list = Frame(0.f);
+    direct->Render(list, Color::FromBytes(38, 44, 56));
+    sdl->Render(list, Color::FromBytes(38, 44, 56));
+    EXPECT_TRUE(direct->drewDirectly());
+    EXPECT_FALSE(sdl->drewDirectly());
+    // Edges may fall a pixel apart; the shapes and colours agree.
+    EXPECT_LT(MeanDifference(direct->surface(), sdl->surface()), 1.5);
+}
+
+TEST_F(SdlDirectTest, KeptGroundAndSkippedFramesShowTheSamePicture) {
+    auto kept = SdlRenderer::CreateSoftware(240, 160), fresh = SdlRenderer::CreateSoftware(240, 160);
+    ASSERT_TRUE(kept && fresh);
+    fresh->SetGroundCache(false);
+    kept->SetSkipUnchangedFrames(true);
+    const Color clear = Color::FromBytes(38, 44, 56);
+    for (float shift : {0.f, 0.f, 12.f}) {
+        DrawList list = Frame(shift);
+        kept->Render(list, clear);
+        kept->Present();
+        fresh->Render(list, clear);
+        EXPECT_EQ(MeanDifference(kept->surface(), fresh->surface()), 0.0) << "shift " << shift;
+    }
+    EXPECT_EQ(kept->framesSkipped(), 1) << "only the repeated frame";
+    EXPECT_EQ(kept->groundRedraws(), 1) << "the ground never changed";
+    kept->Invalidate();
+    kept->Render(Frame(12.f), clear);
+    EXPECT_EQ(kept->framesSkipped(), 1) << "an invalidated window draws again";
+}
+
+}  // namespace
