@@ -178,6 +178,29 @@ const SoftImage* SdlRenderer::SpriteImage(const Sprite* s) {
     return &it->second;
 }
 
+// A large opaque image drawn magnified (the match backdrop) is filtered and tinted once at the
+// size it is drawn at; redrawing the ground then copies its rows instead of filtering a
+// screenful of texels again.
+const SoftImage* SdlRenderer::ScaledImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip,
+                                          uint32_t tint) {
+    constexpr size_t kKept = 4;
+    const ScaledKey key{s->id, sx, sy, sw, sh, w, h, flip, tint};
+    for (auto& [k, scaled] : _scaled)
+        if (k == key) return &scaled;
+    if (_scaled.size() >= kKept) _scaled.erase(_scaled.begin());
+    SoftImage scaled;
+    scaled.width = w;
+    scaled.height = h;
+    scaled.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
+    PixelView view{scaled.pixels.data(), w, h, w};
+    // Over a clear image the blend leaves the filtered, tinted texels themselves.
+    SoftwareRaster::DrawImage(view, PixelBox{0, 0, w, h}, img, sx, sy, sw, sh, 0.f, 0.f, static_cast<float>(w), static_cast<float>(h),
+                              tint, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+    scaled.opaque = true;
+    _scaled.emplace_back(key, std::move(scaled));
+    return &_scaled.back().second;
+}
+
 int SdlRenderer::Bucket(float px) const {
     for (int b : kBuckets)
         if (static_cast<float>(b) >= px) return b;
@@ -364,6 +387,13 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& 
                      static_cast<int>(std::lround((ub - ua) * tw)), static_cast<int>(std::lround((vb - va) * th))};
         if (src.w <= 0 || src.h <= 0) continue;
         if (clip) {
+            constexpr float kLargeArea = 256.f * 256.f;
+            const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+            if (img->opaque && col.a == 255 && dst.w * dst.h >= kLargeArea && (w > src.w || h > src.h)) {
+                const SoftImage* scaled = ScaledImage(c.sprite, *img, src.x, src.y, src.w, src.h, w, h, flip, Argb(col));
+                SoftwareRaster::DrawImage(_view, *clip, *scaled, 0, 0, w, h, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 0xffffffffu);
+                continue;
+            }
             SoftwareRaster::DrawImage(_view, *clip, *img, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.x + dst.w,
                                       dst.y + dst.h, Argb(col), flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
             continue;

@@ -75,6 +75,7 @@ private:
     TTF_Font* Font(int size, bool bold);
     int Bucket(float pixelSize) const;
     const SoftImage* SpriteImage(const Sprite* s);
+    const SoftImage* ScaledImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip, uint32_t tint);
     struct CachedText {
         SDL_Texture* texture = nullptr;
         SoftImage soft;
@@ -104,6 +105,13 @@ private:
     bool _sdlPending = false;
     std::vector<::SDL_Vertex> _verts;
     std::unordered_map<uint64_t, SoftImage> _softSprites;
+    struct ScaledKey {
+        uint64_t sprite;
+        int sx, sy, sw, sh, w, h, flip;
+        uint32_t tint;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    std::vector<std::pair<ScaledKey, SoftImage>> _scaled;  // a few screen-sized opaque images, newest last
     std::vector<uint32_t> _groundPixels;
     bool _skipUnchanged = false, _skipped = false;
     uint64_t _frameHash = 0;

@@ -40,6 +40,10 @@ inline uint32_t Over(uint32_t dst, uint32_t src) {
     return src + (rb | (ag << 8));
 }
 
+bool AllOpaque(const std::vector<uint32_t>& pixels) {
+    return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255u; });
+}
+
 // Two packed pixels mixed with weight f of b, f in 0..256.
 inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
     uint32_t g = 256u - f;
@@ -111,6 +115,7 @@ SoftImage SoftImage::FromRGBA(const uint8_t* rgba, int width, int height, int pi
         for (int x = 0; x < img.width; ++x, p += 4)
             out[x] = Premultiply((uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
     }
+    img.opaque = AllOpaque(img.pixels);
     return img;
 }
 
@@ -129,6 +134,7 @@ SoftImage SoftImage::FromARGB(const uint32_t* argb, int width, int height, int p
             out[x] = Premultiply(v);
         }
     }
+    img.opaque = AllOpaque(img.pixels);
     return img;
 }
 
@@ -217,6 +223,10 @@ void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int s
         const uint32_t* r1 = iv + 1 < sy + sh ? r0 + img.width : r0;
         if (exact) {
             const uint32_t* src = r0 + (uStart >> 16);
+            if (img.opaque && mod.identity) {
+                std::memcpy(row + b.x0, src, static_cast<size_t>(b.x1 - b.x0) * sizeof(uint32_t));
+                continue;
+            }
             for (int x = b.x0; x < b.x1; ++x, ++src)
                 if (*src) row[x] = Over(row[x], mod(*src));
             continue;

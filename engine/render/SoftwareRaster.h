@@ -22,6 +22,7 @@ struct PixelBox {
 struct SoftImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
+    bool opaque = false;  // every texel has full alpha: drawn untinted, rows copy as they are
     /// From straight-alpha bytes in R, G, B, A order (ImageBuffer's layout).
     static SoftImage FromRGBA(const uint8_t* rgba, int width, int height, int pitchBytes);
     /// From straight-alpha 0xAARRGGBB words (what SDL_ttf renders).

@@ -165,3 +165,37 @@ TEST_F(SdlDirectTest, KeptGroundAndSkippedFramesShowTheSamePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A large opaque picture drawn magnified (the match backdrop) goes out from a copy scaled once;
+// it must show exactly what filtering it in place shows, on the first frame and the next.
+TEST_F(SdlDirectTest, ALargeMagnifiedPictureDrawsAsIfFilteredInPlace) {
+    ImageBuffer img(64, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) img.SetPixel(x, y, Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 6), 90));
+    static SpritePtr picture = MakeSprite("picture", std::move(img));
+    const SoftImage source = SoftImage::FromRGBA(picture->image.pixels().data(), 64, 40, 64 * 4);
+    ASSERT_TRUE(source.opaque);
+    const Color tint(0.8f, 0.8f, 0.84f, 1.f);
+    auto renderer = SdlRenderer::CreateSoftware(400, 240);
+    ASSERT_TRUE(renderer);
+    renderer->SetGroundCache(false);
+    DrawList list;
+    list.AddRect(picture.get(), Rect(10.f, 0.f, 380.f, 230.f), tint);
+    const uint32_t clear = 0xff101820u;
+    Canvas expected(400, 240, clear);
+    SoftwareRaster::DrawImage(expected.view, kAll, source, 0, 0, 64, 40, 10.f, 10.f, 390.f, 240.f,
+                              0xff000000u | (204u << 16) | (204u << 8) | 214u);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->Render(list, Color::FromBytes(0x10, 0x18, 0x20));
+        SDL_Surface* s = renderer->surface();
+        int differing = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 400; ++x)
+                if ((static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffffu) != (expected.At(x, y) & 0xffffffu)) ++differing;
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
+}  // namespace
