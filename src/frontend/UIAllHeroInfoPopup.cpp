@@ -69,6 +69,7 @@ UIAllHeroInfoPopup* UIAllHeroInfoPopup::Build(engine::Transform* canvas, std::sh
     popup->m_textArmor = UiBuilder::StatRow(right, "Armor", "Armor", -174.f);
 
     GameObject* list = UiBuilder::Box("HeroList", panel, {0.5f, 0.f}, {0.f, 95.f}, {1180.f, 170.f});
+    list->AddComponent<engine::RectMask2D>();  // the carousel runs wider than the panel
     auto* view = list->AddComponent<engine::CarouselView>();
     view->SetCellConsolePrefix("heroes.hero.");
     view->SetCellInterval(0.13f);

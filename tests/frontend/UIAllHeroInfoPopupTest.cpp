@@ -252,4 +252,30 @@ TEST_F(HeroListPopupTest, ModelIsDrawnInThePanelOverItsBackgroundOnlyWhileOpen) 
     EXPECT_EQ(TextsIn(list, HeroTemplates::ClassGlyph(first->Class()), panelRect), 0);
 }
 
+// The carousel runs wider than the panel; cells beyond the list's box must not spill over it.
+TEST_F(HeroListPopupTest, CellsAreClippedToTheListBox) {
+    OpenList();
+    Seconds(popup->m_duration + 0.1f);
+    engine::Transform* panelT = popup->m_posModel->transform()->parent();
+    const engine::Rect cells = panelT->Find("HeroList")->gameObject()->rectTransform()->WorldRect();
+    engine::DrawList list;
+    engine::SceneRenderer::Build(list, engine::Camera::main());
+    int names = 0, clipped = 0;
+    for (const auto& c : list.commands()) {
+        if (c.kind != engine::DrawList::Command::Kind::Text) continue;
+        const engine::TextBlock& block = list.texts()[static_cast<size_t>(c.text)];
+        // At the list's height: the selected hero's title above is not a cell.
+        if (block.box.center().y < cells.yMin() || block.box.center().y > cells.yMax()) continue;
+        for (const engine::TextRun& run : block.runs) {
+            const bool aName = std::any_of(popup->m_configs.begin(), popup->m_configs.end(),
+                                           [&](const HeroConfig* h) { return h->HeroName() == run.text; });
+            if (!aName) continue;
+            ++names;
+            if (c.clipped && Inside(c.clip, cells)) ++clipped;
+        }
+    }
+    EXPECT_GT(names, 3) << "the list shows several cells";
+    EXPECT_EQ(clipped, names) << "every cell's name is clipped to the list";
+}
+
 }  // namespace
