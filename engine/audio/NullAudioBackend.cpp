@@ -1,14 +1,7 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include <cmath>
-
-#include "engine/core/Time.h"
 
 namespace engine {
-
-namespace {
-double Now() { return static_cast<double>(Time::unscaledTime()); }
-}  // namespace
 
 int NullAudioBackend::CreateVoice() {
     int id = _next++;
@@ -20,13 +13,7 @@ void NullAudioBackend::DestroyVoice(int voice) { _voices.erase(voice); }
 
 void NullAudioBackend::Play(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
     auto it = _voices.find(voice);
-    if (it == _voices.end()) return;
-    Voice& v = it->second;
-    v.clip = clip;
-    v.loop = loop;
-    v.volume = volume;
-    v.playing = clip != nullptr;
-    v.start = Now();
+    if (it != _voices.end()) it->second.Begin(clip, loop, volume);
 }
 
 void NullAudioBackend::PlayOneShot(int voice, const std::shared_ptr<AudioClip>& clip, float volume) {
@@ -35,7 +22,7 @@ void NullAudioBackend::PlayOneShot(int voice, const std::shared_ptr<AudioClip>& 
     (void)volume;
     auto& shots = it->second.oneShots;
     std::erase_if(shots, [](auto& s) { return !Sounding(s.first, s.second, false); });
-    shots.emplace_back(clip, Now());
+    shots.emplace_back(clip, AudioVoice::Now());
 }
 
 void NullAudioBackend::Stop(int voice) {
@@ -53,17 +40,14 @@ void NullAudioBackend::SetLoop(int voice, bool loop) {
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
     Voice& v = it->second;
-    if (v.loop && !loop && v.playing && v.clip && v.clip->length() > 0) {
-        // The pass under way finishes; keep its start so the remaining time is right.
-        double len = v.clip->length();
-        v.start += std::floor((Now() - v.start) / len) * len;
-    }
+    // The pass under way finishes; keep its start so the remaining time is right.
+    if (v.loop && !loop && v.playing) v.KeepCurrentPass();
     v.loop = loop;
 }
 
 bool NullAudioBackend::Sounding(const std::shared_ptr<AudioClip>& clip, double start, bool loop) {
     if (!clip) return false;
-    return loop || Now() - start < static_cast<double>(clip->length());
+    return loop || AudioVoice::Now() - start < static_cast<double>(clip->length());
 }
 
 const NullAudioBackend::Voice* NullAudioBackend::Find(int voice) const {
@@ -80,10 +64,8 @@ bool NullAudioBackend::IsPlaying(int voice) const {
 
 float NullAudioBackend::Time(int voice) const {
     const Voice* v = Find(voice);
-    if (!v || !v->playing || !v->clip || !Sounding(v->clip, v->start, v->loop)) return 0.f;
-    double len = v->clip->length();
-    double t = Now() - v->start;
-    return static_cast<float>(len > 0 ? std::fmod(t, len) : 0.0);
+    if (!v || !v->playing || !Sounding(v->clip, v->start, v->loop)) return 0.f;
+    return static_cast<float>(v->Into());
 }
 
 float NullAudioBackend::Volume(int voice) const {

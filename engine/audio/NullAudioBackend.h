@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioVoice.h"
 
 namespace engine {
 
@@ -28,12 +29,7 @@ public:
     int OneShotsPlaying(int voice) const;
 
 private:
-    struct Voice {
-        std::shared_ptr<AudioClip> clip;
-        bool playing = false;
-        bool loop = false;
-        float volume = 1.f;
-        double start = 0;
+    struct Voice : AudioVoice {
         std::vector<std::pair<std::shared_ptr<AudioClip>, double>> oneShots;
     };
     static bool Sounding(const std::shared_ptr<AudioClip>& clip, double start, bool loop);

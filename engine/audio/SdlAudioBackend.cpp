@@ -8,12 +8,10 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
-double Now() { return static_cast<double>(Time::unscaledTime()); }
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -108,13 +106,8 @@ void SdlAudioBackend::StartChannel(Voice& v) {
 void SdlAudioBackend::Play(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
-    Voice& v = it->second;
-    v.clip = clip;
-    v.loop = loop;
-    v.volume = volume;
-    v.playing = clip != nullptr;
-    v.start = Now();
-    StartChannel(v);
+    it->second.Begin(clip, loop, volume);
+    StartChannel(it->second);
 }
 
 void SdlAudioBackend::PlayOneShot(int voice, const std::shared_ptr<AudioClip>& clip, float volume) {
@@ -152,10 +145,8 @@ void SdlAudioBackend::SetLoop(int voice, bool loop) {
     Voice& v = it->second;
     if (v.loop && !loop && v.playing && _open && v.channel >= 0 && v.clip && Mix_Playing(v.channel)) {
         // The mixer cannot stop repeating a running chunk; let it run out the current pass.
-        double len = v.clip->length();
-        double into = std::fmod(Now() - v.start, len);
-        Mix_ExpireChannel(v.channel, static_cast<int>((len - into) * 1000.0));
-        v.start += std::floor((Now() - v.start) / len) * len;
+        Mix_ExpireChannel(v.channel, static_cast<int>((v.clip->length() - v.Into()) * 1000.0));
+        v.KeepCurrentPass();
     }
     v.loop = loop;
 }
@@ -172,9 +163,8 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
 
 float SdlAudioBackend::Time(int voice) const {
     auto it = _voices.find(voice);
-    if (it == _voices.end() || !IsPlaying(voice) || !it->second.clip) return 0.f;
-    double len = it->second.clip->length();
-    return len > 0 ? static_cast<float>(std::fmod(Now() - it->second.start, len)) : 0.f;
+    if (it == _voices.end() || !IsPlaying(voice)) return 0.f;
+    return static_cast<float>(it->second.Into());
 }
 
 void SdlAudioBackend::SetMasterVolume(float volume) {
@@ -187,7 +177,7 @@ void SdlAudioBackend::Update() {
         std::erase_if(v.oneShotChannels, [](int ch) { return !Mix_Playing(ch); });
         // Looping was switched on after the clip started once: start the next pass ourselves.
         if (v.playing && v.loop && v.channel >= 0 && !Mix_Playing(v.channel)) {
-            v.start = Now();
+            v.start = AudioVoice::Now();
             StartChannel(v);
         }
     }

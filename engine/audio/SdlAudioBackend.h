@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioVoice.h"
 
 struct Mix_Chunk;
 
@@ -33,13 +34,8 @@ public:
 private:
     static constexpr int kVoiceChannels = 32;
     static constexpr int kOneShotChannels = 32;
-    struct Voice {
+    struct Voice : AudioVoice {
         int channel = -1;
-        std::shared_ptr<AudioClip> clip;
-        bool loop = false;
-        bool playing = false;
-        float volume = 1.f;
-        double start = 0;
         std::vector<int> oneShotChannels;
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
