@@ -1,6 +1,5 @@
 #include "engine/audio/NullAudioBackend.h"
 
-
 namespace engine {
 
 int NullAudioBackend::CreateVoice() {
