@@ -21,6 +21,7 @@
 #include "scenes/ShopLayout.h"
 #include "scenes/MatchHud.h"
 #include "presentation/BackgroundScaler.h"
+#include "presentation/BoardCameraFraming.h"
 #include "ui/UITopHud.h"
 
 namespace {
@@ -72,8 +73,15 @@ void MainGameScene::Build() {
     cameraGo->transform()->SetPosition(kCameraPosition);
     cameraGo->transform()->SetEulerAngles({45.f, 0.f, 0.f});
     auto* camera = cameraGo->AddComponent<engine::Camera>();
-    // Frame the whole board, the bench row in front of it and the crystal beside it in 16:9.
+    // Frame the whole board, the bench row in front of it and the crystal beside it, now and
+    // whenever the window changes shape.
     camera->FrameBoard(kCells, kEdgeDistance, kBenchPosition.z, kCrystalPosition);
+    auto* framing = cameraGo->AddComponent<BoardCameraFraming>();
+    framing->_camera = camera;
+    framing->m_cells = kCells;
+    framing->m_edge = kEdgeDistance;
+    framing->m_benchZ = kBenchPosition.z;
+    framing->m_crystal = kCrystalPosition;
     BuildBackground(camera);
     // The in-match hero list shows the same portraits as the library.
     if (content.heroFactory) FrontendArt::EnsureHeroIcons(*content.heroFactory);
