@@ -8,7 +8,7 @@
 #include "match/BattleManager.h"
 #include "scenes/MainGameScene.h"
 #include "ui/InfoHeroBattleUI.h"
-#include "ui/UIActiveClassSpecsInfo.h"
+#include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIExitPopup.h"
 #include "ui/UIInterface.h"
 #include "ui/UILevelCompletedPopup.h"
@@ -56,7 +56,7 @@ void DumpHud(Json& d) {
     popups["levelInfo"] = Shows(&UIMainInfo::IsShowing);
     // Both hero screens: a tapped hero's card and the list of every hero.
     popups["heroInfo"] = Shows(&InfoHeroBattleUI::IsShow) || Shows(&UIAllHeroInfoPopup::IsShowing);
-    popups["traits"] = Shows(&UIActiveClassSpecsInfo::IsShowing);
+    popups["traits"] = Shows(&UIActiveClassSpeciesInfo::IsShowing);
     popups["exit"] = Shows(&UIExitPopup::IsShowing);
     popups["tutorial"] = Shows(&UITutorialPopup::IsShowing);
     popups["result"] = Shows(&UIResultPopup::IsShowing);

@@ -50,7 +50,7 @@ Json UnitJson(Hero* hero) {
 // Different hero types per species and class on the player's board, in order of first appearance.
 Json TraitsJson(const BattleManager& battle) {
     Json species = Json::object();
-    for (const SpecissHeroInfo& info : battle.SpeciessHero()) species[std::string(ToString(info.Type()))] = info.Count();
+    for (const SpeciesHeroInfo& info : battle.SpeciessHero()) species[std::string(ToString(info.Type()))] = info.Count();
     Json classes = Json::object();
     for (const ClassHeroInfo& info : battle.ClassHeros()) classes[std::string(ToString(info.Type()))] = info.Count();
     return Json{{"species", species}, {"classes", classes}};

@@ -278,7 +278,7 @@ void BattleManager::OnCheckClassHero(const std::vector<Hero*>& list) {
 
 void BattleManager::OnCheckSpecies(const std::vector<Hero*>& list) {
     _speciessHero = TraitCounter::CountSpecies(list);
-    for (const SpecissHeroInfo& info : _speciessHero) SpeciesHelper::CheckData(info);
+    for (const SpeciesHeroInfo& info : _speciessHero) SpeciesHelper::CheckData(info);
     SpeciesHelper::OnShowUI();
 }
 
@@ -299,5 +299,5 @@ void BattleManager::OnCheckClassEnemy(const std::vector<Hero*>& list) {
 
 void BattleManager::OnCheckSpeciesEnemy(const std::vector<Hero*>& list) {
     _speciessEnemy = TraitCounter::CountSpecies(list);
-    for (const SpecissHeroInfo& info : _speciessEnemy) SpeciesHelper::CheckDataEnemy(info);
+    for (const SpeciesHeroInfo& info : _speciessEnemy) SpeciesHelper::CheckDataEnemy(info);
 }

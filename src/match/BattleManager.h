@@ -7,7 +7,7 @@
 #include "match/Singleton.h"
 #include "match/StatusBattle.h"
 #include "traits/ClassHeroInfo.h"
-#include "traits/SpecissHeroInfo.h"
+#include "traits/SpeciesHeroInfo.h"
 
 class BoardSlotHero;
 class ExpConfig;
@@ -92,9 +92,9 @@ public:
     void OnCheckClassEnemy(const std::vector<Hero*>& list);
     void OnCheckSpeciesEnemy(const std::vector<Hero*>& list);
     const std::vector<ClassHeroInfo>& ClassHeros() const { return _classHeros; }
-    const std::vector<SpecissHeroInfo>& SpeciessHero() const { return _speciessHero; }
+    const std::vector<SpeciesHeroInfo>& SpeciessHero() const { return _speciessHero; }
     const std::vector<ClassHeroInfo>& ClassEnemy() const { return _classEnemy; }
-    const std::vector<SpecissHeroInfo>& SpeciessEnemy() const { return _speciessEnemy; }
+    const std::vector<SpeciesHeroInfo>& SpeciessEnemy() const { return _speciessEnemy; }
 
     static constexpr float kMergeDelay = 0.3f;
 
@@ -107,10 +107,10 @@ private:
 
     std::vector<engine::Ref<Hero>> _enemyOnBoard;
     std::vector<ClassHeroInfo> _classEnemy;
-    std::vector<SpecissHeroInfo> _speciessEnemy;
+    std::vector<SpeciesHeroInfo> _speciessEnemy;
     std::vector<engine::Ref<Hero>> _herosOnBoard;
     std::vector<ClassHeroInfo> _classHeros;
-    std::vector<SpecissHeroInfo> _speciessHero;
+    std::vector<SpeciesHeroInfo> _speciessHero;
     int _hp = 0;
     int _coin = 0;
     int _round = 0;

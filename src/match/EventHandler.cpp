@@ -26,7 +26,7 @@ engine::Event<> EventHandler::onBuyExp{engine::WithNoOp{}};
 engine::Event<int> EventHandler::onChangedHeroInBoard{engine::WithNoOp{}};
 engine::Event<Hero*> EventHandler::onHeroDie{engine::WithNoOp{}};
 engine::Event<bool> EventHandler::onShowPopupMainInfo{engine::WithNoOp{}};
-engine::Event<const SpecisesActiveInfo&> EventHandler::onActiveSpecieseUI{engine::WithNoOp{}};
+engine::Event<const SpeciesActiveInfo&> EventHandler::onActiveSpecieseUI{engine::WithNoOp{}};
 engine::Event<const ClassActiveInfo&> EventHandler::onActiveClassUI{engine::WithNoOp{}};
 engine::Event<int, int> EventHandler::onTakeDamageMainPlayer{engine::WithNoOp{}};
 engine::Event<bool, Hero*> EventHandler::onShowInfoHeroBattle{engine::WithNoOp{}};
@@ -57,7 +57,7 @@ void EventHandler::OnBuyExp() { onBuyExp.Raise(); }
 void EventHandler::OnChangeHeroInBoard(int count) { onChangedHeroInBoard.Raise(count); }
 void EventHandler::OnHeroDie(Hero* hero) { onHeroDie.Raise(hero); }
 void EventHandler::OnShowPopupMainInfo(bool isShow) { onShowPopupMainInfo.Raise(isShow); }
-void EventHandler::OnActiveSpecieseUI(const SpecisesActiveInfo& info) { onActiveSpecieseUI.Raise(info); }
+void EventHandler::OnActiveSpecieseUI(const SpeciesActiveInfo& info) { onActiveSpecieseUI.Raise(info); }
 void EventHandler::OnActiveClassUI(const ClassActiveInfo& info) { onActiveClassUI.Raise(info); }
 void EventHandler::OnTakeDamageMainPlayer(int rank, int level) { onTakeDamageMainPlayer.Raise(rank, level); }
 void EventHandler::OnShowInfoHeroBattle(bool isShow, Hero* hero) { onShowInfoHeroBattle.Raise(isShow, hero); }

@@ -9,7 +9,7 @@
 
 class Entity;
 class Hero;
-class SpecisesActiveInfo;
+class SpeciesActiveInfo;
 class ClassActiveInfo;
 
 /// The game's static event bus. Raisers and listeners never hold each other: a raise operation
@@ -43,7 +43,7 @@ public:
     static engine::Event<int> onChangedHeroInBoard;
     static engine::Event<Hero*> onHeroDie;
     static engine::Event<bool> onShowPopupMainInfo;
-    static engine::Event<const SpecisesActiveInfo&> onActiveSpecieseUI;
+    static engine::Event<const SpeciesActiveInfo&> onActiveSpecieseUI;
     static engine::Event<const ClassActiveInfo&> onActiveClassUI;
     static engine::Event<int, int> onTakeDamageMainPlayer;
     static engine::Event<bool, Hero*> onShowInfoHeroBattle;
@@ -74,7 +74,7 @@ public:
     static void OnChangeHeroInBoard(int count);
     static void OnHeroDie(Hero* hero);
     static void OnShowPopupMainInfo(bool isShow);
-    static void OnActiveSpecieseUI(const SpecisesActiveInfo& info);
+    static void OnActiveSpecieseUI(const SpeciesActiveInfo& info);
     static void OnActiveClassUI(const ClassActiveInfo& info);
     static void OnTakeDamageMainPlayer(int rank, int level);
     static void OnShowInfoHeroBattle(bool isShow, Hero* hero);

@@ -25,7 +25,7 @@
 #include "ui/SpeciesHeroUI.h"
 #include "ui/TooltipPopupUI.h"
 #include "ui/TraitIconGroup.h"
-#include "ui/UIActiveClassSpecsInfo.h"
+#include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIExitPopup.h"
 #include "ui/UIExpProgressBar.h"
 #include "ui/UIInterface.h"
@@ -490,11 +490,11 @@ void BuildHeroInfo(Transform* canvas) {
     ui->SetLayout(l);
 }
 
-UIRowActiveClassSpecs* TraitRowPrototype(GameObject*& out) {
+UIRowActiveClassSpecies* TraitRowPrototype(GameObject*& out) {
     GameObject* go = UiKit::Node("Row", nullptr, {kTopLeft, kTopLeft, {0.f, 0.f}, {600.f, 66.f}});
     UiKit::Panel("Back", go->transform(), Place::Fill(), C::PanelLight)->SetRaycastTarget(false);
-    auto* row = go->AddComponent<UIRowActiveClassSpecs>();
-    UIRowActiveClassSpecs::Layout l;
+    auto* row = go->AddComponent<UIRowActiveClassSpecies>();
+    UIRowActiveClassSpecies::Layout l;
     l.m_icon = UiKit::Panel("Icon", go->transform(), Place::At(kLeft, {8.f, 0.f}, {46.f, 46.f}), Color::White(), "circle");
     l.m_icon->rectTransform()->pivot = {0.f, 0.5f};
     l.m_glyph = UiKit::Label("Glyph", l.m_icon->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
@@ -531,16 +531,16 @@ protected:
 };
 
 void BuildTraitPanel(Transform* canvas) {
-    GameObject* root = UiKit::Screen("UIActiveClassSpecsInfo", canvas);
-    auto* panelUi = root->AddComponent<UIActiveClassSpecsInfo>();
-    engine::Ref<UIActiveClassSpecsInfo> t = panelUi;
+    GameObject* root = UiKit::Screen("UIActiveClassSpeciesInfo", canvas);
+    auto* panelUi = root->AddComponent<UIActiveClassSpeciesInfo>();
+    engine::Ref<UIActiveClassSpeciesInfo> t = panelUi;
     UiKit::Panel("Shade", root->transform(), Place::Fill(), C::Shade, "pixel");
     engine::Image* panel = UiKit::Panel("Panel", root->transform(), Place::Center({0.f, 0.f}, {1248.f, 690.f}), C::Panel);
     UiKit::Label("Title", panel->transform(), Place::At(kTop, {0.f, -30.f}, {600.f, 40.f}), "TRAITS ON YOUR BOARD", 28, C::Gold, engine::TextAnchor::MiddleCenter, true);
     UiKit::MakeButton("traits.close", panel->transform(), Place::At(kTopRight, {-10.f, -8.f}, {56.f, 48.f}), "X", C::Danger, [t] { if (t) t->OnCloseClicked(); }, 24);
     GameObject* rows = UiKit::Node("Rows", panel->transform(), Place::At(kTopLeft, {16.f, -60.f}, {1216.f, 620.f}));
     rows->rectTransform()->pivot = {0.f, 1.f};
-    UIActiveClassSpecsInfo::Layout l;
+    UIActiveClassSpeciesInfo::Layout l;
     l.m_canvasGroup = root->GetComponent<engine::CanvasGroup>();
     l.rowParent = rows->transform();
     l.rowsPerColumn = 9;

@@ -1,8 +1,8 @@
 #include "traits/SpeciesEffects.h"
 
-#include "traits/SpecisesActiveInfo.h"
+#include "traits/SpeciesActiveInfo.h"
 
-void SpeciesEffects::CheckActiveSpecies(const SpecisesActiveInfo& row) {
+void SpeciesEffects::CheckActiveSpecies(const SpeciesActiveInfo& row) {
     const int count = row.Count();
     switch (row.SpeciesType()) {
         case SpeciesHero::Darkness: _darkness.Construct(count); break;

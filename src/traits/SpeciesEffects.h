@@ -9,14 +9,14 @@
 #include "traits/SpeciesUndead.h"
 
 class Hero;
-class SpecisesActiveInfo;
+class SpeciesActiveInfo;
 
 /// The species effect objects of one side. A default-made set is the fresh, inactive set every
 /// activation starts from.
 class SpeciesEffects {
 public:
     /// Builds the effect of the row's species from the row's count.
-    void CheckActiveSpecies(const SpecisesActiveInfo& row);
+    void CheckActiveSpecies(const SpeciesActiveInfo& row);
     /// Applies every effect to one hero in the fixed species order.
     void OnBonus(Hero* hero) const;
 

@@ -27,16 +27,16 @@ constexpr Row kRows[] = {
 void SpeciesHelper::Init() { TraitRows::Build(_datas, kRows); }
 void SpeciesHelper::InitEnemy() { TraitRows::Build(_datasEnemy, kRows); }
 
-void SpeciesHelper::CheckData(const SpecissHeroInfo& info) {
-    TraitRows::CheckData(_datas, info, &SpecisesActiveInfo::SpeciesType);
+void SpeciesHelper::CheckData(const SpeciesHeroInfo& info) {
+    TraitRows::CheckData(_datas, info, &SpeciesActiveInfo::SpeciesType);
 }
 
-void SpeciesHelper::CheckDataEnemy(const SpecissHeroInfo& info) {
-    TraitRows::CheckData(_datasEnemy, info, &SpecisesActiveInfo::SpeciesType);
+void SpeciesHelper::CheckDataEnemy(const SpeciesHeroInfo& info) {
+    TraitRows::CheckData(_datasEnemy, info, &SpeciesActiveInfo::SpeciesType);
 }
 
 void SpeciesHelper::OnShowUI() {
-    TraitRows::ShowUI(_datas, [](const SpecisesActiveInfo& row) { EventHandler::OnActiveSpecieseUI(row); });
+    TraitRows::ShowUI(_datas, [](const SpeciesActiveInfo& row) { EventHandler::OnActiveSpecieseUI(row); });
 }
 
 void SpeciesHelper::OnCheckActiveAttributeSpecies() {

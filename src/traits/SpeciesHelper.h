@@ -3,8 +3,8 @@
 
 #include "heroes/SpeciesHero.h"
 #include "traits/SpeciesEffects.h"
-#include "traits/SpecisesActiveInfo.h"
-#include "traits/SpecissHeroInfo.h"
+#include "traits/SpeciesActiveInfo.h"
+#include "traits/SpeciesHeroInfo.h"
 
 class Hero;
 
@@ -17,8 +17,8 @@ public:
     static void Init();
     static void InitEnemy();
     /// Feeds one species count to every row of that species.
-    static void CheckData(const SpecissHeroInfo& info);
-    static void CheckDataEnemy(const SpecissHeroInfo& info);
+    static void CheckData(const SpeciesHeroInfo& info);
+    static void CheckDataEnemy(const SpeciesHeroInfo& info);
     /// Raises onActiveSpecieseUI for every player row, in order.
     static void OnShowUI();
     /// New effect objects, then each row that has heroes builds its species' effect.
@@ -26,8 +26,8 @@ public:
     static void OnCheckActiveAttributeSpeciesEnemy();
     static void InitSpecies() { _effects = SpeciesEffects(); }
     static void InitSpeciesEnemy() { _effectsEnemy = SpeciesEffects(); }
-    static void CheckActiveSpecies(const SpecisesActiveInfo& row) { _effects.CheckActiveSpecies(row); }
-    static void CheckActiveSpeciesEnemy(const SpecisesActiveInfo& row) { _effectsEnemy.CheckActiveSpecies(row); }
+    static void CheckActiveSpecies(const SpeciesActiveInfo& row) { _effects.CheckActiveSpecies(row); }
+    static void CheckActiveSpeciesEnemy(const SpeciesActiveInfo& row) { _effectsEnemy.CheckActiveSpecies(row); }
     /// Applies a half's effects to one hero at its battle start (after the class effects).
     static void OnBonus(Hero* hero) { _effects.OnBonus(hero); }
     static void OnBonusEnemy(Hero* hero) { _effectsEnemy.OnBonus(hero); }
@@ -40,14 +40,14 @@ public:
     /// Back to the start of the process: no rows, inactive effects.
     static void Reset();
 
-    static const std::vector<SpecisesActiveInfo>& Datas() { return _datas; }
-    static const std::vector<SpecisesActiveInfo>& DatasEnemy() { return _datasEnemy; }
+    static const std::vector<SpeciesActiveInfo>& Datas() { return _datas; }
+    static const std::vector<SpeciesActiveInfo>& DatasEnemy() { return _datasEnemy; }
     static const SpeciesEffects& Effects() { return _effects; }
     static const SpeciesEffects& EffectsEnemy() { return _effectsEnemy; }
 
 private:
-    static inline std::vector<SpecisesActiveInfo> _datas;
-    static inline std::vector<SpecisesActiveInfo> _datasEnemy;
+    static inline std::vector<SpeciesActiveInfo> _datas;
+    static inline std::vector<SpeciesActiveInfo> _datasEnemy;
     // Value sets rather than none-until-first-activation, so a start before any activation
     // simply applies nothing.
     static inline SpeciesEffects _effects;

@@ -39,8 +39,8 @@ std::vector<ClassHeroInfo> TraitCounter::CountClasses(const std::vector<Hero*>& 
     return CountBy<ClassHeroInfo>(list, &Hero::Class, &TraitCounter::OnCheckClassHero);
 }
 
-std::vector<SpecissHeroInfo> TraitCounter::CountSpecies(const std::vector<Hero*>& list) {
-    return CountBy<SpecissHeroInfo>(list, &Hero::Species, &TraitCounter::OnCheckSpecies);
+std::vector<SpeciesHeroInfo> TraitCounter::CountSpecies(const std::vector<Hero*>& list) {
+    return CountBy<SpeciesHeroInfo>(list, &Hero::Species, &TraitCounter::OnCheckSpecies);
 }
 
 void TraitCounter::OnCheckClassHero(const std::vector<Hero*>& list, ClassHero type, int& count) {

@@ -6,7 +6,7 @@
 #include "heroes/HeroType.h"
 #include "heroes/SpeciesHero.h"
 #include "traits/ClassHeroInfo.h"
-#include "traits/SpecissHeroInfo.h"
+#include "traits/SpeciesHeroInfo.h"
 
 class Hero;
 
@@ -21,7 +21,7 @@ public:
     /// One record per class of the list, in order of first appearance.
     static std::vector<ClassHeroInfo> CountClasses(const std::vector<Hero*>& list);
     /// One record per species of the list, in order of first appearance.
-    static std::vector<SpecissHeroInfo> CountSpecies(const std::vector<Hero*>& list);
+    static std::vector<SpeciesHeroInfo> CountSpecies(const std::vector<Hero*>& list);
     /// Adds the heroes of the list that have this class (species) to count.
     static void OnCheckClassHero(const std::vector<Hero*>& list, ClassHero type, int& count);
     static void OnCheckSpecies(const std::vector<Hero*>& list, SpeciesHero type, int& count);

@@ -2,7 +2,7 @@
 
 #include "heroes/Configs.h"
 #include "match/EventHandler.h"
-#include "traits/SpecisesActiveInfo.h"
+#include "traits/SpeciesActiveInfo.h"
 #include "ui/TraitLook.h"
 
 void SpeciesHeroUI::Construct(SpeciesHero type) {
@@ -16,7 +16,7 @@ void SpeciesHeroUI::OnDestroy() {
     if (_subscribed) EventHandler::onActiveSpecieseUI.Remove(this, &SpeciesHeroUI::OnActiveSpecies);
 }
 
-void SpeciesHeroUI::OnActiveSpecies(const SpecisesActiveInfo& info) {
+void SpeciesHeroUI::OnActiveSpecies(const SpeciesActiveInfo& info) {
     if (info.SpeciesType() != _speciesType) return;
     const int count = info.Count();
     Apply(info.IsHas(), TraitLook::CheckSpecsActive(count, _speciesType), TraitLook::SpeciesIcon(_speciesType), "",

@@ -3,7 +3,7 @@
 #include "heroes/SpeciesHero.h"
 #include "ui/TraitHeroUI.h"
 
-class SpecisesActiveInfo;
+class SpeciesActiveInfo;
 
 /// One species icon of the trait bar: shown while the species is on the player's board.
 class SpeciesHeroUI : public TraitHeroUI {
@@ -12,7 +12,7 @@ public:
     static const engine::Prefab& GetPrefab() { return Template(); }
 
     void Construct(SpeciesHero type);
-    void OnActiveSpecies(const SpecisesActiveInfo& info);
+    void OnActiveSpecies(const SpeciesActiveInfo& info);
     void OnShowInfo();
     SpeciesHero Type() const { return _speciesType; }
 

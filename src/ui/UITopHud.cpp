@@ -14,7 +14,7 @@
 #include "ui/HudText.h"
 #include "ui/Popup.h"
 #include "ui/SettingPopup.h"
-#include "ui/UIActiveClassSpecsInfo.h"
+#include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIExitPopup.h"
 #include "ui/UIInterface.h"
 #include "ui/UILevelCompletedPopup.h"
@@ -267,7 +267,7 @@ void UITopHud::OnSettingPopup() {
 }
 
 void UITopHud::OnShowAllInfoHeroClicked() {
-    if (auto* panel = UIInterface::Get<UIActiveClassSpecsInfo>()) panel->Show();
+    if (auto* panel = UIInterface::Get<UIActiveClassSpeciesInfo>()) panel->Show();
 }
 
 void UITopHud::DebugTest() {

@@ -50,8 +50,8 @@ TEST_F(TraitRowsTest, SpeciesRowsActivateByTheirRangesAndTheSpecialSet) {
     for (const auto& c : cases) {
         SpeciesHelper::Init();
         ASSERT_EQ(SpeciesHelper::Datas().size(), 16u);
-        SpeciesHelper::CheckData(SpecissHeroInfo(c.species, c.count));
-        EXPECT_EQ(RowFlags(SpeciesHelper::Datas(), &SpecisesActiveInfo::SpeciesType, c.species), c.flags)
+        SpeciesHelper::CheckData(SpeciesHeroInfo(c.species, c.count));
+        EXPECT_EQ(RowFlags(SpeciesHelper::Datas(), &SpeciesActiveInfo::SpeciesType, c.species), c.flags)
             << ToString(c.species) << " x" << c.count;
         for (const auto& row : SpeciesHelper::Datas()) {
             if (row.SpeciesType() == c.species) {
@@ -86,13 +86,13 @@ TEST_F(TraitRowsTest, ClassRowsActivateByTheirRangesAndTheKing) {
 }
 
 TEST_F(TraitRowsTest, TextForms) {
-    SpecisesActiveInfo s(SpeciesHero::Giant, 2, 4);
+    SpeciesActiveInfo s(SpeciesHero::Giant, 2, 4);
     s.CheckActive(3);
     EXPECT_EQ(s.ToString(), "Speciese : Giant _ True _ 3");
     ClassActiveInfo c(ClassHero::Mage, 3, 6);
     c.CheckActive(2);
     EXPECT_EQ(c.ToString(), "Class : Mage_False_2");
-    EXPECT_EQ(SpecissHeroInfo(SpeciesHero::Undead, 2).ToString(), "Speciess Undead_2");
+    EXPECT_EQ(SpeciesHeroInfo(SpeciesHero::Undead, 2).ToString(), "Speciess Undead_2");
     EXPECT_EQ(ClassHeroInfo(ClassHero::King, 1).ToString(), "Class : King_1");
     EXPECT_TRUE(SpeciesHelper::IsSpecial(SpeciesHero::Darkness));
     EXPECT_FALSE(SpeciesHelper::IsSpecial(SpeciesHero::Giant));
@@ -111,7 +111,7 @@ struct TierCase {
 
 void FeedSpecies(SpeciesHero s, int count) {
     SpeciesHelper::Init();
-    if (count > 0) SpeciesHelper::CheckData(SpecissHeroInfo(s, count));
+    if (count > 0) SpeciesHelper::CheckData(SpeciesHeroInfo(s, count));
     SpeciesHelper::OnCheckActiveAttributeSpecies();
 }
 
@@ -206,7 +206,7 @@ class TraitCountTest : public TraitFixture {
 public:
     std::vector<std::string> speciesEvents;
     std::vector<std::string> classEvents;
-    void OnSpecies(const SpecisesActiveInfo& info) { speciesEvents.push_back(info.ToString()); }
+    void OnSpecies(const SpeciesActiveInfo& info) { speciesEvents.push_back(info.ToString()); }
     void OnClass(const ClassActiveInfo& info) { classEvents.push_back(info.ToString()); }
 
 protected:
@@ -220,7 +220,7 @@ protected:
         EventHandler::onActiveClassUI.Remove(this, &TraitCountTest::OnClass);
         TraitFixture::TearDown();
     }
-    static std::string Counts(const std::vector<SpecissHeroInfo>& v) {
+    static std::string Counts(const std::vector<SpeciesHeroInfo>& v) {
         std::string out;
         for (auto& i : v) out += i.ToString() + ";";
         return out;

@@ -13,14 +13,14 @@
 #include "ui/TooltipPopupUI.h"
 #include "scenes/MatchHud.h"
 #include "traits/ClassActiveInfo.h"
-#include "traits/SpecisesActiveInfo.h"
+#include "traits/SpeciesActiveInfo.h"
 #include "ui/EntityInfoManager.h"
 #include "ui/HudFixture.h"
 #include "ui/InfoHeroBattleUI.h"
 #include "ui/TraitIconGroup.h"
 #include "ui/TraitLook.h"
-#include "ui/UIActiveClassSpecsInfo.h"
-#include "ui/UIRowActiveClassSpecs.h"
+#include "ui/UIActiveClassSpeciesInfo.h"
+#include "ui/UIRowActiveClassSpecies.h"
 
 using namespace ct::test;
 
@@ -110,7 +110,7 @@ TEST(TraitRowTest, PortraitsSortByRankHighestFirstKeepingEqualRanks) {
     c.SetRank(1);
     d.SetRank(3);
     std::vector<HeroConfig*> heroes{&a, &b, &c, &d};
-    UIRowActiveClassSpecs::SortByRank(heroes);
+    UIRowActiveClassSpecies::SortByRank(heroes);
     std::vector<int> ranks;
     for (auto* h : heroes) ranks.push_back(h->Rank());
     EXPECT_EQ(ranks, (std::vector<int>{3, 2, 1, 1}));
@@ -142,7 +142,7 @@ TEST_F(TraitHudTest, TraitIconsFollowTheRecords) {
     ASSERT_EQ(group->SpeciesIcons().size(), 9u);
     SpeciesHeroUI* human = group->SpeciesIcons()[static_cast<size_t>(SpeciesHero::Human)].Get();
     EXPECT_FALSE(human->gameObject()->activeSelf());
-    SpecisesActiveInfo info(SpeciesHero::Human, 2, 4);
+    SpeciesActiveInfo info(SpeciesHero::Human, 2, 4);
     info.CheckActive(1);
     EventHandler::OnActiveSpecieseUI(info);
     EXPECT_TRUE(human->gameObject()->activeSelf());
@@ -153,7 +153,7 @@ TEST_F(TraitHudTest, TraitIconsFollowTheRecords) {
     EXPECT_EQ(human->CountText(), "<color=#ffff00ff>2</color>");
     EXPECT_TRUE(human->BordersShown());
     // Another species' record leaves this icon alone.
-    SpecisesActiveInfo other(SpeciesHero::Giant, 2, 4);
+    SpeciesActiveInfo other(SpeciesHero::Giant, 2, 4);
     other.CheckActive(0);
     EventHandler::OnActiveSpecieseUI(other);
     EXPECT_TRUE(human->gameObject()->activeSelf());
@@ -174,13 +174,13 @@ TEST_F(TraitHudTest, TraitPanelRowsInFirstMetOrderWithLitPortraitsAndPause) {
     Hero* b = PlaceHero(second->HeroID(), 1, {0, 4});
     battle->OnHeroJoinBoard(a);
     battle->OnHeroJoinBoard(b);
-    auto* panel = Screen<UIActiveClassSpecsInfo>();
+    auto* panel = Screen<UIActiveClassSpeciesInfo>();
     ASSERT_NE(panel, nullptr);
     panel->Show();
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
     const std::string speciesKey(ToString(first->Species()));
     EXPECT_EQ(panel->RowOrder(), (std::vector<std::string>{speciesKey, std::string(ToString(first->Class())), std::string(ToString(second->Class()))}));
-    UIRowActiveClassSpecs* row = panel->Row(speciesKey);
+    UIRowActiveClassSpecies* row = panel->Row(speciesKey);
     ASSERT_NE(row, nullptr);
     EXPECT_FLOAT_EQ(row->PortraitAlpha(first->HeroID()), 1.f);
     EXPECT_FLOAT_EQ(row->PortraitAlpha(second->HeroID()), 1.f);

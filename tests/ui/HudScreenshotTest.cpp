@@ -10,7 +10,7 @@
 #include "match/GameManager.h"
 #include "ui/FloatTextEffect.h"
 #include "ui/HudFixture.h"
-#include "ui/UIActiveClassSpecsInfo.h"
+#include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIResultPopup.h"
 #include "ui/UITopHud.h"
 #include "ui/UITutorialPopup.h"
@@ -79,10 +79,10 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
     Shot("level");
     EventHandler::OnShowPopupMainInfo(false);
     Seconds(0.3f);
-    Screen<UIActiveClassSpecsInfo>()->Show();
+    Screen<UIActiveClassSpeciesInfo>()->Show();
     Seconds(0.6f);
     Shot("traits");
-    Screen<UIActiveClassSpecsInfo>()->Hide();
+    Screen<UIActiveClassSpeciesInfo>()->Hide();
     Seconds(0.6f);
 
     battle->SetStatusBattle(StatusBattle::Ready);

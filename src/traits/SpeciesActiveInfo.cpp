@@ -1,8 +1,8 @@
-#include "traits/SpecisesActiveInfo.h"
+#include "traits/SpeciesActiveInfo.h"
 
 #include "traits/SpeciesHelper.h"
 
-void SpecisesActiveInfo::CheckActive(int count) {
+void SpeciesActiveInfo::CheckActive(int count) {
     if (count > 0) {
         _isHas = true;
         _countCurrent = count;
@@ -10,7 +10,7 @@ void SpecisesActiveInfo::CheckActive(int count) {
     if (SpeciesHelper::IsSpecial(_species) || (_countActive <= count && count < _countMax)) _isActive = true;
 }
 
-std::string SpecisesActiveInfo::ToString() const {
+std::string SpeciesActiveInfo::ToString() const {
     return "Speciese : " + std::string(::ToString(_species)) + " _ " + (_isActive ? "True" : "False") + " _ " +
            std::to_string(_countCurrent);
 }

@@ -4,9 +4,9 @@
 #include "heroes/SpeciesHero.h"
 
 /// How many different hero types of one species stand on a side's board.
-class SpecissHeroInfo {
+class SpeciesHeroInfo {
 public:
-    SpecissHeroInfo(SpeciesHero type, int count) : _type(type), _count(count) {}
+    SpeciesHeroInfo(SpeciesHero type, int count) : _type(type), _count(count) {}
 
     SpeciesHero Type() const { return _type; }
     void SetType(SpeciesHero type) { _type = type; }

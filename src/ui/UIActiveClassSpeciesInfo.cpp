@@ -1,4 +1,4 @@
-#include "ui/UIActiveClassSpecsInfo.h"
+#include "ui/UIActiveClassSpeciesInfo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -12,11 +12,11 @@
 #include "ui/GroupFade.h"
 #include "ui/TraitLook.h"
 
-void UIActiveClassSpecsInfo::Awake() { GroupFade::Set(_ui.m_canvasGroup.Get(), false); }
+void UIActiveClassSpeciesInfo::Awake() { GroupFade::Set(_ui.m_canvasGroup.Get(), false); }
 
-void UIActiveClassSpecsInfo::OnDestroy() { _fade.Kill(); }
+void UIActiveClassSpeciesInfo::OnDestroy() { _fade.Kill(); }
 
-void UIActiveClassSpecsInfo::Show() {
+void UIActiveClassSpeciesInfo::Show() {
     BattleManager::Instance()->SetIsPauseGame(true);
     _isShowing = true;
     _fade.Kill();
@@ -29,7 +29,7 @@ void UIActiveClassSpecsInfo::Show() {
     }
 }
 
-void UIActiveClassSpecsInfo::Hide() {
+void UIActiveClassSpeciesInfo::Hide() {
     BattleManager::Instance()->SetIsPauseGame(false);
     _isShowing = false;
     _fade.Kill();
@@ -38,7 +38,7 @@ void UIActiveClassSpecsInfo::Hide() {
         ClearData();
         return;
     }
-    engine::Ref<UIActiveClassSpecsInfo> self = this;
+    engine::Ref<UIActiveClassSpeciesInfo> self = this;
     _fade = GroupFade::To(g, 0.f, kFadeTime).SetUpdate(true).OnComplete([self] {
         if (!self || self->_isShowing) return;
         self->ClearData();
@@ -46,12 +46,12 @@ void UIActiveClassSpecsInfo::Hide() {
     });
 }
 
-UIRowActiveClassSpecs* UIActiveClassSpecsInfo::Row(const std::string& key) const {
+UIRowActiveClassSpecies* UIActiveClassSpeciesInfo::Row(const std::string& key) const {
     auto it = m_specsClass.find(key);
     return it == m_specsClass.end() ? nullptr : it->second.Get();
 }
 
-UIRowActiveClassSpecs* UIActiveClassSpecsInfo::AddRow(const std::string& key) {
+UIRowActiveClassSpecies* UIActiveClassSpeciesInfo::AddRow(const std::string& key) {
     engine::Transform* parent = _ui.rowParent.Get();
     if (!parent || !_ui.m_row) return nullptr;
     engine::GameObject* go = SceneObjectHelper::CreateUI(_ui.m_row, parent);
@@ -61,21 +61,21 @@ UIRowActiveClassSpecs* UIActiveClassSpecsInfo::AddRow(const std::string& key) {
     const int perColumn = _ui.rowsPerColumn > 0 ? _ui.rowsPerColumn : 1;
     if (engine::RectTransform* rect = go->rectTransform())
         rect->anchoredPosition = {_ui.rowStep.x * static_cast<float>(index / perColumn), _ui.rowStep.y * static_cast<float>(index % perColumn)};
-    auto* row = go->GetComponent<UIRowActiveClassSpecs>();
+    auto* row = go->GetComponent<UIRowActiveClassSpecies>();
     if (!row) return nullptr;
     m_specsClass[key] = row;
     _order.push_back(key);
     return row;
 }
 
-void UIActiveClassSpecsInfo::CreateData() {
+void UIActiveClassSpeciesInfo::CreateData() {
     const HeroFactory* factory = HeroFactory::Instance();
     for (auto& ref : BattleManager::Instance()->HeroOnBoard()) {
         Hero* hero = ref.Get();
         if (!hero) continue;
         const SpeciesHero species = hero->Species();
         const std::string speciesKey(ToString(species));
-        if (UIRowActiveClassSpecs* row = Row(speciesKey)) {
+        if (UIRowActiveClassSpecies* row = Row(speciesKey)) {
             row->SetHeroActive(hero->HeroType());
         } else if ((row = AddRow(speciesKey))) {
             if (factory) row->CreateListHeroIcon(factory->GetDataBuySpecs(species));
@@ -86,7 +86,7 @@ void UIActiveClassSpecsInfo::CreateData() {
         }
         const ClassHero heroClass = hero->Class();
         const std::string classKey(ToString(heroClass));
-        if (UIRowActiveClassSpecs* row = Row(classKey)) {
+        if (UIRowActiveClassSpecies* row = Row(classKey)) {
             row->SetHeroActive(hero->HeroType());
         } else if ((row = AddRow(classKey))) {
             if (factory) row->CreateListHeroIcon(factory->GetDataBuyClass(heroClass));
@@ -98,7 +98,7 @@ void UIActiveClassSpecsInfo::CreateData() {
     }
 }
 
-void UIActiveClassSpecsInfo::ClearData() {
+void UIActiveClassSpeciesInfo::ClearData() {
     engine::Log::Info("SBV start");
     for (auto& [key, row] : m_specsClass) {
         engine::Log::Info("SBV");

@@ -1,4 +1,4 @@
-#include "ui/UIRowActiveClassSpecs.h"
+#include "ui/UIRowActiveClassSpecies.h"
 
 #include <utility>
 
@@ -8,24 +8,24 @@
 #include "presentation/SceneObjectHelper.h"
 #include "ui/TraitLook.h"
 
-void UIRowActiveClassSpecs::SetIcon(engine::SpritePtr icon, const char* glyph) {
+void UIRowActiveClassSpecies::SetIcon(engine::SpritePtr icon, const char* glyph) {
     if (_ui.m_icon) _ui.m_icon->SetSprite(std::move(icon));
     if (_ui.m_glyph) _ui.m_glyph->SetText(glyph);
 }
-void UIRowActiveClassSpecs::SetName(const std::string& name) {
+void UIRowActiveClassSpecies::SetName(const std::string& name) {
     if (_ui.m_name) _ui.m_name->SetText(name);
 }
-void UIRowActiveClassSpecs::SetDescription(const std::string& description) {
+void UIRowActiveClassSpecies::SetDescription(const std::string& description) {
     if (_ui.m_description) _ui.m_description->SetText(description);
 }
 
-void UIRowActiveClassSpecs::SortByRank(std::vector<HeroConfig*>& heroes) {
+void UIRowActiveClassSpecies::SortByRank(std::vector<HeroConfig*>& heroes) {
     for (size_t i = 0; i + 1 < heroes.size(); ++i)
         for (size_t j = i + 1; j < heroes.size(); ++j)
             if (heroes[i]->Rank() < heroes[j]->Rank()) std::swap(heroes[i], heroes[j]);
 }
 
-void UIRowActiveClassSpecs::CreateListHeroIcon(std::vector<HeroConfig*> heroes) {
+void UIRowActiveClassSpecies::CreateListHeroIcon(std::vector<HeroConfig*> heroes) {
     std::erase(heroes, nullptr);
     SortByRank(heroes);
     engine::Transform* parent = _ui.portraitParent.Get();
@@ -45,17 +45,17 @@ void UIRowActiveClassSpecs::CreateListHeroIcon(std::vector<HeroConfig*> heroes) 
     }
 }
 
-void UIRowActiveClassSpecs::SetHeroActive(HeroType type) {
+void UIRowActiveClassSpecies::SetHeroActive(HeroType type) {
     auto it = m_listHeroImage.find(type);
     if (it != m_listHeroImage.end() && it->second) it->second->SetAlpha(1.f);
 }
 
-float UIRowActiveClassSpecs::PortraitAlpha(HeroType type) const {
+float UIRowActiveClassSpecies::PortraitAlpha(HeroType type) const {
     auto it = m_listHeroImage.find(type);
     return it != m_listHeroImage.end() && it->second ? it->second->alpha() : -1.f;
 }
 
-void UIRowActiveClassSpecs::Clear() {
+void UIRowActiveClassSpecies::Clear() {
     for (auto& [type, image] : m_listHeroImage)
         if (image) engine::Object::Destroy(image->gameObject());
     m_listHeroImage.clear();

@@ -8,11 +8,11 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/UIBase.h"
-#include "ui/UIRowActiveClassSpecs.h"
+#include "ui/UIRowActiveClassSpecies.h"
 
 /// The trait panel: one row per species and per class on the player's board, in the order they
 /// are first met. Opening it pauses the match.
-class UIActiveClassSpecsInfo : public UIBase {
+class UIActiveClassSpeciesInfo : public UIBase {
 public:
     static constexpr float kFadeTime = 0.5f;
 
@@ -34,16 +34,16 @@ public:
     bool IsShowing() const { return _isShowing; }
     /// Row keys in the order the rows were made.
     const std::vector<std::string>& RowOrder() const { return _order; }
-    UIRowActiveClassSpecs* Row(const std::string& key) const;
+    UIRowActiveClassSpecies* Row(const std::string& key) const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    UIRowActiveClassSpecs* AddRow(const std::string& key);
+    UIRowActiveClassSpecies* AddRow(const std::string& key);
     Layout _ui;
-    std::map<std::string, engine::Ref<UIRowActiveClassSpecs>> m_specsClass;
+    std::map<std::string, engine::Ref<UIRowActiveClassSpecies>> m_specsClass;
     std::vector<std::string> _order;
     engine::TweenHandle _fade;
     bool _isShowing = false;

@@ -5,9 +5,9 @@
 
 /// One activation row of a species: a count range and what the last recount found. The trait
 /// panels read IsHas and Count; IsActive only feeds the debug log.
-class SpecisesActiveInfo {
+class SpeciesActiveInfo {
 public:
-    SpecisesActiveInfo(SpeciesHero species, int countActive, int countMax)
+    SpeciesActiveInfo(SpeciesHero species, int countActive, int countMax)
         : _species(species), _countActive(countActive), _countMax(countMax) {}
 
     SpeciesHero SpeciesType() const { return _species; }

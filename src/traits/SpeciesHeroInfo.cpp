@@ -1,5 +1,5 @@
-#include "traits/SpecissHeroInfo.h"
+#include "traits/SpeciesHeroInfo.h"
 
-std::string SpecissHeroInfo::ToString() const {
+std::string SpeciesHeroInfo::ToString() const {
     return "Speciess " + std::string(::ToString(_type)) + "_" + std::to_string(_count);
 }

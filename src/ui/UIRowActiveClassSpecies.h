@@ -15,7 +15,7 @@ class HeroConfig;
 
 /// One row of the trait panel: the trait's badge, name and description, and a portrait of every
 /// hero type of the trait, dimmed unless that type stands on the board.
-class UIRowActiveClassSpecs : public engine::Behaviour {
+class UIRowActiveClassSpecies : public engine::Behaviour {
 public:
     static constexpr float kDimmed = 0.5f;
 
