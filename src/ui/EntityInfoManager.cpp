@@ -10,8 +10,8 @@ EntityInfoManager* EntityInfoManager::For(Hero* hero) {
     engine::Transform* anchor = hero->transform()->Find("InfoBars");
     if (!anchor) return nullptr;
     if (auto* info = anchor->gameObject()->GetComponentInChildren<EntityInfoManager>(true)) return info;
-    if (!Template()) return nullptr;
-    engine::GameObject* go = SceneObjectHelper::CreateLocal(Template(), anchor, engine::Vector3(0.f));
+    if (!GetPrefab()) return nullptr;
+    engine::GameObject* go = SceneObjectHelper::CreateLocal(GetPrefab(), anchor, engine::Vector3(0.f));
     return go ? go->GetComponent<EntityInfoManager>() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "heroes/ClassHero.h"
 #include "heroes/EntityType.h"
 #include "heroes/SpeciesHero.h"
+#include "ui/ClassPrefab.h"
 #include "ui/ClassSpeciesViewComponent.h"
 #include "ui/HpViewComponent.h"
 #include "ui/ManaViewComponent.h"
@@ -15,11 +16,8 @@ class Hero;
 
 /// The display a unit carries over its head: hit point bar, mana bar and mini trait icons,
 /// always parallel to the screen.
-class EntityInfoManager : public engine::Behaviour {
+class EntityInfoManager : public engine::Behaviour, public ClassPrefab<EntityInfoManager> {
 public:
-    /// The template of a unit's display; the hero's "InfoBars" anchor gets one on first use.
-    static void SetPrefab(engine::Prefab prefab) { Template() = std::move(prefab); }
-    static const engine::Prefab& GetPrefab() { return Template(); }
     /// The display of a hero, made under its "InfoBars" anchor when it has none yet; nullptr
     /// without a template or an anchor.
     static EntityInfoManager* For(Hero* hero);
@@ -44,10 +42,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    static engine::Prefab& Template() {
-        static engine::Prefab p;
-        return p;
-    }
     void SetShown(bool shown);
     engine::Ref<HpViewComponent> _hpView;
     engine::Ref<ManaViewComponent> _manaView;

@@ -6,8 +6,8 @@
 #include "presentation/SceneObjectHelper.h"
 
 FloatTextEffect* FloatTextEffect::Spawn(const engine::Vector3& position) {
-    if (!Template()) return nullptr;
-    engine::GameObject* go = SceneObjectHelper::Create(Template(), position);
+    if (!GetPrefab()) return nullptr;
+    engine::GameObject* go = SceneObjectHelper::Create(GetPrefab(), position);
     return go ? go->GetComponentInChildren<FloatTextEffect>(true) : nullptr;
 }
 

@@ -8,10 +8,11 @@
 #include "engine/math/Vector.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Sequence.h"
+#include "ui/ClassPrefab.h"
 
 /// A number that pops up in the world: it grows out of nothing while it rises, pauses, drifts a
 /// little higher and finishes. Crystal damage shows with a minus sign, critical hits without.
-class FloatTextEffect : public engine::Behaviour {
+class FloatTextEffect : public engine::Behaviour, public ClassPrefab<FloatTextEffect> {
 public:
     using OnFaded = std::function<void(engine::GameObject*)>;
 
@@ -26,9 +27,6 @@ public:
     static constexpr float kCritDuration = 0.25f;
     static constexpr float kCritScale = 0.05f;
 
-    /// The template of a floating number (removes itself once its animation is over).
-    static void SetPrefab(engine::Prefab prefab) { Template() = std::move(prefab); }
-    static const engine::Prefab& GetPrefab() { return Template(); }
     /// A new number from the template at a world position, or nullptr without a template.
     static FloatTextEffect* Spawn(const engine::Vector3& position);
 
@@ -48,10 +46,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::Prefab& Template() {
-        static engine::Prefab p;
-        return p;
-    }
     void Play(const engine::Vector3& p, const std::string& text, int sortOrder, OnFaded onFaded, float duration, float scale);
 
     engine::Ref<engine::TextMesh> _textMesh;

@@ -1,16 +1,14 @@
 #pragma once
 #include "engine/core/Prefab.h"
 #include "heroes/SpeciesHero.h"
+#include "ui/ClassPrefab.h"
 #include "ui/TraitHeroUI.h"
 
 class SpeciesActiveInfo;
 
 /// One species icon of the trait bar: shown while the species is on the player's board.
-class SpeciesHeroUI : public TraitHeroUI {
+class SpeciesHeroUI : public TraitHeroUI, public ClassPrefab<SpeciesHeroUI> {
 public:
-    static void SetPrefab(engine::Prefab p) { Template() = std::move(p); }
-    static const engine::Prefab& GetPrefab() { return Template(); }
-
     void Construct(SpeciesHero type);
     void OnActiveSpecies(const SpeciesActiveInfo& info);
     void OnShowInfo();
@@ -20,10 +18,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::Prefab& Template() {
-        static engine::Prefab p;
-        return p;
-    }
     SpeciesHero _speciesType = SpeciesHero::None;
     bool _subscribed = false;
 };

@@ -7,15 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Text.h"
+#include "ui/ClassPrefab.h"
 
 /// The one floating message of a match ("Not enough coins"). A new message replaces the one on
 /// screen: it rises a little and hides.
-class UITextNotification : public engine::Behaviour {
+class UITextNotification : public engine::Behaviour, public ClassPrefab<UITextNotification> {
 public:
-    /// The template the battle manager creates the message from.
-    static void SetPrefab(engine::Prefab prefab) { Template() = std::move(prefab); }
-    static const engine::Prefab& GetPrefab() { return Template(); }
-
     void Show(const std::string& text, engine::Transform* parent, const engine::Vector3& anchoredPos3D);
     /// The message while it shows, else empty.
     std::string ShownText() const;
@@ -29,10 +26,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::Prefab& Template() {
-        static engine::Prefab p;
-        return p;
-    }
     engine::Ref<engine::RectTransform> _myRect;
     engine::Ref<engine::Text> _text;
 };
