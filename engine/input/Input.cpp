@@ -55,6 +55,13 @@ Vector2 Input::WindowToScreen(const Vector2& p, const Vector2& windowSize) {
     return {p.x * sw / w, sh - p.y * sh / h};
 }
 
+void Input::MoveTouch(const Vector2& to, TouchPhase phase) {
+    _touch.deltaPosition += to - _touch.position;
+    _touch.position = to;
+    _touch.phase = phase;
+    _pointerChanged = true;
+}
+
 bool Input::Apply(const RawEvent& e) {
     switch (e.kind) {
         case RawKind::PointerDown: {
@@ -78,12 +85,7 @@ bool Input::Apply(const RawEvent& e) {
             if (_buttons[0]) {
                 // A move right after the press shows in the next frame, so Began keeps its point.
                 if (_touch.phase == TouchPhase::Began && _buttonsDown[0]) return false;
-                if (e.position != _touch.position) {
-                    _touch.deltaPosition += e.position - _touch.position;
-                    _touch.position = e.position;
-                    _touch.phase = TouchPhase::Moved;
-                    _pointerChanged = true;
-                }
+                if (e.position != _touch.position) MoveTouch(e.position, TouchPhase::Moved);
             }
             _pointer = e.position;
             return true;
@@ -94,12 +96,7 @@ bool Input::Apply(const RawEvent& e) {
             if (_buttonsDown[e.button] || (e.button == 0 && _pointerChanged)) return false;
             _buttons[e.button] = false;
             _buttonsUp[e.button] = true;
-            if (e.button == 0) {
-                _touch.deltaPosition += e.position - _touch.position;
-                _touch.position = e.position;
-                _touch.phase = TouchPhase::Ended;
-                _pointerChanged = true;
-            }
+            if (e.button == 0) MoveTouch(e.position, TouchPhase::Ended);
             _pointer = e.position;
             return true;
         }

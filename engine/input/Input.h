@@ -77,6 +77,8 @@ private:
     };
     /// Applies e; false when it must wait for the next frame.
     static bool Apply(const RawEvent& e);
+    /// The finger goes to `to` in `phase`, adding the way to this frame's delta.
+    static void MoveTouch(const Vector2& to, TouchPhase phase);
 
     static inline bool _touchActive = false;
     static inline Touch _touch;
