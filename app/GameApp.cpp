@@ -10,6 +10,7 @@
 #include "FrontConsole.h"
 #include "HudConsole.h"
 #include "MatchConsole.h"
+#include "SaveConsole.h"
 #include "ShopConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
@@ -28,6 +29,7 @@
 #include "match/GameContent.h"
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
+#include "match/MatchSave.h"
 #include "match/MatchDataOfflineConfig.h"
 #include "scenes/BootScene.h"
 #include "scenes/FrontendScenes.h"
@@ -54,11 +56,13 @@ GameApp::GameApp(RunOptions options)
       _console(std::make_unique<Console>(_out)),
       _match(std::make_unique<MatchConsole>(*_console, _out)),
       _shop(std::make_unique<ShopConsole>(*_console, _out)),
-      _hud(std::make_unique<HudConsole>(*_console, _out)) {
+      _hud(std::make_unique<HudConsole>(*_console, _out)),
+      _save(std::make_unique<SaveConsole>(*_console, _out)) {
     FrontConsole::Register(*_console);
 }
 
 GameApp::~GameApp() {
+    _save.reset();
     _hud.reset();
     _match.reset();
     _shop.reset();
@@ -87,6 +91,8 @@ int GameApp::LoadContent() {
     ContentLoadResult loaded = ContentLoader::Load(dir);
     if (!loaded) return Fail(loaded.Error());
     _content = loaded.Content();
+    MatchSave::SetContent(_content);
+    MatchSave::Install();
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
     FrontendScenes::Register(_content);

@@ -13,6 +13,7 @@ class Console;
 class MatchConsole;
 class ShopConsole;
 class HudConsole;
+class SaveConsole;
 
 /// One run of the game: sets the engine up for the options, starts the first scene and drives
 /// the frame loop (from a console script, for a number of frames, or until the window closes).
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<MatchConsole> _match;
     std::unique_ptr<ShopConsole> _shop;
     std::unique_ptr<HudConsole> _hud;
+    std::unique_ptr<SaveConsole> _save;
     std::shared_ptr<GameContent> _content;
 };
 

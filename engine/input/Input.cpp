@@ -156,6 +156,8 @@ void Input::Sample() {
         if (held || q.due > _sample || !Apply(q.e)) {
             if (!held) blocked.push_back(channel);
             kept.push_back(std::move(q));
+        } else if (_observer) {
+            _observer(q.e);
         }
     }
     _queue = std::move(kept);

@@ -52,6 +52,9 @@ public:
     /// A function polled at the start of every sample (an SDL event pump). Returns an id.
     static int AddFeed(std::function<void()> poll);
     static void RemoveFeed(int id);
+    /// Told of every raw event as it is applied, in order (a recorder of the player's input).
+    /// One observer; an empty function removes it.
+    static void SetObserver(std::function<void(const RawEvent&)> observer) { _observer = std::move(observer); }
     /// Queued events not yet applied.
     static size_t PendingCount() { return _queue.size(); }
 
@@ -97,6 +100,7 @@ private:
     static inline std::vector<Feed> _feeds;
     static inline int _nextFeed = 1;
     static inline int _hook = 0;
+    static inline std::function<void(const RawEvent&)> _observer;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ struct Store {
 };
 
 Store store;
+// Open transaction depth, and whether a write inside it failed.
+int transactionDepth = 0;
+bool transactionFailed = false;
 
 bool IsCorruption(int rc) {
     int primary = rc & 0xFF;
@@ -140,7 +143,8 @@ void EnsureOpen() {
 
 /// A store found corrupt while running is moved aside and replaced, once per call.
 bool RecoverFrom(int rc) {
-    if (!IsCorruption(rc) || store.path.empty()) return false;
+    // Reopening would silently end the open transaction; let it fail and roll back instead.
+    if (transactionDepth > 0 || !IsCorruption(rc) || store.path.empty()) return false;
     std::filesystem::path file = store.path;
     store.Close();
     OpenAt(file);
@@ -175,7 +179,10 @@ void Write(const std::string& key, Bind bindValue) {
         BindKey(s, key);
         bindValue(s);
     });
-    if (rc != SQLITE_DONE) Log::Error("Stored setting '{}' was not saved: {}", key, sqlite3_errstr(rc));
+    if (rc != SQLITE_DONE) {
+        transactionFailed = true;
+        Log::Error("Stored setting '{}' was not saved: {}", key, sqlite3_errstr(rc));
+    }
 }
 
 /// Reads the value under key into `read` when it has the wanted SQLite type (any type for -1).
@@ -252,12 +259,36 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     int rc = Run(&Store::del, [&](sqlite3_stmt* s) { BindKey(s, key); });
-    if (rc != SQLITE_DONE) Log::Error("Stored setting '{}' was not erased: {}", key, sqlite3_errstr(rc));
+    if (rc != SQLITE_DONE) {
+        transactionFailed = true;
+        Log::Error("Stored setting '{}' was not erased: {}", key, sqlite3_errstr(rc));
+    }
 }
 
 void PlayerPrefs::DeleteAll() {
     int rc = Run(&Store::delAll, [](sqlite3_stmt*) {});
     if (rc != SQLITE_DONE) Log::Error("Stored settings were not erased: {}", sqlite3_errstr(rc));
+}
+
+bool PlayerPrefs::Transaction(const std::function<void()>& writes) {
+    if (transactionDepth > 0) {
+        writes();
+        return !transactionFailed;
+    }
+    EnsureOpen();
+    if (!store.db || sqlite3_exec(store.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error("Stored settings: a transaction could not begin: {}", store.db ? sqlite3_errmsg(store.db) : "no store");
+        return false;
+    }
+    transactionDepth = 1;
+    transactionFailed = false;
+    writes();
+    transactionDepth = 0;
+    if (!transactionFailed && sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (!transactionFailed) Log::Error("Stored settings: a transaction could not be committed: {}", sqlite3_errmsg(store.db));
+    sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    transactionFailed = false;
+    return false;
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,10 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    /// Runs `writes` (calls of this class) as one transaction: all of them are on disk together
+    /// when it returns true, none of them when it returns false (a write failed, or the commit).
+    /// A transaction inside another simply joins it.
+    static bool Transaction(const std::function<void()>& writes);
     /// Nothing to do: writes are durable on return. Kept for callers used to asking.
     static void Save() {}
 

@@ -1,5 +1,7 @@
 #include "match/GameStatics.h"
 
+#include "match/BattleSpeed.h"
+
 #include "engine/core/World.h"
 #include "economy/ExpCalculator.h"
 #include "match/EventHandler.h"
@@ -15,4 +17,5 @@ void GameStatics::ResetAll() {
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();
+    BattleSpeed::LeaveMatch();
 }

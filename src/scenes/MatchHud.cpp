@@ -12,6 +12,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
+#include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
@@ -32,6 +33,7 @@
 #include "ui/UILevelCompletedPopup.h"
 #include "ui/UIMainInfo.h"
 #include "ui/UIRankPLayerInfo.h"
+#include "ui/UISpeedButton.h"
 #include "ui/UIResultPopup.h"
 #include "ui/UITextNotification.h"
 #include "ui/UITopHud.h"
@@ -336,6 +338,11 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     // Top right: help, settings, exit and the debug switch stay put; the sliding right panel
     // under them holds the player's level and experience and leaves the screen whole in battle.
     Transform* buttons = UiKit::Node("Buttons", bar, {kTopRight, kTopRight, {0.f, 0.f}, {420.f, 80.f}})->transform();
+    engine::Button* speed = UiKit::MakeButton("hud.speed", buttons, {kTopRight, kTopRight, {-404.f, -12.f}, {72.f, 56.f}}, BattleSpeed::Text(BattleSpeed::Current()), C::Button, {}, 22);
+    auto* speedButton = speed->gameObject()->AddComponent<UISpeedButton>();
+    speedButton->SetCaption(speed->gameObject()->GetComponentInChildren<engine::Text>());
+    engine::Ref<UISpeedButton> sb = speedButton;
+    speed->onClick.AddListener([sb] { if (sb) sb->OnClicked(); });
     UiKit::MakeButton("hud.help", buttons, {kTopRight, kTopRight, {-296.f, -12.f}, {96.f, 56.f}}, "HELP", C::Button, [h] { if (h) h->HelpClicked(); });
     UiKit::MakeButton("hud.settings", buttons, {kTopRight, kTopRight, {-188.f, -12.f}, {100.f, 56.f}}, "OPTIONS", C::Button, [h] { if (h) h->OnSettingPopup(); }, 17);
     UiKit::MakeButton("hud.back", buttons, {kTopRight, kTopRight, {-80.f, -12.f}, {100.f, 56.f}}, "EXIT", C::Danger, [h] { if (h) h->BackClicked(); });

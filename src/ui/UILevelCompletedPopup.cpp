@@ -9,6 +9,8 @@
 #include "services/SoundManager.h"
 #include "ui/GroupFade.h"
 #include "ui/HudScenes.h"
+#include "match/MatchSave.h"
+#include "match/ReplayPlayer.h"
 
 void UILevelCompletedPopup::Start() { Show(); }
 
@@ -42,7 +44,9 @@ void UILevelCompletedPopup::Show() {
     GameManager::isBackLevelPopup = true;
 
     const LevelSelected& sel = GameManager::levelSelected;
-    if (sel.levelData) {
+    MatchSave::Delete();
+    // A replay being watched shows the popup but pays nothing: the match was paid when played.
+    if (sel.levelData && !ReplayPlayer::IsPlaying()) {
         _rewardCoin = sel.levelData->RewardCoin();
         _rewardCash = sel.levelData->RewardCash();
         GamePrefs::SetCoin(GamePrefs::Coin() + _rewardCoin);
