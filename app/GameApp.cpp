@@ -29,7 +29,9 @@
 #include "match/GameContent.h"
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
+#include "match/MatchRecorder.h"
 #include "match/MatchSave.h"
+#include "match/ReplayPlayer.h"
 #include "match/MatchDataOfflineConfig.h"
 #include "scenes/BootScene.h"
 #include "scenes/FrontendScenes.h"
@@ -93,6 +95,7 @@ int GameApp::LoadContent() {
     _content = loaded.Content();
     MatchSave::SetContent(_content);
     MatchSave::Install();
+    MatchRecorder::Install();
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
     FrontendScenes::Register(_content);
@@ -127,6 +130,7 @@ int GameApp::Run() {
         if (first.empty()) first = MainGameScene::kName;
     }
     WatchScenes();
+    if (!_options.replay.empty()) return RunReplay();
     // A plain run boots the start-up scene, which moves on to the main menu by itself.
     if (first.empty()) first = BootScene::kName;
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
@@ -173,6 +177,30 @@ void GameApp::RunWindowed() {
         if (next < now - 4 * step) next = now;  // after a stall, do not race to catch up
         std::this_thread::sleep_until(next);
     }
+}
+
+int GameApp::RunReplay() {
+    if (!_options.map.empty() || !_options.scene.empty() || !_options.bot.empty())
+        return Fail("--replay plays its own match: it takes no --map, --scene or --bot");
+    std::string error;
+    std::optional<ReplayFile> replay = ReplayPlayer::Open(_options.replay, error);
+    if (!replay) return Fail(error);
+    const int frames = replay->frames;
+    if (!ReplayPlayer::Start(std::move(*replay), false, error)) return Fail(error);
+    engine::World::RunFrame();
+    if (!_options.script.empty()) return RunScript();
+    if (!_options.headless && _options.frames < 0) {
+        RunWindowed();
+        return 0;
+    }
+    // Headless: to the end of the recorded match, with room for the frames after its last input.
+    const int limit = frames + 60 * 60;
+    for (int i = 0; i < limit && ReplayPlayer::IsPlaying(); ++i) engine::World::RunFrame();
+    if (ReplayPlayer::IsPlaying()) {
+        _out.Write({{"event", "error"}, {"line", 0}, {"message", "the replay did not reach its end"}});
+        return 1;
+    }
+    return 0;
 }
 
 int GameApp::RunBot() {

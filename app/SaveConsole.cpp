@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "match/BattleSpeed.h"
 #include "match/MatchSave.h"
+#include "match/ReplayPlayer.h"
 
 namespace ct {
 
@@ -41,6 +42,18 @@ SaveConsole::SaveConsole(Console& console, ConsoleOutput& out) {
         auto n = a.size() == 1 ? Console::ParseInt(a[0]) : std::nullopt;
         if (!n || !BattleSpeed::IsValid(*n)) return "usage: speed N (1, 2 or 4)";
         BattleSpeed::Set(*n);
+        return std::nullopt;
+    });
+    console.Register("replay", [&console](const Console::Args& a) -> std::optional<std::string> {
+        if (a.size() != 1) return "usage: replay FILE";
+        std::string error;
+        std::optional<ReplayFile> replay = ReplayPlayer::Open(a[0], error);
+        if (!replay) return error;
+        const int frames = replay->frames;
+        if (!ReplayPlayer::Start(std::move(*replay), false, error)) return error;
+        // Displayed frames never outnumber the logic steps; a minute more for what follows the last input.
+        const float limit = static_cast<float>(frames) / 60.f + 60.f;
+        if (!console.RunUntil([] { return !ReplayPlayer::IsPlaying(); }, limit)) return "replay: it did not reach its end";
         return std::nullopt;
     });
     console.AddDumpFields([](nlohmann::ordered_json& d) { d["speed"] = BattleSpeed::Current(); });

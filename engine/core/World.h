@@ -27,8 +27,9 @@ public:
     static void RunFrames(int n);
     /// One fixed 1/60 s logic step without presenting.
     static void Step();
-    /// Logic steps per displayed frame (a faster game never lengthens a step). At least 1.
-    static void SetStepsPerFrame(int steps) { _stepsPerFrame = steps < 1 ? 1 : steps; }
+    /// Logic steps per displayed frame (a faster game never lengthens a step); 0 holds the
+    /// game still while frames are still presented.
+    static void SetStepsPerFrame(int steps) { _stepsPerFrame = steps < 0 ? 0 : steps; }
     static int StepsPerFrame() { return _stepsPerFrame; }
 
     /// A function the frame loop calls at a stage; returns an id for RemoveHook.

@@ -9,14 +9,7 @@
 #include "match/GameContent.h"
 #include "match/GameManager.h"
 
-namespace {
-
-const std::string& ContentChecksum(const GameContent* content) {
-    static const std::string none;
-    return content ? content->Checksum() : none;
-}
-
-}  // namespace
+std::string MatchSave::ContentChecksum() { return _content() ? _content()->Checksum() : std::string(); }
 
 void MatchSave::Install() { BattleManager::onPrepareStarting = &MatchSave::OnPrepareStarting; }
 
@@ -27,7 +20,7 @@ void MatchSave::OnPrepareStarting() {
 std::string MatchSave::Encode(const MatchSnapshot& save) {
     nlohmann::ordered_json state = save.ToJson();
     nlohmann::ordered_json doc{{"format", kFormat},
-                               {"content", ContentChecksum(_content().get())},
+                               {"content", ContentChecksum()},
                                {"check", engine::Checksum::HexOf(state.dump())},
                                {"state", std::move(state)}};
     return doc.dump();
@@ -53,7 +46,7 @@ std::optional<MatchSnapshot> MatchSave::Decode(const std::string& text, std::str
         error = "its check does not match (edited or damaged)";
         return std::nullopt;
     }
-    if (!doc.contains("content") || doc["content"] != ContentChecksum(_content().get())) {
+    if (!doc.contains("content") || doc["content"] != ContentChecksum()) {
         error = "made with other game content";
         return std::nullopt;
     }

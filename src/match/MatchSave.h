@@ -40,6 +40,12 @@ public:
     static bool Continue();
     /// The save the starting match scene must rebuild, taken once.
     static std::optional<MatchSnapshot> TakePending();
+    static const std::optional<MatchSnapshot>& PeekPending() { return _pending; }
+    /// Makes the next match scene rebuild this save (a replay that began from one).
+    static void SetPending(MatchSnapshot save) { _pending = std::move(save); }
+    static const std::shared_ptr<const GameContent>& Content() { return _content(); }
+    /// Checksum of the loaded content ("" before it is loaded).
+    static std::string ContentChecksum();
     /// Text form of a snapshot as stored, with its format, content and check fields.
     static std::string Encode(const MatchSnapshot& save);
     /// Reads a stored text; none with the reason when it is not a sound save of this content.

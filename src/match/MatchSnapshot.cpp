@@ -9,7 +9,6 @@
 #include "economy/SlotHero.h"
 #include "economy/UIRandomHero.h"
 #include "economy/UISlotHero.h"
-#include "economy/WeightedRandomizer.h"
 #include "engine/core/GameObject.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroConfig.h"
@@ -118,8 +117,7 @@ std::optional<MatchSnapshot> MatchSnapshot::Capture() {
     }
     s.shopLocked = shop->IsLock();
     s.viewedAds = shop->IsViewedAds();
-    s.random = engine::Random::GetState();
-    if (WeightedRandomizer<int>::HasGenerator()) s.shopRandom = WeightedRandomizer<int>::Generator().State();
+    s.random = MatchRandom::Capture();
     s.record = battle->CacheMatchData().ToJson();
     return s;
 }
@@ -190,9 +188,7 @@ bool MatchSnapshot::Apply(std::string& error) const {
     shop->Restore(shopLocked, viewedAds);
 
     // Last, so that nothing made above draws from them.
-    engine::Random::SetState(random);
-    if (shopRandom) WeightedRandomizer<int>::Generator().SetState(*shopRandom);
-    else WeightedRandomizer<int>::ResetGenerator();
+    random.Apply();
     return true;
 }
 
@@ -222,12 +218,7 @@ nlohmann::ordered_json MatchSnapshot::ToJson() const {
                  {"units", unitList},
                  {"boardOrder", boardOrder},
                  {"shop", {{"locked", shopLocked}, {"viewedAds", viewedAds}, {"offers", offerList}}},
-                 {"random",
-                  {{"shared", random.shared},
-                   {"fixed", random.fixed},
-                   {"seed", random.seed},
-                   {"clockSeeds", random.clockSeeds},
-                   {"shop", shopRandom ? OJson(*shopRandom) : OJson(nullptr)}}},
+                 {"random", random.ToJson()},
                  {"record", record}};
 }
 
@@ -286,28 +277,12 @@ std::optional<MatchSnapshot> MatchSnapshot::FromJson(const nlohmann::json& j, st
         s.offers.push_back(o);
     }
     const Json* random = ok ? f.Get(j, "random", "") : nullptr;
-    ok = random && f.String(*random, "shared", s.random.shared, "random.") && f.Bool(*random, "fixed", s.random.fixed, "random.");
-    // Seeds are unsigned 32-bit words; JSON keeps them as plain numbers.
-    if (ok) {
-        const Json* sv = f.Get(*random, "seed", "random.");
-        const Json* cv = sv ? f.Get(*random, "clockSeeds", "random.") : nullptr;
-        ok = sv && cv && sv->is_number_unsigned() && cv->is_number_unsigned() && sv->get<uint64_t>() <= 0xffffffffu &&
-             cv->get<uint64_t>() <= 0xffffffffu;
-        if (!ok) f.Fail("random.seed or random.clockSeeds is not a 32-bit word");
-        else {
-            s.random.seed = static_cast<uint32_t>(sv->get<uint64_t>());
-            s.random.clockSeeds = static_cast<uint32_t>(cv->get<uint64_t>());
-        }
-    }
-    if (ok && !engine::Rng().SetState(s.random.shared)) ok = f.Fail("random.shared is not a generator state");
-    const Json* shopRandom = ok ? f.Get(*random, "shop", "random.") : nullptr;
-    if (ok && shopRandom) {
-        if (shopRandom->is_string() && engine::Rng().SetState(shopRandom->get<std::string>())) s.shopRandom = shopRandom->get<std::string>();
-        else if (!shopRandom->is_null()) ok = f.Fail("random.shop is not a generator state");
-    }
+    std::optional<MatchRandom> sources;
+    std::string why;
+    if (random && !(sources = MatchRandom::FromJson(*random, why))) ok = f.Fail(why);
+    if (sources) s.random = *sources;
     ok = ok && f.String(j, "record", s.record, "");
     ::MatchData scratch;
-    std::string why;
     if (ok && !::MatchData::FromJson(s.record, scratch, why)) ok = f.Fail("record: " + why);
     if (!ok) {
         error = f.error.empty() ? "not a saved match" : f.error;

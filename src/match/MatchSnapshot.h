@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Random.h"
 #include "engine/math/Vector.h"
 #include "frontend/IdMapSelection.h"
 #include "heroes/HeroType.h"
 #include "match/BattleManager.h"
+#include "match/MatchRandom.h"
 
 /// A running match as it stands when a Prepare is about to begin: counters, experience, every
 /// player hero (in the order they were made, which decides the order they act in), the shop and
@@ -40,8 +40,7 @@ public:
     std::vector<Offer> offers;
     bool shopLocked = false;
     bool viewedAds = false;
-    engine::Random::State random;
-    std::optional<std::string> shopRandom;  // the offer-rank generator, once it exists
+    MatchRandom random;
     std::string record;                      // the line-ups recorded so far (match data JSON)
 
     /// The round this Prepare begins.

@@ -14,6 +14,7 @@
 #include "match/BattleManager.h"
 #include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
+#include "match/ReplayPlayer.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/TutorialPages.h"
@@ -33,6 +34,7 @@
 #include "ui/UILevelCompletedPopup.h"
 #include "ui/UIMainInfo.h"
 #include "ui/UIRankPLayerInfo.h"
+#include "ui/UIReplayControls.h"
 #include "ui/UISpeedButton.h"
 #include "ui/UIResultPopup.h"
 #include "ui/UITextNotification.h"
@@ -272,6 +274,9 @@ engine::Prefab LevelCompletedTemplate() {
                                   if (p) p->Hide();
                               }, 28);
                               slide(static_cast<engine::Image*>(ok->targetGraphic()), true, -240.f, -800.f, 0.4f);
+                              engine::Button* replay = UiKit::MakeButton("result.replay", go->transform(), Place::Center({0.f, -314.f}, {260.f, 52.f}), "WATCH REPLAY", C::Button,
+                                                                         [] { ReplayPlayer::WatchLastRecorded(); }, 22);
+                              slide(static_cast<engine::Image*>(replay->targetGraphic()), true, -314.f, -880.f, 0.45f);
                               popup->SetLayout(l);
                               return go;
                           }};
@@ -614,8 +619,28 @@ void BuildResult(Transform* canvas) {
     engine::Image* banner = UiKit::Panel("Banner", panel->transform(), Place::At(kTop, {0.f, -48.f}, {420.f, 72.f}), C::Danger);
     UiKit::Label("Title", banner->transform(), Place::Fill(), "DEFEAT", 44, C::Text, engine::TextAnchor::MiddleCenter, true);
     UiKit::Label("Text", panel->transform(), Place::Center({0.f, 10.f}, {500.f, 60.f}), "Your crystal has fallen.", 24, C::Dim);
-    UiKit::MakeButton("result.again", panel->transform(), Place::At({0.5f, 0.f}, {0.f, 60.f}, {260.f, 68.f}), "PLAY AGAIN", C::Go, [r] { if (r) r->PlayAgain(); }, 28);
+    UiKit::MakeButton("result.again", panel->transform(), Place::At({0.5f, 0.f}, {-140.f, 60.f}, {250.f, 68.f}), "PLAY AGAIN", C::Go, [r] { if (r) r->PlayAgain(); }, 26);
+    UiKit::MakeButton("result.replay", panel->transform(), Place::At({0.5f, 0.f}, {140.f, 60.f}, {250.f, 68.f}), "WATCH REPLAY", C::Button,
+                      [] { ReplayPlayer::WatchLastRecorded(); }, 24);
     result->SetRoot(root);
+}
+
+// Over everything else, along the bottom edge; shown only while a replay plays.
+void BuildReplayControls(Transform* canvas) {
+    GameObject* holder = UiKit::Node("UIReplayControls", canvas, Place::Fill());
+    auto* controls = holder->AddComponent<UIReplayControls>();
+    UIReplayControls::Layout l;
+    engine::Image* bar = UiKit::Panel("Bar", holder->transform(), Place::At({0.5f, 0.f}, {0.f, 44.f}, {760.f, 72.f}), C::Panel);
+    Transform* b = bar->transform();
+    l.bar = bar->gameObject();
+    l.status = UiKit::Label("Status", b, Place::At(kLeft, {20.f, 0.f}, {190.f, 40.f}), "REPLAY", 20, C::Gold, engine::TextAnchor::MiddleLeft, true);
+    l.status->rectTransform()->pivot = {0.f, 0.5f};
+    auto caption = [](engine::Button* button) { return button->gameObject()->GetComponentInChildren<engine::Text>(); };
+    l.pauseCaption = caption(UiKit::MakeButton("replay.pause", b, Place::At(kLeft, {290.f, 0.f}, {120.f, 56.f}), "PAUSE", C::Button, {}, 22));
+    l.speedCaption = caption(UiKit::MakeButton("replay.speed", b, Place::At(kLeft, {410.f, 0.f}, {90.f, 56.f}), "4\u00d7", C::Button, {}, 22));
+    UiKit::MakeButton("replay.next", b, Place::At(kLeft, {545.f, 0.f}, {170.f, 56.f}), "NEXT ROUND", C::Go, {}, 20);
+    UiKit::MakeButton("replay.close", b, Place::At(kLeft, {700.f, 0.f}, {110.f, 56.f}), "CLOSE", C::Danger, {}, 20);
+    controls->SetLayout(l);
 }
 
 }  // namespace
@@ -644,6 +669,7 @@ void MatchHud::Build(UITopHud* hud) {
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);
+    BuildReplayControls(popups);
     UIAllHeroInfoPopup::Build(popups, MainGameScene::GetContent().heroFactory, HeroInfomationScene::HeroCell(),
                               HeroInfomationScene::ScaleTable());
     UITopHud::Layout layout = hud->GetLayout();
