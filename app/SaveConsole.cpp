@@ -56,7 +56,14 @@ SaveConsole::SaveConsole(Console& console, ConsoleOutput& out) {
         if (!console.RunUntil([] { return !ReplayPlayer::IsPlaying(); }, limit)) return "replay: it did not reach its end";
         return std::nullopt;
     });
-    console.AddDumpFields([](nlohmann::ordered_json& d) { d["speed"] = BattleSpeed::Current(); });
+    console.AddDumpFields([](nlohmann::ordered_json& d) {
+        d["speed"] = BattleSpeed::Current();
+        std::optional<MatchSnapshot> saved = MatchSave::Peek();
+        d["saved"] = saved ? nlohmann::ordered_json{{"map", std::string(ToString(saved->map))},
+                                                    {"level", saved->indexLevel + 1},
+                                                    {"round", saved->NextRound()}}
+                           : nlohmann::ordered_json(nullptr);
+    });
 }
 
 SaveConsole::~SaveConsole() {

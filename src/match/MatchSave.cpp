@@ -86,7 +86,11 @@ std::optional<MatchSnapshot> MatchSave::Load() {
     return std::nullopt;
 }
 
-bool MatchSave::Exists() { return Load().has_value(); }
+std::optional<MatchSnapshot> MatchSave::Peek() {
+    if (!engine::PlayerPrefs::HasKey(kKey)) return std::nullopt;
+    std::string error;
+    return Decode(engine::PlayerPrefs::GetString(kKey, ""), error);
+}
 
 void MatchSave::Delete() {
     if (_enabled && engine::PlayerPrefs::HasKey(kKey)) engine::PlayerPrefs::DeleteKey(kKey);

@@ -30,7 +30,8 @@ public:
     static bool SaveNow();
     /// The stored save, checked; a damaged one is moved aside and none is returned.
     static std::optional<MatchSnapshot> Load();
-    static bool Exists();
+    /// The stored save if it is readable, leaving the store as it is.
+    static std::optional<MatchSnapshot> Peek();
     static void Delete();
     /// "Zelphy level 3, round 7".
     static std::string Describe(const MatchSnapshot& save);

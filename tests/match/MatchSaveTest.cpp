@@ -169,3 +169,83 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MatchSaveTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class MatchSaveStoreTest : public ct::test::ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        MatchSave::SetContent(content);
+        MatchSave::Install();
+        MatchSave::SetEnabled(true);
+        GameManager::levelSelected = *content->SelectLevel(IdMapSelection::Crystal, 2);
+        Start();  // its first Prepare saves
+        saved = engine::PlayerPrefs::GetString(MatchSave::kKey, "");
+        ASSERT_FALSE(saved.empty());
+    }
+    void TearDown() override {
+        BattleManager::onPrepareStarting = nullptr;
+        ShopFixture::TearDown();
+    }
+    /// Keys of the store that start with `prefix`, read from the file itself.
+    static std::vector<std::string> KeysStartingWith(const std::string& prefix) {
+        std::vector<std::string> keys;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(engine::PlayerPrefs::StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* q = nullptr;
+            sqlite3_prepare_v2(db, "SELECT key FROM prefs WHERE substr(key, 1, length(?1)) = ?1", -1, &q, nullptr);
+            sqlite3_bind_text(q, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(q) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+            sqlite3_finalize(q);
+        }
+        sqlite3_close(db);
+        return keys;
+    }
+    static std::string Replace(std::string text, const std::string& from, const std::string& to) {
+        size_t at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    }
+    std::string saved;
+};
+
+TEST_F(MatchSaveStoreTest, ASaveDescribesItsMatchAndDeletingItLeavesNothingToContinue) {
+    std::optional<MatchSnapshot> save = MatchSave::Load();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(MatchSave::Describe(*save), "Crystal level 3, round 1");
+    EXPECT_EQ(save->counters.hp, battle->HP());
+    MatchSave::Delete();
+    EXPECT_FALSE(MatchSave::Load());
+    EXPECT_TRUE(KeysStartingWith(std::string(MatchSave::kKey) + ".").empty());  // deleting is not damage
+}
+
+// Every kind of damage is refused with its reason; a stored one is moved aside, kept, and never offered.
+TEST_F(MatchSaveStoreTest, DamagedSavesAreRefusedAndMovedAside) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"truncated", saved.substr(0, saved.size() / 2), "not a JSON object"},
+        {"edited", Replace(saved, "\"coin\":", "\"coin\":9"), "check does not match"},
+        {"older format", Replace(saved, "{\"format\":1", "{\"format\":0"), "format 0"},
+        {"other content", Replace(saved, "\"content\":\"", "\"content\":\"0"), "other game content"},
+        {"not a save", "[1,2,3]", "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(MatchSave::Decode(c.text, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    engine::PlayerPrefs::SetString(MatchSave::kKey, cases[1].text);
+    EXPECT_FALSE(MatchSave::Load());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(MatchSave::kKey));
+    std::vector<std::string> aside = KeysStartingWith(std::string(MatchSave::kKey) + ".unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(aside[0], ""), cases[1].text);
+    EXPECT_FALSE(MatchSave::Continue());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "support/GameProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +38,9 @@ static std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-GameRun RunGame(const std::vector<std::string>& args, const std::string& input) {
+GameRun RunGame(const std::vector<std::string>& args, const std::string& input) { return RunGameKilledAfter(args, input, -1); }
+
+GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::string& input, int killAfterMs) {
     TempDir io;
     std::string inPath = io.path() + "/in", outPath = io.path() + "/out", errPath = io.path() + "/err";
     std::ofstream(inPath, std::ios::binary) << input;
@@ -66,7 +69,16 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input) 
     pid_t pid = 0;
     if (posix_spawn(&pid, CT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (killAfterMs >= 0) {
+            // Polled, so a run that ends first is not waited for in full.
+            for (int waited = 0; waited < killAfterMs && waitpid(pid, &status, WNOHANG) == 0; waited += 5) usleep(5000);
+            if (waitpid(pid, &status, WNOHANG) == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+            }
+        } else {
+            waitpid(pid, &status, 0);
+        }
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);

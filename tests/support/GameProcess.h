@@ -19,6 +19,9 @@ struct GameRun {
 
 /// Runs the built game with the arguments, feeding `input` on standard input.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "");
+/// The same, killed with SIGKILL after `killAfterMs` milliseconds unless it ended before
+/// (exitCode then reads 128 + 9); a negative time waits for the end.
+GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::string& input, int killAfterMs);
 
 /// A fresh directory under the system temp dir, removed when the object goes.
 class TempDir {
