@@ -7,6 +7,7 @@
 #include "engine/art/ArtLibrary.h"
 #include "engine/art/ArtSet.h"
 #include "presentation/ArtConfig.h"
+#include "presentation/ArtNames.h"
 #include "services/GameSettings.h"
 
 std::string ArtSetup::Install(const std::string& contentDir, std::ostream& err) {
@@ -62,6 +63,7 @@ engine::Color ArtSetup::Team(EntityType side) {
 }
 
 void ArtSetup::Reset() {
+    ArtNames::Reset();
     _missing.clear();
     _music = false;
     engine::ArtLibrary::Reset();
