@@ -138,7 +138,13 @@ void SdlAudioBackend::StartChannel(int voice, Voice& v) {
     if (!_open || !v.clip) return;
     if (v.clip->streamed()) {
         Mix_Music* music = MusicFor(v.clip);
-        if (!music) return;
+        if (!music) {
+            // What played before is replaced by silence, not left running.
+            if (HoldsMusic(voice)) Mix_HaltMusic();
+            _musicVoice = 0;
+            v.playing = false;
+            return;
+        }
         _musicVoice = voice;
         Mix_VolumeMusic(MixVolume(v.volume * _master));
         Mix_PlayMusic(music, v.loop ? -1 : 1);
@@ -146,7 +152,11 @@ void SdlAudioBackend::StartChannel(int voice, Voice& v) {
     }
     if (v.channel < 0) return;
     Mix_Chunk* chunk = ChunkFor(v.clip);
-    if (!chunk) return;
+    if (!chunk) {
+        Mix_HaltChannel(v.channel);
+        v.playing = false;
+        return;
+    }
     Mix_Volume(v.channel, MixVolume(v.volume));
     Mix_PlayChannel(v.channel, chunk, v.loop ? -1 : 0);
 }
