@@ -18,7 +18,7 @@ SOUNDS = "data/core/sounds"
 
 # hero type: (unit folder/base name, portrait, projectile frames, attack sound, hit sound, death sound)
 HEROES = {
-    "Aurora": ("monsters/jinn/jinn", "monsters/jinn.png", "projectiles/whitemissile-ne.png", "magic-faeriefire.ogg", "human-female-hit-1.ogg", "human-female-die-1.ogg"),
+    "Aurora": ("elves-wood/sylph", "elves/sylph.png", "projectiles/whitemissile-ne.png", "magic-faeriefire.ogg", "human-female-hit-1.ogg", "human-female-die-1.ogg"),
     "GiantBat": ("undead/bat-se", "monsters/bat.png", "projectiles/darkmissile-ne.png", "bat-flapping.wav", "bat-hit-1.ogg", "bat-hit-3.ogg"),
     "JungleTroll": ("trolls/grunt", "trolls/troll.png", None, "fist.ogg", "troll-hit-1.ogg", "troll-die-1.ogg"),
     "Mon_GoblinWizard": ("goblins/rouser", "goblins/rouser.png", None, "spear.ogg", "goblin-hit-1.ogg", "goblin-die-1.ogg"),
@@ -66,7 +66,7 @@ MELEE = ("melee", "attack", "pincer", "fist", "axe", "sword", "blade", "hammer",
          "staff", "club", "slash", "tail", "attack-melee", "scimitar", "sword")
 RANGED = ("ranged", "attack-ranged", "bow", "magic", "lightning", "throw", "throwknife", "crossbow", "sling", "spit",
           "breath", "fire", "heal", "healing", "shoot", "gaze")
-IDLE = ("idle", "bob", "soar", "bottom", "blink")
+IDLE = ("idle", "bob", "soar", "blink")
 MOVE = ("moving", "run", "fly", "flying", "move")
 HIT = ("defend", "hit")
 DEATH = ("die", "death", "dying")

@@ -37,10 +37,10 @@ void UnitSprite::Init(HeroType type, std::shared_ptr<const ArtConfig> art, float
 bool UnitSprite::Resolve() {
     if (_resolved) return true;
     if (!_hero) return false;
-    // The side is known once the bench or the board has given the unit its behaviour.
+    // The bench and the board give a unit its behaviour (and side) as they create it; a model
+    // with none (the hero library's) shows the player's colours.
     const Entity* unit = GetComponentInParent<Entity>();
-    if (!unit) return false;
-    engine::ArtImage::Look look{kPixelsPerUnit, {0.5f, 0.5f}, ArtSetup::Team(unit->EntityType())};
+    engine::ArtImage::Look look{kPixelsPerUnit, {0.5f, 0.5f}, ArtSetup::Team(unit ? unit->EntityType() : EntityType::Player)};
     std::vector<engine::ArtImagePtr> still = ArtSetup::Frames(ArtAnimation{{_hero->unit}}, look);
     auto frames = [&](const ArtAnimation& a) {
         std::vector<engine::ArtImagePtr> f = ArtSetup::Frames(a, look);
