@@ -1,12 +1,12 @@
 #include "engine/render/BillboardRenderer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/SpriteAtlas.h"
 
 namespace engine {
 
@@ -23,13 +23,15 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     Vector3 right = cam->right(), up = cam->up();
 
     if (_shadow > 0.f) {
-        if (SpritePtr shade = SpriteAtlas::Has("shadow") ? SpriteAtlas::Get("shadow") : nullptr) {
-            float r = _shadow * scale;
-            Vector3 g = base + Vector3(0.f, 0.01f, 0.f);
-            Vector3 c[4] = {g + Vector3(-r, 0.f, -r * 0.6f), g + Vector3(r, 0.f, -r * 0.6f), g + Vector3(r, 0.f, r * 0.6f),
-                            g + Vector3(-r, 0.f, r * 0.6f)};
-            ctx.Quad(shade.get(), c, Color(1.f, 1.f, 1.f, 0.45f * _color.a));
+        // A flat translucent ellipse: plain spans cost the software path far less than a texture.
+        constexpr int kSides = 14;
+        std::vector<Vector3> ring(kSides);
+        const float r = _shadow * scale;
+        for (int i = 0; i < kSides; ++i) {
+            float a = 2.f * Mathf::PI * static_cast<float>(i) / kSides;
+            ring[static_cast<size_t>(i)] = base + Vector3(std::cos(a) * r, 0.01f, std::sin(a) * r * 0.6f);
         }
+        ctx.Convex(ring, Color(0.f, 0.f, 0.f, 0.32f * _color.a));
     }
 
     if (_faceForward) {
@@ -56,7 +58,27 @@ void BillboardRenderer::Render(RenderContext& ctx) {
                           bottom - right * (w * 0.5f) + up * h};
     Vector4 uv(0.f, 0.f, 1.f, 1.f);
     if (_flipped) std::swap(uv.x, uv.z);
-    ctx.Quad(sprite, corners, _color, uv);
+    if (_align) {
+        ctx.Quad(sprite, corners, _color, uv);
+        return;
+    }
+    // Facing the camera, the picture lands on a screen-aligned rectangle: drawn as one, the
+    // backends blit it. Near its own size it is snapped to it, so the pixels stay crisp.
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i)
+        if (!ctx.Project(corners[i], p[i])) return;
+    Vector2 mn = glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3]));
+    Vector2 mx = glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]));
+    Vector2 size = mx - mn;
+    const Vector2 texels(static_cast<float>(sprite->width()), static_cast<float>(sprite->height()));
+    const float factor = std::round(size.y / texels.y);
+    if (factor >= 1.f && std::fabs(size.y / texels.y - factor) < 0.2f * factor) {
+        Vector2 snapped = texels * factor;
+        Vector2 anchor((mn.x + mx.x) * 0.5f, mn.y + size.y * _anchor);
+        mn = glm::round(Vector2(anchor.x - snapped.x * 0.5f, anchor.y - snapped.y * _anchor));
+        mx = mn + snapped;
+    }
+    ctx.list().AddRect(sprite, Rect::MinMax(mn, mx), _color, uv);
 }
 
 }  // namespace engine
