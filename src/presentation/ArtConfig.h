@@ -18,6 +18,9 @@
 class ArtConfig {
 public:
     static constexpr const char* kFile = "art.json";
+    /// The credit the settings popup shows for the art set.
+    static constexpr const char* kCredits =
+        "Art, sounds and music: The Battle for Wesnoth 1.16 (wesnoth-1.16-data, -music), GPL-2.0-or-later";
     enum class Effect { LevelUp, Hit, Crit, Revival, LifeSteal, Merge, Count };
     struct MapArt {
         std::string landscape, ground;

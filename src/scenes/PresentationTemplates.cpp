@@ -226,15 +226,8 @@ Prefab PresentationTemplates::SpeciesUI() { return TraitRow("SpeciesUI"); }
 Prefab PresentationTemplates::ClassUI() { return TraitRow("ClassUI"); }
 
 Prefab PresentationTemplates::SettingPopup() {
-    Prefab popup = Popup("SettingPopup", "Settings", "Sound and music", HeroPalette::SlateLight(),
-                         {{"Music", "Music"}, {"Close", "Close"}});
-    return Prefab{popup.name, [popup] {
-                      GameObject* root = popup.build();
-                      if (engine::Transform* panel = root->transform()->Find("Panel"))
-                          Label(panel, kArtCredits, 15, {0.f, -40.f}, {540.f, 36.f}, false, HeroPalette::Ink().WithAlpha(0.7f))
-                              ->SetName("Credits");
-                      return root;
-                  }};
+    return Popup("SettingPopup", "Settings", "Sound and music", HeroPalette::SlateLight(),
+                 {{"Music", "Music"}, {"Close", "Close"}});
 }
 
 Prefab PresentationTemplates::PassedMissionPopup() {

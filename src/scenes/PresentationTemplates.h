@@ -16,9 +16,6 @@ class Transform;
 /// placed with SceneObjectHelper::CreateUI; world templates at the origin.
 class PresentationTemplates {
 public:
-    /// The credit the settings popup shows for the art set the game draws and plays.
-    static constexpr const char* kArtCredits =
-        "Art, sounds and music: The Battle for Wesnoth 1.16 (wesnoth-1.16-data, wesnoth-1.16-music), GPL-2.0-or-later";
     // Interface and world pieces of the template factory.
     static engine::Prefab HpLine();
     static engine::Prefab ArcherBullet();
