@@ -33,6 +33,12 @@ void ArtNames::Bind(const GameContent& content) {
                 for (const LevelDataSelection& level : map.LevelConfig()->Data()) add(level.Background(), m->landscape, {});
         }
     add(FrontendArt::kMatchBackdrop, art->MenuLandscape(), {});
+    add(FrontendArt::kIconCoin, art->Coin(), {});
+    // The large class badges only: at the bars' small size the set's attack icons blur.
+    for (int i = 0; i < static_cast<int>(ClassHero::Count); ++i) {
+        const auto c = static_cast<ClassHero>(i);
+        add("icon/class/" + std::string(ToString(c)), art->ClassIcon(c), {});
+    }
     if (!_names.empty()) engine::ArtOverride::SetResolver(&ArtNames::Lookup);
 }
 

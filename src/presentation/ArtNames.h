@@ -8,7 +8,7 @@ class GameContent;
 
 /// Which painted pictures the art set replaces where they are drawn: every hero's icon by its
 /// portrait, every map's and level's picture (and the match background) by the map's
-/// landscape. Built from the content's own names once the set is found.
+/// landscape, the large class badges by the set's attack icons, the coin by its gold. Built from the content's own names once the set is found.
 class ArtNames {
 public:
     /// Installs the replacement for the run's content; does nothing without the art set.
