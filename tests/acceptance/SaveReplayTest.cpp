@@ -141,14 +141,13 @@ TEST(SaveKillTest, EveryRestartContinuesTheLastAcknowledgedSave) {
     std::mt19937 random(20261224);
     nlohmann::json acknowledged;  // the last save event seen on any run
     int checked = 0;
-    int earliest = 400;  // ms; later whenever a run was killed before its first save (a slow machine)
     for (int iteration = 0; iteration < 6; ++iteration) {
         SCOPED_TRACE("iteration " + std::to_string(iteration));
-        const int killAfter = std::uniform_int_distribution<int>(earliest, earliest + 2000)(random);
+        // Counted from the match scene's arrival, so a slow start-up does not eat the time.
+        const int killAfter = std::uniform_int_distribution<int>(0, 2500)(random);
         auto run = RunGameKilledAfter({"--headless", "--seed", std::to_string(iteration + 1), "--data-dir", dir.path(), "--map",
                                        "Zelphy", "--level", "2", "--skip-tutorial", "--bot", "basic"},
-                                      "", killAfter);
-        if (run.Events("save").empty()) earliest += 600;
+                                      "", killAfter, "\"scene\"");
         for (auto& e : run.Events()) {
             if (e["event"] == "save") acknowledged = e;
             if (e["event"] == "end") acknowledged = nullptr;  // a finished match deletes its save

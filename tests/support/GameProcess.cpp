@@ -40,7 +40,8 @@ static std::string Slurp(const std::string& path) {
 
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input) { return RunGameKilledAfter(args, input, -1); }
 
-GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::string& input, int killAfterMs) {
+GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::string& input, int killAfterMs,
+                           const std::string& startMark) {
     TempDir io;
     std::string inPath = io.path() + "/in", outPath = io.path() + "/out", errPath = io.path() + "/err";
     std::ofstream(inPath, std::ios::binary) << input;
@@ -70,6 +71,11 @@ GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::stri
     if (posix_spawn(&pid, CT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         if (killAfterMs >= 0) {
+            // The clock starts at the mark, however long the start-up took (a minute at most).
+            for (int waited = 0; !startMark.empty() && waited < 60000 && waitpid(pid, &status, WNOHANG) == 0 &&
+                                 Slurp(outPath).find(startMark) == std::string::npos;
+                 waited += 5)
+                usleep(5000);
             // Polled, so a run that ends first is not waited for in full.
             for (int waited = 0; waited < killAfterMs && waitpid(pid, &status, WNOHANG) == 0; waited += 5) usleep(5000);
             if (waitpid(pid, &status, WNOHANG) == 0) {

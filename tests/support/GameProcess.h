@@ -19,9 +19,11 @@ struct GameRun {
 
 /// Runs the built game with the arguments, feeding `input` on standard input.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "");
-/// The same, killed with SIGKILL after `killAfterMs` milliseconds unless it ended before
-/// (exitCode then reads 128 + 9); a negative time waits for the end.
-GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::string& input, int killAfterMs);
+/// The same, killed with SIGKILL `killAfterMs` milliseconds after `startMark` first shows on its
+/// standard output (after the start when empty) unless it ended before (exitCode then reads
+/// 128 + 9); a negative time waits for the end.
+GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::string& input, int killAfterMs,
+                           const std::string& startMark = "");
 
 /// A fresh directory under the system temp dir, removed when the object goes.
 class TempDir {
