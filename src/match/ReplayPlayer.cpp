@@ -158,7 +158,7 @@ bool ReplayPlayer::Gate(const engine::Input::RawEvent& e) {
 void ReplayPlayer::OnPlayerInput(const engine::Input::RawEvent& e) {
     // A tap (its release) over one of the controls works it; nothing else gets through.
     if (e.kind != engine::Input::RawKind::PointerUp || e.button != 0) return;
-    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(e.position)) {
+    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(e.position, true)) {
         for (engine::Transform* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent()) {
             engine::Button* button = t->gameObject()->GetComponent<engine::Button>();
             if (!button) continue;

@@ -1,9 +1,20 @@
 #include "ui/UIReplayControls.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "match/BattleManager.h"
 #include "match/BattleSpeed.h"
 #include "match/ReplayPlayer.h"
+
+// The game's own touches must pass through the bar exactly as they did when the match was played.
+void UIReplayControls::Start() {
+    engine::EventSystem::SetOverlay(gameObject());
+    Refresh();
+}
+
+void UIReplayControls::OnDestroy() {
+    engine::EventSystem::SetOverlay(nullptr);
+}
 
 void UIReplayControls::Refresh() {
     const bool playing = ReplayPlayer::IsPlaying();

@@ -15,7 +15,8 @@ public:
     void SetLayout(Layout layout) { _ui = std::move(layout); }
 
 protected:
-    void Start() override { Refresh(); }
+    void Start() override;
+    void OnDestroy() override;
     void LateUpdate() override { Refresh(); }
 
 private:

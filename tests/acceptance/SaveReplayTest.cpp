@@ -90,6 +90,21 @@ TEST_F(ReplayTest, PlaysBackTheSameMatchAtEverySpeed) {
     EXPECT_TRUE(slow.Events("save").empty());
 }
 
+// A whole match of the built-in player (buys, experience through the crystal, merges, sales)
+// played back: the replay's own bar must not stand in the way of a single touch.
+TEST(BotReplayTest, AWholeMatchPlaysBackExactly) {
+    TempDir dir, watch;
+    auto played = RunGame({"--headless", "--seed", "9", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1",
+                           "--skip-tutorial", "--bot", "basic"});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.Events("end").size(), 1u);
+    std::vector<fs::path> files = Replays(dir);
+    ASSERT_EQ(files.size(), 1u);
+    auto replayed = RunGame({"--headless", "--data-dir", watch.path(), "--replay", files[0].string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(Story(replayed), Story(played));
+}
+
 TEST_F(ReplayTest, DamagedOrForeignReplaysAreRefused) {
     const std::string text = Read(replay);
     const size_t lastLine = text.rfind('\n', text.size() - 2);
