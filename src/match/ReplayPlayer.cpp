@@ -224,7 +224,12 @@ void ReplayPlayer::TogglePause() {
     Apply(_speed);
 }
 
-void ReplayPlayer::CycleSpeed() { Apply(_speed == 1 ? 2 : _speed == 2 ? 4 : 1); }
+int ReplayPlayer::Speed() { return BattleSpeed::Current(); }
+
+void ReplayPlayer::CycleSpeed() {
+    const int speed = Speed();
+    Apply(speed == 1 ? 2 : speed == 2 ? 4 : 1);
+}
 
 void ReplayPlayer::SkipToNextRound() {
     if (_playing) _skipToRound = BattleManager::Instance()->Round() + 1;

@@ -38,7 +38,8 @@ public:
     static void TogglePause();
     /// 1 -> 2 -> 4 -> 1.
     static void CycleSpeed();
-    static int Speed() { return _speed; }
+    /// The speed it plays at (also when changed by the console's speed).
+    static int Speed();
     /// Runs on, undrawn, to the next Prepare (or the end).
     static void SkipToNextRound();
     /// Leaves the replay for the main menu.
