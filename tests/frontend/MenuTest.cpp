@@ -70,11 +70,14 @@ TEST_F(MenuTest, LevelCellsFollowTheStoredProgress) {
         {"fresh install", -1, {Status::DoAction, Status::Locked, Status::Locked, Status::Locked, Status::Locked}},
         {"two won", 1, {Status::Completed, Status::Completed, Status::DoAction, Status::Locked, Status::Locked}},
         {"last won", 4, {Status::Completed, Status::Completed, Status::Completed, Status::Completed, Status::Completed}},
+        // A damaged store must not lock the whole map: below -1 reads as nothing won.
+        {"stored -5", -5, {Status::DoAction, Status::Locked, Status::Locked, Status::Locked, Status::Locked}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::PlayerPrefs::DeleteAll();
         if (c.progress >= 0) GamePrefs::UpdateCurrentLevelPassed(IdMapSelection::Zelphy, c.progress);
+        if (c.progress < -1) engine::PlayerPrefs::SetInt(GamePrefs::ProgressKey(IdMapSelection::Zelphy), c.progress);
         Open("MainMenu");
         ASSERT_TRUE(Press("menu.map.1"));
         ASSERT_TRUE(Levels()->IsOpen());

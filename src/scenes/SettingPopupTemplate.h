@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Prefab.h"
+
+/// The settings popup's template, shared by the main menu and the match: the music switch and
+/// the volume slider on their own rows, each beside its label, and Close below them.
+class SettingPopupTemplate {
+public:
+    static engine::Prefab Build();
+};
