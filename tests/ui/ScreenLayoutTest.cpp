@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/ShopFixture.h"
+#include "engine/app/Display.h"
 #include "engine/render/SdlRenderer.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/EventHandler.h"
@@ -23,7 +26,7 @@ namespace {
 // Every screen and popup state of the menu, the level list, the library and the match, at the
 // reference frame, full HD, a phone and a tablet: texts fit their boxes, interactive elements
 // are on screen and never overlap except under a modal.
-class LayoutTest : public ShopFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class ScreenLayoutTest : public ShopFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
@@ -37,6 +40,14 @@ protected:
     void Look(const std::string& state, int frames) {
         engine::World::RunFrames(frames);
         for (const std::string& f : probe->Check(state)) faults.push_back(f);
+        // For a look by eye: every state as a picture in $CT_SCREENSHOT_DIR when it is set.
+        if (const char* dir = std::getenv("CT_SCREENSHOT_DIR"); dir && *dir) {
+            std::string name = state;
+            std::replace(name.begin(), name.end(), ' ', '_');
+            name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+            engine::Display::Screenshot(std::string(dir) + "/layout_" + name + "_" + std::to_string(GetParam().first) + "x" +
+                                        std::to_string(GetParam().second) + ".png");
+        }
     }
     void Click(const std::string& name, int frames = 30) {
         EXPECT_EQ(Run("click " + name), "");
@@ -47,7 +58,7 @@ protected:
     std::vector<std::string> faults;
 };
 
-TEST_P(LayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
+TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
     engine::SceneManager::LoadScene("MainMenu");
     Look("menu", 90);
     Click("menu.settings", 0);
@@ -106,7 +117,7 @@ TEST_P(LayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << GetParam().first << "x" << GetParam().second << ":" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080), std::make_pair(2340, 1080),
                                            std::make_pair(2048, 1536)),
                          [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
