@@ -222,4 +222,18 @@ TEST_F(EventSystemTest, ClickButtonReportsAClickThatWasNotTaken) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A popup shown again must not keep the disabled look its buttons took while it was hidden.
+TEST_F(EventSystemTest, ButtonsFollowTheirGroupsInteractableStateInTheirTint) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* popup = Box("Popup", canvas, {0, 0, 400, 400});
+    auto* group = popup->AddComponent<CanvasGroup>();
+    Button* ok = MakeButton("popup.ok", popup, {10, 10, 100, 50});
+    Graphic* face = ok->targetGraphic();
+    EXPECT_EQ(face->tint(), ok->tints().normal);
+    group->SetInteractable(false);
+    EXPECT_EQ(face->tint(), ok->tints().disabled);
+    group->SetInteractable(true);
+    EXPECT_EQ(face->tint(), ok->tints().normal);
+}
+
 }  // namespace
