@@ -361,7 +361,7 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
         return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
     };
     l.buttonForceStart = side("hud.forcestart", 110.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
-    side("hud.shop", 30.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
+    l.buttonShop = side("hud.shop", 30.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
     l.buttonShowInfoActiveSpecsClass = side("hud.traits", -50.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
     side("hud.heroes", -130.f, "HEROES", C::Button, [] {
         EventHandler::OnShowPopupMainInfo(false);
@@ -627,10 +627,11 @@ void MatchHud::Build(UITopHud* hud) {
     Transform* root = canvasAt("MatchCanvas", kCanvasOrder);
     Transform* popups = canvasAt("MatchPopups", kPopupCanvasOrder);
     // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
+    // The hit point panel first: the coin change indicator rises over it from below.
+    BuildHpPanel(root);
     hud->transform()->SetParent(root, false);
     BuildTopBar(hud, popups);
     BuildTraitBar(root);
-    BuildHpPanel(root);
     BuildHeroInfo(root);
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
@@ -641,6 +642,16 @@ void MatchHud::Build(UITopHud* hud) {
                               HeroInfomationScene::ScaleTable());
     UITopHud::Layout layout = hud->GetLayout();
     layout.panelFps = DebugLayer::Build(popups);
+    // The frame rate and the time scale stand in the free strip under the level box, clear of
+    // the top bar's buttons and the shop.
+    if (auto* fps = layout.panelFps->GetComponentInChildren<FPSDisplay>(true)) {
+        fps->fontSize = 24;
+        engine::RectTransform* area = fps->gameObject()->rectTransform();
+        area->SetAnchors(kTopRight, kTopRight);
+        area->pivot = kTopRight;
+        area->anchoredPosition = {0.f, -128.f};
+        area->sizeDelta = {200.f, 84.f};
+    }
     hud->SetLayout(layout);
     interface->AddComponent<UIInterface>();
 }
