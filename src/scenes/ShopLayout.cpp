@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "presentation/PressFeedback.h"
+#include "presentation/ShakeButtonAnimation.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/PresentationAssets.h"
@@ -83,6 +85,7 @@ engine::Button* MakeButton(GameObject* parent, const std::string& consoleName, c
     button->SetConsoleName(consoleName);
     Label(go, "Caption", {0.f, 0.f}, size, 18, caption)->transform();
     button->onClick.AddListener(go, std::move(onClick));
+    PressFeedback::Attach(button);
     return button;
 }
 
@@ -135,6 +138,8 @@ UIRandomHero* BuildShop(GameObject* canvas, const MainGameScene::Content& conten
     sideButton("shop.close", "Close", -92.f, [shop] { shop->CloseClicked(); });
     engine::Button* ad = sideButton("shop.ad", "Free reroll", -134.f, [shop] { shop->OnViewAdsToRandomHero(); });
     shop->m_btnViewAdToRandomAnim = ad->gameObject()->rectTransform();
+    // A free reward: the button wobbles now and then to be seen.
+    ad->gameObject()->AddComponent<ShakeButtonAnimation>();
     shop->adButtonShownX = -12.f;
     shop->adButtonHiddenX = 200.f;
 
