@@ -121,14 +121,15 @@ engine::Prefab UnitBars() {
                               auto* mana = manaGo->AddComponent<ManaViewComponent>();
                               // Mini trait icons above the bar.
                               GameObject* icons = GameObject::Create("Icons", root->transform());
-                              icons->transform()->SetLocalPosition({-kWidth * 0.5f + 0.17f, 0.3f, 0.f});
+                              // Icon centres a bar's height above it, so the icons sit on the bar.
+                              icons->transform()->SetLocalPosition({-kWidth * 0.5f + 0.15f, 0.25f, 0.f});
                               GameObject::Create("IconAnchor", icons->transform());
                               auto* row = icons->AddComponent<ClassSpeciesViewComponent>();
-                              row->_width = 0.36f;
+                              row->_width = 0.32f;
                               row->SetMiniIcon(engine::Prefab{"MiniIcon", [] {
                                                                   GameObject* icon = GameObject::Create("MiniIcon");
-                                                                  // A third of a cell: the glyph still reads.
-                                                                  icon->transform()->SetLocalScale(engine::Vector3(1.36f));
+                                                                  // 0.3 of a cell: the glyph still reads.
+                                                                  icon->transform()->SetLocalScale(engine::Vector3(1.2f));
                                                                   auto* r = icon->AddComponent<engine::SpriteRenderer>();
                                                                   r->SetSortingOrder(53);
                                                                   return icon;
@@ -317,7 +318,6 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     UiKit::Panel("CoinIcon", coinRow, Place::At(kLeft, {12.f, 0.f}, {28.f, 28.f}), C::Gold, "circle")->rectTransform()->pivot = {0.f, 0.5f};
     l.textCoin = UiKit::Label("Coin", coinRow, Place::At(kLeft, {50.f, 0.f}, {90.f, 38.f}), "1", 30, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.textCoin->rectTransform()->pivot = {0.f, 0.5f};
-    l.textAddCoin = UiKit::Label("AddCoin", l.textCoin->transform(), Place::Center({40.f, 0.f}, {90.f, 36.f}), "", 26, C::Text, engine::TextAnchor::MiddleCenter, true);
     Transform* heroRow = row("HeroRow", -42.f);
     UiKit::Panel("HeroIcon", heroRow, Place::At(kLeft, {12.f, 0.f}, {28.f, 28.f}), Color::FromBytes(110, 170, 240), "rounded")->rectTransform()->pivot = {0.f, 0.5f};
     l.textSlotHero = UiKit::Label("SlotHero", heroRow, Place::At(kLeft, {50.f, 0.f}, {44.f, 38.f}), "0", 30, C::Text, engine::TextAnchor::MiddleRight, true);
@@ -325,6 +325,20 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     UiKit::Label("Slash", heroRow, Place::At(kLeft, {96.f, 0.f}, {20.f, 38.f}), "/", 24, C::Dim)->rectTransform()->pivot = {0.f, 0.5f};
     l.textMaxSlotHero = UiKit::Label("MaxSlotHero", heroRow, Place::At(kLeft, {118.f, 0.f}, {50.f, 38.f}), "0", 24, C::Dim, engine::TextAnchor::MiddleLeft, true);
     l.textMaxSlotHero->rectTransform()->pivot = {0.f, 0.5f};
+    // The coin change indicator rises from below into the coin row: made after the hero row and
+    // on a plate of its own, so its sign reads over the texts it passes.
+    GameObject* addCoin = UiKit::Node("AddCoinAnchor", lb, Place::At(kTopLeft, {50.f, -22.f}, {90.f, 38.f}));
+    addCoin->rectTransform()->pivot = {0.f, 0.5f};
+    GameObject* indicator = UiKit::Node("AddCoin", addCoin->transform(), Place::Center({50.f, 0.f}, {72.f, 34.f}));
+    auto* plate = indicator->AddComponent<engine::Image>();
+    plate->SetSprite(engine::SpriteAtlas::Get("rounded"));
+    plate->SetType(engine::Image::Type::Sliced);
+    plate->SetColor(Color::FromBytes(12, 14, 20, 230));
+    plate->SetRaycastTarget(false);
+    l.textAddCoin = indicator->AddComponent<engine::Text>();
+    l.textAddCoin->SetFontSize(24);
+    l.textAddCoin->SetBold(true);
+    l.textAddCoin->SetAlignment(engine::TextAnchor::MiddleCenter);
 
     // Centre: round, phase and time.
     engine::Image* center = UiKit::Panel("CenterBackground", bar, {kTop, kTop, {0.f, 0.f}, {300.f, 84.f}}, C::Panel);
