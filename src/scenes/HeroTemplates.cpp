@@ -104,10 +104,12 @@ engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
                                   effector->_posBullet = muzzle->transform();
                                   effector->_posAttack = muzzle->transform();
                               }
-                              engine::GameObject* stars = Child("Stars", root, {-0.4f, 2.3f, 0.f});
+                              // Bars and stars just above the token's head: higher, the camera's
+                              // tilt shows them over the cell behind.
+                              engine::GameObject* stars = Child("Stars", root, {-0.4f, 1.5f, 0.f});
                               // Star clearing keeps the first child: an empty anchor.
                               Child("StarAnchor", stars, engine::Vector3(0.f));
-                              Child("InfoBars", root, {0.f, 2.f, 0.f});
+                              Child("InfoBars", root, {0.f, 1.05f, 0.f});
                               auto* hero = root->AddComponent<::Hero>();
                               hero->SetConfig(config);
                               hero->SetStarParrent(stars->transform());
