@@ -112,7 +112,7 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
         }
     EventHandler::OnShowInfoHeroBattle(true, standing);
     Seconds(0.3f);
-    Shot("battle", {"hud.back", "hud.shop"});
+    Shot("battle", {"hud.back", "hud.heroes"});
 
     Screen<UIResultPopup>()->Show();
     engine::World::RunFrame();
