@@ -124,8 +124,12 @@ UIRandomHero* BuildShop(GameObject* canvas, const MainGameScene::Content& conten
     shop->_rootPanel = panel;
     shop->rootPanel = panel->rectTransform();
     // The strip rests 130 units higher while hidden and drops into place when shown.
-    GameObject* strip = Rect("SlotStrip", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1240.f, 312.f});
-    Panel(Centered("Back", strip, {0.f, 65.f}, {1240.f, 182.f}), kPanel);
+    // As wide as the screen less a margin, so the side buttons stay on a tablet's narrower canvas.
+    GameObject* strip = Rect("SlotStrip", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {-40.f, 312.f});
+    strip->rectTransform()->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    GameObject* back = Centered("Back", strip, {0.f, 65.f}, {0.f, 182.f});
+    back->rectTransform()->SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
+    Panel(back, kPanel);
     shop->rootSlotHero = strip->rectTransform();
     for (int i = 0; i < ShopLayout::kOfferSlots; ++i) shop->slots.emplace_back(OfferCard(strip, i, shop));
     const Vector2 side{1.f, 1.f};
