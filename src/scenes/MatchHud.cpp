@@ -343,13 +343,14 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
         return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
     };
-    engine::Button* fight = side("hud.forcestart", 110.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); });
+    // Clear of the level box above and of the open shop below on a phone's short canvas.
+    engine::Button* fight = side("hud.forcestart", 150.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); });
     // The button's own scale pulses; the press zoom goes to its caption.
     PressFeedback::Attach(fight, fight->transform()->Find("Caption"));
     l.buttonForceStart = fight->gameObject();
-    l.buttonShop = side("hud.shop", 30.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
-    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -50.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
-    side("hud.heroes", -130.f, "HEROES", C::Button, [] {
+    l.buttonShop = side("hud.shop", 70.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
+    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -10.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
+    side("hud.heroes", -90.f, "HEROES", C::Button, [] {
         EventHandler::OnShowPopupMainInfo(false);
         if (auto* heroes = UIInterface::Get<UIAllHeroInfoPopup>()) heroes->Show();
     });
@@ -435,8 +436,9 @@ void BuildLevelPopup(Transform* canvas) {
 }
 
 void BuildHeroInfo(Transform* canvas) {
-    // Right of the crystal's hit point panel, so both read at once.
-    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopLeft, kTopLeft, {204.f, -96.f}, {360.f, 250.f}});
+    // Under the crystal's hit points and beside the trait bar: it covers neither them nor the
+    // phase text.
+    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopLeft, kTopLeft, {140.f, -168.f}, {360.f, 250.f}});
     auto* ui = anchor->AddComponent<InfoHeroBattleUI>();
     InfoHeroBattleUI::Layout l;
     engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopLeft, kTopLeft, {0.f, 700.f}, {360.f, 250.f}}, C::Panel);
@@ -620,8 +622,9 @@ void MatchHud::Build(UITopHud* hud) {
     BuildHpPanel(root);
     hud->transform()->SetParent(root, false);
     BuildTopBar(hud, popups);
-    BuildTraitBar(root);
+    // The trait tooltip comes after the hero panel, so it opens over it.
     BuildHeroInfo(root);
+    BuildTraitBar(root);
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
     BuildExit(popups);
@@ -631,14 +634,14 @@ void MatchHud::Build(UITopHud* hud) {
                               HeroInfomationScene::ScaleTable());
     UITopHud::Layout layout = hud->GetLayout();
     layout.panelFps = DebugLayer::Build(popups);
-    // The frame rate and the time scale stand in the free strip under the level box, clear of
-    // the top bar's buttons and the shop.
+    // The frame rate and the time scale stand in the open sky left of the match buttons, clear
+    // of the top bar's buttons, the debug label and the shop.
     if (auto* fps = layout.panelFps->GetComponentInChildren<FPSDisplay>(true)) {
         fps->fontSize = 24;
         engine::RectTransform* area = fps->gameObject()->rectTransform();
         area->SetAnchors(kTopRight, kTopRight);
         area->pivot = kTopRight;
-        area->anchoredPosition = {0.f, -128.f};
+        area->anchoredPosition = {-176.f, -128.f};
         area->sizeDelta = {200.f, 84.f};
     }
     hud->SetLayout(layout);

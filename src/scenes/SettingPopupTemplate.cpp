@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Scrollbar.h"
+#include "presentation/ArtConfig.h"
 #include "scenes/UiKit.h"
 #include "ui/SettingPopup.h"
 
@@ -20,7 +21,7 @@ engine::Prefab SettingPopupTemplate::Build() {
                               engine::GameObject* go = UiKit::Node("SettingPopup", nullptr, Place::Fill());
                               auto* popup = go->AddComponent<SettingPopup>();
                               engine::Ref<SettingPopup> p = popup;
-                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {520.f, 340.f}), C::Panel);
+                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {520.f, 360.f}), C::Panel);
                               engine::Transform* pt = panel->transform();
                               UiKit::Label("Title", pt, Place::At(kTop, {0.f, -24.f}, {440.f, 44.f}), "SETTINGS", 30, C::Gold,
                                            engine::TextAnchor::MiddleCenter, true);
@@ -42,9 +43,12 @@ engine::Prefab SettingPopupTemplate::Build() {
                               auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
                               bar->SetHandleRect(handle->rectTransform());
                               bar->SetSize(0.2f);
-                              UiKit::MakeButton("settings.close", pt, Place::At(kBottom, {0.f, 30.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
+                              UiKit::MakeButton("settings.close", pt, Place::At(kBottom, {0.f, 48.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
                                   if (p) p->OnExit();
                               });
+                              // The art set's credit, below Close, on two lines where it needs them.
+                              UiKit::Label("Credits", pt, Place::At(kBottom, {0.f, 6.f}, {480.f, 34.f}), ArtConfig::kCredits, 11, C::Dim,
+                                           engine::TextAnchor::MiddleCenter);
                               SettingPopup::Layout l;
                               l.onIcon = engine::SpriteAtlas::Get("circle");
                               l.offIcon = engine::SpriteAtlas::Get("ring");

@@ -1,5 +1,6 @@
 #include "scenes/ShopLayout.h"
 
+
 #include <string>
 
 #include "board/CellSelected.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "presentation/ArtNames.h"
 #include "presentation/PressFeedback.h"
 #include "presentation/ShakeButtonAnimation.h"
 #include "scenes/HeroTemplates.h"
@@ -124,8 +126,12 @@ UIRandomHero* BuildShop(GameObject* canvas, const MainGameScene::Content& conten
     shop->_rootPanel = panel;
     shop->rootPanel = panel->rectTransform();
     // The strip rests 130 units higher while hidden and drops into place when shown.
-    GameObject* strip = Rect("SlotStrip", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1240.f, 312.f});
-    Panel(Centered("Back", strip, {0.f, 65.f}, {1240.f, 182.f}), kPanel);
+    // As wide as the screen less a margin, so the side buttons stay on a tablet's narrower canvas.
+    GameObject* strip = Rect("SlotStrip", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {-40.f, 312.f});
+    strip->rectTransform()->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    GameObject* back = Centered("Back", strip, {0.f, 65.f}, {0.f, 182.f});
+    back->rectTransform()->SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
+    Panel(back, kPanel);
     shop->rootSlotHero = strip->rectTransform();
     for (int i = 0; i < ShopLayout::kOfferSlots; ++i) shop->slots.emplace_back(OfferCard(strip, i, shop));
     const Vector2 side{1.f, 1.f};
@@ -262,6 +268,11 @@ engine::Prefab ShopLayout::DisplayModel(const HeroConfig* config) {
     return {name, [config, name] {
                 GameObject* go = Centered(name, nullptr, {0.f, 0.f}, {44.f, 44.f});
                 go->rectTransform()->StretchFull();
+                if (config && ArtNames::Lookup(config->Icon()) && engine::SpriteAtlas::Has(config->Icon())) {
+                    // The art set's portrait stands in for the painted icon where it is drawn.
+                    Panel(go, Color::White(), config->Icon().c_str())->SetRaycastTarget(false);
+                    return go;
+                }
                 engine::Image* body = Panel(go, config ? HeroTemplates::SpeciesColor(config->Species()) : Color::Gray(), "circle");
                 body->SetRaycastTarget(false);
                 GameObject* glyph = GameObject::CreateUI("Glyph", go->transform());

@@ -118,6 +118,7 @@ TEST_F(MatchLayoutTest, TooltipAndCoinIndicatorDrawOverWhatTheyPass) {
     engine::Transform* tooltip = Find("TooltipPopupUI", {});
     ASSERT_TRUE(hp && tooltip);
     EXPECT_TRUE(DrawnAfter(tooltip, hp)) << "the trait tooltip lies over the hit point panel";
+    EXPECT_TRUE(DrawnAfter(tooltip, Find("InfoHeroAnchor", {}))) << "and over the hero panel";
 
     const UITopHud::Layout& ui = Screen<UITopHud>()->GetLayout();
     battle->SetCoin(4);
