@@ -71,7 +71,7 @@ GameObject* PlacePage(Transform* parent) {
     Hero(p, {-268.f, 2.f}, 44.f, SpeciesHero::Human, ClassHero::Warrior);
     UiKit::Label("Drag", p, Place::Center({-268.f, -66.f}, {200.f, 26.f}), "drag here", 16, C::Gold);
     for (int i = 0; i < 3; ++i) Hero(p, {40.f + 64.f * static_cast<float>(i), 20.f}, 52.f, SpeciesHero::Nature, ClassHero::Hunter);
-    UiKit::Label("Equals", p, Place::Center({236.f, 20.f}, {40.f, 50.f}), "=", 44, C::Gold, engine::TextAnchor::MiddleCenter, true);
+    UiKit::Label("Equals", p, Place::Center({236.f, 20.f}, {40.f, 60.f}), "=", 44, C::Gold, engine::TextAnchor::MiddleCenter, true);
     Hero(p, {320.f, 14.f}, 80.f, SpeciesHero::Nature, ClassHero::Hunter, 2);
     return page;
 }

@@ -9,6 +9,7 @@
 #include "economy/ShopFixture.h"
 #include "engine/app/Display.h"
 #include "engine/render/SdlRenderer.h"
+#include "frontend/SceneLoader.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
@@ -59,7 +60,10 @@ protected:
 };
 
 TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
-    engine::SceneManager::LoadScene("MainMenu");
+    // Start-up as a player sees it: the version gate, then the loader's way into the menu.
+    engine::SceneManager::LoadScene("Boot");
+    Look("boot", 5);
+    ASSERT_GE(FramesUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu" && !SceneLoader::IsLoading(); }, 10.f), 0);
     Look("menu", 90);
     Click("menu.settings", 0);
     Look("menu settings", 30);
@@ -75,6 +79,9 @@ TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
 
     Start(3);
     Look("prepare with the shop", 30);
+    Click("shop.ad", 0);
+    Look("advert", 20);
+    engine::World::RunFrames(300);  // the test advert runs its course
     Buy(HeroType::Wolf);
     Click("shop.close", 0);
     Look("prepare, shop closed", 30);
@@ -96,7 +103,11 @@ TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
     Look("match settings", 30);
     Click("settings.close");
     Click("hud.help", 0);
-    Look("help pages", 30);
+    Look("help page 1", 30);
+    Click("tutorial.next", 0);
+    Look("help page 2", 10);
+    Click("tutorial.next", 0);
+    Look("help page 3", 10);
     Click("tutorial.close");
     Click("hud.back", 0);
     Look("exit question", 30);
@@ -105,6 +116,9 @@ TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
     battle->SetStatusBattle(StatusBattle::Ready);
     ASSERT_GE(FramesUntilPhase(StatusBattle::Battle), 0);
     Look("battle", 30);
+    SlotHero* benched = bench->GetSlot(1);
+    EventHandler::OnShowInfoHeroBattle(true, benched ? benched->Hero() : nullptr);
+    Look("hero panel in battle", 20);
     UIInterface::Get<UIResultPopup>()->Show();
     Look("defeat", 2);
     UIInterface::Get<UIResultPopup>()->Hide();
