@@ -67,6 +67,8 @@ void UnitSprite::LateUpdate() {
         _attackTime += dt;
     }
     if (Hero* hero = GetComponentInParent<Hero>()) {
+        if (_level > 0 && hero->Level() > _level) ArtSounds::PlayOnce(_art->CueSound(ArtConfig::Cue::Merge));
+        _level = hero->Level();
         int hp = hero->HpCmp().Hp();
         if (_lastHp >= 0 && hp < _lastHp && hp > 0) {
             _hitTime = 0.f;
