@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/EffectRenderer.h"
+#include "engine/render/TerrainRenderer.h"
 #include "heroes/HeroConfig.h"
 #include "presentation/ArtSetup.h"
 #include "presentation/ExtentionsMethod.h"
@@ -38,6 +39,21 @@ engine::GameObject* ArtTemplates::Projectile(HeroType type) {
     board->SetAlignToMotion(true, 45.f);
     board->SetSortingOrder(5);
     return bullet;
+}
+
+bool ArtTemplates::AddTerrain(const engine::Vector3& boardCentre, IdMapSelection map, int cells, int edge) {
+    const auto& art = ArtConfig::Current();
+    const ArtConfig::MapArt* m = art ? art->Map(map) : nullptr;
+    engine::ArtImagePtr image = m ? ArtSetup::Image(m->ground) : nullptr;
+    if (!image) return false;
+    engine::GameObject* go = engine::GameObject::Create("Terrain");
+    go->transform()->SetPosition(boardCentre + engine::Vector3(0.f, -0.01f, 0.f));
+    auto* ground = go->AddComponent<engine::TerrainRenderer>();
+    ground->SetImage(image);
+    ground->SetTiles(cells + edge, 1.f);
+    // Under the cells, which keep their state colours on top.
+    ground->SetSortingOrder(-100);
+    return true;
 }
 
 bool ArtTemplates::DressCrystal(engine::GameObject* model) {
