@@ -58,7 +58,7 @@ bool ArtTemplates::AddTerrain(const engine::Vector3& boardCentre, IdMapSelection
 
 bool ArtTemplates::DressCrystal(engine::GameObject* model) {
     const auto& art = ArtConfig::Current();
-    engine::ArtImagePtr image = art ? ArtSetup::Image(art->Crystal(), {40.f, {0.5f, 0.5f}, engine::Color::Clear()}) : nullptr;
+    engine::ArtImagePtr image = art ? ArtSetup::Image(art->Crystal(), {40.f, {0.5f, 0.5f}, engine::Color::Clear(), true}) : nullptr;
     if (!image) return false;
     auto* glow = model->AddComponent<engine::EffectRenderer>();
     glow->SetKind(engine::EffectRenderer::Kind::Ring);
@@ -77,7 +77,7 @@ bool ArtTemplates::AddHalo(engine::GameObject* effect, ArtConfig::Effect which) 
     const auto& art = ArtConfig::Current();
     if (!art) return false;
     const ArtAnimation& frames = art->EffectFrames(which);
-    std::vector<engine::ArtImagePtr> images = ArtSetup::Frames(frames, {kHaloPixelsPerUnit, {0.5f, 0.5f}, engine::Color::Clear()});
+    std::vector<engine::ArtImagePtr> images = ArtSetup::Frames(frames, {kHaloPixelsPerUnit, {0.5f, 0.5f}, engine::Color::Clear(), true});
     if (images.empty()) return false;
     engine::GameObject* halo = engine::GameObject::Create("Halo", effect->transform());
     halo->transform()->SetLocalPosition({0.f, 0.7f, 0.f});

@@ -50,7 +50,7 @@ protected:
         return model;
     }
     engine::ArtImagePtr Frame(const char* path, EntityType side) {
-        return engine::ArtLibrary::Image(path, {UnitSprite::kPixelsPerUnit, {0.5f, 0.5f}, ArtSetup::Team(side)});
+        return engine::ArtLibrary::Image(path, {UnitSprite::kPixelsPerUnit, {0.5f, 0.5f}, ArtSetup::Team(side), true});
     }
 
     static constexpr float kBulletTime = 0.3f;
