@@ -16,6 +16,7 @@
 #include "frontend/LibraryHero.h"
 #include "frontend/UiBuilder.h"
 #include "presentation/DragRotateObject.h"
+#include "presentation/PressFeedback.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "scenes/PresentationAssets.h"
@@ -60,6 +61,7 @@ engine::Prefab HeroInfomationScene::HeroCell() {
                               engine::Image* face = UiBuilder::Panel("Face", cell, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}, UiBuilder::kPanelLight);
                               auto* button = face->gameObject()->AddComponent<engine::Button>();
                               button->SetTargetGraphic(face);
+                              PressFeedback::Attach(button);
                               c->button = button;
                               c->m_backgroundStatus = face;
                               c->m_icon = UiBuilder::Panel("Icon", face->gameObject(), {0.5f, 1.f}, {0.f, -50.f}, {72.f, 72.f},

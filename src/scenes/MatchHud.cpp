@@ -172,6 +172,7 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
                               auto* avatar = go->AddComponent<engine::Image>();
                               avatar->SetSprite(engine::SpriteAtlas::Get("circle"));
                               auto* button = go->AddComponent<engine::Button>();
+                              PressFeedback::Attach(button);
                               auto* glyph = UiKit::Label("Glyph", go->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
                               engine::Image* countBack = UiKit::Panel("CountBack", go->transform(), Place::At({1.f, 0.f}, {6.f, -2.f}, {28.f, 24.f}), C::Panel);
                               auto* count = UiKit::Label("Count", countBack->transform(), Place::Fill(), "", 18, C::Text, engine::TextAnchor::MiddleCenter, true);

@@ -178,6 +178,7 @@ SellTooltip Tooltip(GameObject* parent, const std::string& name, Vector2 pos, co
     t.image = Panel(icon, Color::White(), sprite);
     auto* button = icon->AddComponent<engine::Button>();
     button->SetConsoleName("sell.tooltip." + std::to_string(index + 1));
+    PressFeedback::Attach(button);
     button->onClick.AddListener(icon, [popup, index] { popup->OnToolTipInfoClicked(index); });
     GameObject* panel = Rect("Info", icon, {0.f, 0.5f}, {0.f, 0.5f}, {44.f, 0.f}, {300.f, 150.f});
     Panel(panel, Color::FromBytes(16, 20, 28, 245));

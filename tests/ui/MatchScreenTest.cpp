@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "match/EventHandler.h"
 #include "presentation/ButtonZoom.h"
 #include "scenes/AdvertScreen.h"
 #include "services/SoundClicked.h"
@@ -196,15 +197,20 @@ TEST_F(MatchScreenTest, AdvertWatchedToItsEndFinishesAndEveryFifthWaitingShowsOn
 }
 
 TEST_F(MatchScreenTest, ButtonsZoomWhilePressedAndTickWhenClicked) {
-    for (const char* name : {"hud.shop", "hud.help", "hud.back", "hud.debug", "hud.forcestart", "shop.buy.1", "shop.reroll",
-                             "shop.close", "sell.sell", "exit.yes", "tutorial.next", "level.buyexp", "result.again"}) {
-        engine::Button* b = FindButton(name);
-        ASSERT_NE(b, nullptr) << name;
-        EXPECT_NE(b->GetComponent<ButtonZoom>(), nullptr) << name;
-        auto* sound = b->GetComponent<SoundClicked>();
-        ASSERT_NE(sound, nullptr) << name;
-        EXPECT_EQ(sound->idSound, SoundID::ButtonZoom) << name;
-    }
+    // Every button of the match screen, shown or not: the bar, the shop, the popups, the trait icons.
+    EventHandler::OnChangeHeroInBoard(1);  // brings the trait icons' first records
+    int buttons = 0;
+    for (engine::Scene* s : engine::SceneManager::LoadedScenes())
+        for (engine::GameObject* root : s->GetRootGameObjects())
+            for (engine::Button* b : root->GetComponentsInChildren<engine::Button>(true)) {
+                ++buttons;
+                const std::string name = b->consoleName().empty() ? b->gameObject()->Name() : b->consoleName();
+                EXPECT_NE(b->GetComponent<ButtonZoom>(), nullptr) << name;
+                auto* sound = b->GetComponent<SoundClicked>();
+                ASSERT_NE(sound, nullptr) << name;
+                EXPECT_EQ(sound->idSound, SoundID::ButtonZoom) << name;
+            }
+    EXPECT_GT(buttons, 60);
     engine::Button* reroll = FindButton("shop.reroll");
     engine::AudioSource* tick = SoundManager::Instance()->SoundSource(SoundID::ButtonZoom);
     ASSERT_NE(tick, nullptr);
