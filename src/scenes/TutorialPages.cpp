@@ -31,7 +31,7 @@ void Caption(Transform* page, const std::string& title, const std::string& text)
     UiKit::Label("Text", page, Place::At({0.5f, 0.f}, {0.f, 50.f}, {820.f, 90.f}), text, 22, C::Dim);
 }
 
-void Arrow(Transform* page, Vector2 pos) { UiKit::Label("Arrow", page, Place::Center(pos, {80.f, 60.f}), "\xE2\x86\x92", 54, C::Gold, engine::TextAnchor::MiddleCenter, true); }
+void Arrow(Transform* page, Vector2 pos) { UiKit::Label("Arrow", page, Place::Center(pos, {80.f, 70.f}), "\xE2\x86\x92", 54, C::Gold, engine::TextAnchor::MiddleCenter, true); }
 
 GameObject* Page(const char* name, Transform* parent) { return UiKit::Node(name, parent, Place::Fill()); }
 
