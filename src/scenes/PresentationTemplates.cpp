@@ -14,10 +14,11 @@
 #include "engine/ui/Text.h"
 #include "heroes/DamageEnemyEffect.h"
 #include "presentation/AutoDestroy.h"
-#include "presentation/ButtonZoom.h"
+#include "presentation/PressFeedback.h"
 #include "presentation/HeroPalette.h"
 #include "presentation/ScaleEffect.h"
 #include "scenes/IconPainter.h"
+#include "scenes/SettingPopupTemplate.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ GameObject* MakeButton(engine::Transform* parent, const std::string& name, const
     GameObject* go = GameObject::CreateUI(name, parent);
     Place(go, pos, size);
     AddImage(go, Rounded(), color, true);
-    go->AddComponent<engine::Button>();
-    go->AddComponent<ButtonZoom>();
+    PressFeedback::Attach(go->AddComponent<engine::Button>());
     PresentationTemplates::Label(go->transform(), label, 26, Vector2(0.f), size, true, HeroPalette::Ink());
     return go;
 }
@@ -225,10 +225,7 @@ Prefab PresentationTemplates::TextNotification() {
 Prefab PresentationTemplates::SpeciesUI() { return TraitRow("SpeciesUI"); }
 Prefab PresentationTemplates::ClassUI() { return TraitRow("ClassUI"); }
 
-Prefab PresentationTemplates::SettingPopup() {
-    return Popup("SettingPopup", "Settings", "Sound and music", HeroPalette::SlateLight(),
-                 {{"Music", "Music"}, {"Close", "Close"}});
-}
+Prefab PresentationTemplates::SettingPopup() { return SettingPopupTemplate::Build(); }
 
 Prefab PresentationTemplates::PassedMissionPopup() {
     return Popup("PassedMissionPopup", "Level complete", "The crystal still stands.", Color::FromBytes(70, 150, 90),
