@@ -1,11 +1,13 @@
 #include "Console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "Utf8Text.h"
 #include "frontend/SceneLoader.h"
 
 namespace ct {
@@ -20,17 +22,17 @@ Console::Console(ConsoleOutput& out) : _out(out) {
         return std::nullopt;
     });
     Register("wait", [this](const Args& a) -> std::optional<std::string> {
-        auto s = a.size() == 1 ? ParseFloat(a[0]) : std::nullopt;
-        if (!s || *s < 0.f) return "usage: wait S (S >= 0 seconds)";
-        engine::World::RunFrames(static_cast<int>(std::lround(*s * 60.f)));
+        auto s = a.size() == 1 ? ParseSeconds(a[0]) : std::nullopt;
+        if (!s) return "usage: wait S (0 <= S <= " + std::to_string(kMaxSeconds) + " seconds)";
+        engine::World::RunFrames(static_cast<int>(std::lround(*s * 60.0)));
         return std::nullopt;
     });
     Register("until-scene", [this](const Args& a) -> std::optional<std::string> {
         if (a.empty() || a.size() > 2) return "usage: until-scene NAME [S]";
         float limit = 600.f;
         if (a.size() == 2) {
-            auto s = ParseFloat(a[1]);
-            if (!s || *s < 0.f) return "until-scene: the time limit must be a number of seconds";
+            auto s = ParseSeconds(a[1]);
+            if (!s) return "until-scene: the time limit must be 0 to " + std::to_string(kMaxSeconds) + " seconds";
             limit = *s;
         }
         const std::string name = a[0];
@@ -54,6 +56,8 @@ void Console::Register(const std::string& name, Command command) { _commands[nam
 void Console::AddDumpFields(DumpField fields) { _dumpFields.push_back(std::move(fields)); }
 
 std::optional<std::string> Console::Execute(const std::string& line) {
+    // Events are JSON, so a line that is not UTF-8 is refused before anything can echo it.
+    if (!Utf8Text::IsValid(line)) return "not valid UTF-8: '" + Utf8Text::Escape(line) + "'";
     std::istringstream words(line);
     std::string name;
     if (!(words >> name) || name[0] == '#') return std::nullopt;
@@ -81,7 +85,8 @@ int Console::Run(std::istream& in, bool interactive) {
 
 bool Console::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
     // The limit counts frames of 1/60 s, so a paused game still runs out of time.
-    int maxFrames = static_cast<int>(std::ceil(maxSeconds * 60.f));
+    const double seconds = std::clamp(static_cast<double>(maxSeconds), 0.0, static_cast<double>(kMaxSeconds));
+    const int maxFrames = static_cast<int>(std::ceil(seconds * 60.0));
     for (int i = 0; !pred(); ++i) {
         if (i >= maxFrames) return false;
         engine::World::RunFrame();
@@ -106,6 +111,18 @@ std::optional<int> Console::ParseInt(const std::string& s) {
         int v = std::stoi(s, &used);
         if (used != s.size()) return std::nullopt;
         return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> Console::ParseSeconds(const std::string& s) {
+    // Checked as a double before any conversion: 1e30 s must be refused, not wrapped to a frame count.
+    try {
+        size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used != s.size() || !std::isfinite(v) || v < 0.0 || v > kMaxSeconds) return std::nullopt;
+        return static_cast<float>(v);
     } catch (...) {
         return std::nullopt;
     }

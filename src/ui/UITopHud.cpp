@@ -304,6 +304,7 @@ bool UITopHud::CheckPassedMission() {
     BoardManager* board = BoardManager::instance();
     if (!board || battle->HP() <= 0 || battle->Round() < board->MaxRound()) return false;
     _missionPassed = true;
+    battle->SetMatchPassed();
     const engine::Prefab& prefab = _passedPopupPrefab();
     engine::Transform* parent = _ui.popupParent ? _ui.popupParent.Get() : transform();
     if (prefab) SceneObjectHelper::CreateUI(prefab, parent);
