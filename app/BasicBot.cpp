@@ -105,6 +105,8 @@ void BasicBot::Wait(float seconds) { _console.Execute("wait " + std::to_string(s
 
 std::optional<std::string> BasicBot::Play() {
     if (!InMatch()) return std::string("bot: no match is running");
+    // The help pages hold the match in Start until a finger closes them; a bot has no business there.
+    if (TutorialOpen()) return std::string("bot: the match cannot start while the help pages are open (--skip-tutorial skips them)");
     std::optional<std::string> error;
     // A wait that runs out while the match goes on means the match cannot be finished by playing.
     auto reach = [&](StatusBattle phase) {
@@ -132,9 +134,13 @@ std::string BasicBot::Stuck(StatusBattle phase) const {
                       std::to_string(static_cast<int>(kRoundLimit)) + " s (round " +
                       std::to_string(BattleManager::Instance()->Round()) + ", phase " +
                       std::string(ToString(BattleManager::Instance()->StatusBattle()));
-    UITutorialPopup* tutorial = engine::FindObjectOfType<UITutorialPopup>();
-    if (tutorial && tutorial->IsShowing()) why += "; the help pages are open (--skip-tutorial skips them)";
+    if (TutorialOpen()) why += "; the help pages are open";
     return why + ")";
+}
+
+bool BasicBot::TutorialOpen() {
+    UITutorialPopup* tutorial = engine::FindObjectOfType<UITutorialPopup>();
+    return tutorial && tutorial->IsShowing();
 }
 
 void BasicBot::Report() {

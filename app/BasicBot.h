@@ -33,6 +33,7 @@ public:
 private:
     bool Ended() const;
     std::string Stuck(StatusBattle phase) const;
+    static bool TutorialOpen();
     UITopHud* Hud() const;
     bool Do(const std::string& line);
     void Wait(float seconds);

@@ -38,13 +38,6 @@ public:
     nlohmann::ordered_json Dump() const;
     ConsoleOutput& Output() { return _out; }
 
-    /// Longest time a console command may run or wait for: a day of game frames.
-    static constexpr int kMaxSeconds = 86400;
-
-    static std::optional<int> ParseInt(const std::string& s);
-    /// A duration in seconds, 0 to kMaxSeconds.
-    static std::optional<float> ParseSeconds(const std::string& s);
-    static std::optional<float> ParseFloat(const std::string& s);
 
 private:
     ConsoleOutput& _out;

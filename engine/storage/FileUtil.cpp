@@ -70,7 +70,8 @@ std::string ReadDataFile(const std::filesystem::path& path, std::string& out, st
     else if (!S_ISREG(st.st_mode))
         error = "is not a regular file";
     else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-        error = "is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+        error = "is larger than " + (maxBytes % (1u << 20) == 0 ? std::to_string(maxBytes >> 20) + " MiB"
+                                                                : std::to_string(maxBytes) + " bytes");
     std::string text;
     if (error.empty()) {
         text.resize(static_cast<size_t>(st.st_size));
