@@ -138,11 +138,18 @@ TEST(RandomInputSoakTest, RandomFingersNeverLoseHeroesCoinsOrTheEnd) {
             // Random fingers first; then the round button and time, so every match reaches its end,
             // and a few more random actions after it, which must change nothing.
             int afterEnd = 0;
+            bool restarted = false;
             for (int i = 0; afterEnd < 20 && i < actions + 4000; ++i) {
                 std::string line = i < actions || ended() ? RandomAction(rng) : kFinish[i % std::size(kFinish)];
                 history.push_back(line);
+                const bool wasOver = ended();
                 app.Commands().Execute(line);
                 ++acted;
+                // A finger on the result popup's button after the end starts the next match: done.
+                if (wasOver && !ended()) {
+                    restarted = true;
+                    break;
+                }
                 if (ended()) ++afterEnd;
                 const std::string where = "after '" + line + "' (action " + std::to_string(i) + ", phase " +
                                           std::string(ToString(battle->StatusBattle())) + ", round " +
@@ -155,7 +162,7 @@ TEST(RandomInputSoakTest, RandomFingersNeverLoseHeroesCoinsOrTheEnd) {
                     ASSERT_LE(battle->LengthHero(), battle->HeroInBoardMax()) << where;
                 }
             }
-            ASSERT_TRUE(ended()) << "the match did not end: phase " << ToString(battle->StatusBattle()) << ", round "
+            ASSERT_TRUE(ended() || restarted) << "the match did not end: phase " << ToString(battle->StatusBattle()) << ", round "
                                  << battle->Round() << ", hp " << battle->HP() << ", time scale "
                                  << engine::Time::timeScale();
             EventHandler::onBuyHero.Remove(&ledger, &Ledger::OnBuy);
