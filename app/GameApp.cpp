@@ -130,6 +130,7 @@ int GameApp::Start() {
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
+    if (first != BootScene::kName) BootScene::StartServices();
     return 0;
 }
 
