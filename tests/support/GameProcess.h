@@ -24,7 +24,9 @@ struct GameRun {
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "",
                 std::optional<std::chrono::microseconds> killAfter = std::nullopt);
 
-/// A fresh directory under the system temp dir, removed when the object goes.
+namespace process {
+/// A fresh directory under the system temp dir, removed when the object goes. Its own namespace
+/// keeps it apart from support/TempDir.h's class of the same name in the linked binaries.
 class TempDir {
 public:
     TempDir();
@@ -36,6 +38,8 @@ public:
 private:
     std::string _path;
 };
+}  // namespace process
+using process::TempDir;
 
 /// A copy of the shipped content in `dir` whose first Zelphy level has `rounds` empty waves: every
 /// round is won by default, so the level is passed. Returns the copy's folder.
