@@ -7,8 +7,9 @@ namespace engine {
 
 /// The device's stored settings: integers, floats and strings by text key, in a SQLite file in
 /// the data directory. Every write is its own committed transaction and is on disk when the call
-/// returns. A store that cannot be read is moved aside with a time stamp in its name, one error
-/// is logged and the game goes on with defaults; a store that cannot be made at all keeps this
+/// returns. A store that cannot be read, or holds someone else's tables, is moved aside with a time
+/// stamp in its name, one error is logged and the game goes on with defaults. A store that may be
+/// read but not written is read, and said once; a store that cannot be made at all keeps this
 /// run's values in memory. Main thread only.
 class PlayerPrefs {
 public:
@@ -24,12 +25,13 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    /// Runs `writes` (calls of this class) as one transaction: all of them are on disk together
-    /// when it returns true, none of them when it returns false (a write failed, or the commit).
-    /// A transaction inside another simply joins it.
-    static bool Transaction(const std::function<void()>& writes);
     /// Nothing to do: writes are durable on return. Kept for callers used to asking.
     static void Save() {}
+    /// Runs `writes` as one transaction, so a crash keeps all of them or none. Nested calls join
+    /// the outer one. False when nothing was saved (a write failed, or the store is read-only).
+    static bool Atomically(const std::function<void()>& writes);
+    /// True when the store can be read but not written (a read-only data folder or file).
+    static bool IsReadOnly();
 
     /// Opens (or re-opens) the store at `file`; false when it fell back to memory.
     /// Without a call, the first access opens dataPath()/prefs.sqlite.

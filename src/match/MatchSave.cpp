@@ -62,7 +62,7 @@ bool MatchSave::SaveNow() {
     std::optional<MatchSnapshot> save = MatchSnapshot::Capture();
     if (!save) return false;
     const std::string text = Encode(*save);
-    if (!engine::PlayerPrefs::Transaction([&] { engine::PlayerPrefs::SetString(kKey, text); })) {
+    if (!engine::PlayerPrefs::Atomically([&] { engine::PlayerPrefs::SetString(kKey, text); })) {
         engine::Log::Error("The match could not be saved at round {}", save->NextRound());
         return false;
     }
@@ -78,7 +78,7 @@ std::optional<MatchSnapshot> MatchSave::Load() {
     if (save) return save;
     // Kept for a look, never offered again; the key and its move are one transaction.
     const std::string aside = std::string(kKey) + ".unreadable-" + engine::FileTimeStamp();
-    engine::PlayerPrefs::Transaction([&] {
+    engine::PlayerPrefs::Atomically([&] {
         engine::PlayerPrefs::SetString(aside, text);
         engine::PlayerPrefs::DeleteKey(kKey);
     });

@@ -9,7 +9,6 @@
 #include "support/GameProcess.h"
 
 using ct::test::RunGame;
-using ct::test::RunGameKilledAfter;
 using ct::test::TempDir;
 namespace fs = std::filesystem;
 
@@ -160,9 +159,9 @@ TEST(SaveKillTest, EveryRestartContinuesTheLastAcknowledgedSave) {
         SCOPED_TRACE("iteration " + std::to_string(iteration));
         // Counted from the match scene's arrival, so a slow start-up does not eat the time.
         const int killAfter = std::uniform_int_distribution<int>(0, 2500)(random);
-        auto run = RunGameKilledAfter({"--headless", "--seed", std::to_string(iteration + 1), "--data-dir", dir.path(), "--map",
+        auto run = RunGame({"--headless", "--seed", std::to_string(iteration + 1), "--data-dir", dir.path(), "--map",
                                        "Zelphy", "--level", "2", "--skip-tutorial", "--bot", "basic"},
-                                      "", killAfter, "\"scene\"");
+                           "", std::chrono::milliseconds(killAfter), "\"scene\"");
         for (auto& e : run.Events()) {
             if (e["event"] == "save") acknowledged = e;
             if (e["event"] == "end") acknowledged = nullptr;  // a finished match deletes its save

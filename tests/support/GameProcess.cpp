@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -38,10 +39,8 @@ static std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-GameRun RunGame(const std::vector<std::string>& args, const std::string& input) { return RunGameKilledAfter(args, input, -1); }
-
-GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::string& input, int killAfterMs,
-                           const std::string& startMark) {
+GameRun RunGame(const std::vector<std::string>& args, const std::string& input,
+                std::optional<std::chrono::microseconds> killAfter, const std::string& killClockMark) {
     TempDir io;
     std::string inPath = io.path() + "/in", outPath = io.path() + "/out", errPath = io.path() + "/err";
     std::ofstream(inPath, std::ios::binary) << input;
@@ -70,17 +69,20 @@ GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::stri
     pid_t pid = 0;
     if (posix_spawn(&pid, CT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        if (killAfterMs >= 0) {
+        if (killAfter) {
             // The clock starts at the mark, however long the start-up took (a minute at most).
-            for (int waited = 0; !startMark.empty() && waited < 60000 && waitpid(pid, &status, WNOHANG) == 0 &&
-                                 Slurp(outPath).find(startMark) == std::string::npos;
-                 waited += 5)
-                usleep(5000);
-            // Polled, so a run that ends first is not waited for in full.
-            for (int waited = 0; waited < killAfterMs && waitpid(pid, &status, WNOHANG) == 0; waited += 5) usleep(5000);
-            if (waitpid(pid, &status, WNOHANG) == 0) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
+            const auto markBy = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!killClockMark.empty() && std::chrono::steady_clock::now() < markBy && waitpid(pid, &status, WNOHANG) == 0 &&
+                   Slurp(outPath).find(killClockMark) == std::string::npos)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto deadline = std::chrono::steady_clock::now() + *killAfter;
+            while (waitpid(pid, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         } else {
             waitpid(pid, &status, 0);
@@ -93,13 +95,26 @@ GameRun RunGameKilledAfter(const std::vector<std::string>& args, const std::stri
     return run;
 }
 
-TempDir::TempDir() {
+std::string EmptyWavesContent(const TempDir& dir, int rounds) {
+    namespace fs = std::filesystem;
+    const std::string out = dir.path() + "/data";
+    fs::copy(CT_SOURCE_DATA_DIR, out, fs::copy_options::recursive);
+    const std::string file = out + "/levels/Zelphy.json";
+    nlohmann::ordered_json levels = nlohmann::ordered_json::parse(std::ifstream(file));
+    auto& data = levels["m_levels"][0]["m_matchDataConfig"]["data"];
+    data = nlohmann::ordered_json::array();
+    for (int i = 0; i < rounds; ++i) data.push_back({{"_dataHeros", nlohmann::ordered_json::array()}});
+    std::ofstream(file) << levels.dump();
+    return out;
+}
+
+process::TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ct-test-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     _path = made ? made : pattern;
 }
 
-TempDir::~TempDir() {
+process::TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
 }
