@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ConsoleLine.h"
 #include "engine/core/Time.h"
 #include "match/BattleSpeed.h"
 #include "match/MatchSave.h"
@@ -39,7 +40,7 @@ SaveConsole::SaveConsole(Console& console, ConsoleOutput& out) {
     output = &out;
     MatchSave::onSaved = &WriteSaved;
     console.Register("speed", [](const Console::Args& a) -> std::optional<std::string> {
-        auto n = a.size() == 1 ? Console::ParseInt(a[0]) : std::nullopt;
+        auto n = a.size() == 1 ? ConsoleLine::ParseInt(a[0]) : std::nullopt;
         if (!n || !BattleSpeed::IsValid(*n)) return "usage: speed N (1, 2 or 4)";
         BattleSpeed::Set(*n);
         return std::nullopt;
