@@ -15,6 +15,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
 #include "board/BoardManager.h"
@@ -47,6 +49,9 @@ struct LevelRun {
 
     explicit LevelRun(const GameContent& content) {
         GameStatics::ResetAll();
+        // As the game itself runs: without input and the event system every click and drag is lost.
+        engine::Input::Install();
+        engine::EventSystem::Install();
         engine::Random::SeedAll(7);
         GameManager::levelSelected = *content.SelectLevel(IdMapSelection::Zelphy, 4);
         GameManager::skipTutorialThisRun = true;
@@ -105,10 +110,17 @@ BENCHMARK(BM_Headless30RoundLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // The built-in bot buys, merges, places and force-starts every round of the 30, with hit points
 // enough to last them all: the budgeted whole-level run.
 void BM_BotPlays30RoundLevel(benchmark::State& state) {
+    int refused = 0, fielded = 0;
     TimeLevel(state, 10000, [&](LevelRun& run) {
         ct::BasicBot bot(run.console, run.out);
         if (auto error = bot.Play()) state.SkipWithError(error->c_str());
+        refused += static_cast<int>(bot.Refused().size());
+        fielded += static_cast<int>(BattleManager::Instance()->LengthHero());
     });
+    // A bot whose clicks are lost fields nobody: that run measured an empty match, not this one.
+    if (fielded == 0) state.SkipWithError("the bot fielded no hero: its input never reached the game");
+    state.counters["refused"] = benchmark::Counter(refused, benchmark::Counter::kAvgIterations);
+    state.counters["heroes"] = benchmark::Counter(fielded, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BotPlays30RoundLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 

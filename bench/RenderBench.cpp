@@ -153,9 +153,7 @@ BENCHMARK(BM_EventSystemFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-#include <filesystem>
 
-#include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
 #include "match/ContentLoader.h"
 #include "match/GameStatics.h"
@@ -168,9 +166,6 @@ namespace {
 void BM_DrawMenuFrameSoftware(benchmark::State& state) {
     World::Reset();
     GameStatics::ResetAll();
-    auto dir = std::filesystem::temp_directory_path() / "ct_bench_menu";
-    std::filesystem::create_directories(dir);
-    Application::SetDataDirectory(dir.string());
     ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
     if (!loaded) {
         state.SkipWithError(loaded.Error().c_str());
