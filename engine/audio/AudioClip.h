@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +8,18 @@
 namespace engine {
 
 /// A sound held in memory as 16-bit PCM, interleaved when it has more than one channel.
+/// A deferred clip knows its length up front and makes its samples (synthesis, decoding) on first
+/// use, so a run that never plays a sound (headless: the null backend only times clips) never
+/// pays for making it.
 class AudioClip {
 public:
+    using Maker = std::function<std::vector<int16_t>()>;
+
     AudioClip(std::string name, int frequency, int channels, std::vector<int16_t> samples)
-        : _name(std::move(name)), _frequency(frequency), _channels(channels), _samples(std::move(samples)) {}
+        : _name(std::move(name)), _frequency(frequency), _channels(channels), _samples(std::move(samples)),
+          _frames(channels > 0 ? static_cast<int>(_samples.size()) / channels : 0) {}
+    AudioClip(std::string name, int frequency, int channels, int sampleFrames, Maker make)
+        : _name(std::move(name)), _frequency(frequency), _channels(channels), _frames(sampleFrames), _make(std::move(make)) {}
 
     static std::shared_ptr<AudioClip> Create(std::string name, int frequency, int channels, std::vector<int16_t> samples) {
         return std::make_shared<AudioClip>(std::move(name), frequency, channels, std::move(samples));
@@ -19,8 +28,22 @@ public:
     const std::string& name() const { return _name; }
     int frequency() const { return _frequency; }
     int channels() const { return _channels; }
-    const std::vector<int16_t>& samples() const { return _samples; }
-    int sampleFrames() const { return _channels > 0 ? static_cast<int>(_samples.size()) / _channels : 0; }
+    static std::shared_ptr<AudioClip> Deferred(std::string name, int frequency, int channels, int sampleFrames, Maker make) {
+        return std::make_shared<AudioClip>(std::move(name), frequency, channels, sampleFrames, std::move(make));
+    }
+
+    /// The samples, made now if the clip was deferred.
+    const std::vector<int16_t>& samples() const {
+        if (_make) {
+            _samples = _make();
+            _make = nullptr;
+            _frames = _channels > 0 ? static_cast<int>(_samples.size()) / _channels : 0;
+        }
+        return _samples;
+    }
+    /// False while a deferred clip has not made its samples.
+    bool loaded() const { return !_make; }
+    int sampleFrames() const { return _frames; }
     /// Seconds.
     float length() const { return _frequency > 0 ? static_cast<float>(sampleFrames()) / static_cast<float>(_frequency) : 0.f; }
 
@@ -28,7 +51,9 @@ private:
     std::string _name;
     int _frequency;
     int _channels;
-    std::vector<int16_t> _samples;
+    mutable std::vector<int16_t> _samples;
+    mutable int _frames = 0;
+    mutable Maker _make;
 };
 
 }  // namespace engine
