@@ -198,7 +198,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
     auto it = _spriteTextures.find(s->id);
     if (it != _spriteTextures.end()) return it->second;
     SDL_Texture* t = nullptr;
-    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->image.pixels().data()), s->width(),
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->image().pixels().data()), s->width(),
                                                           s->height(), 32, s->width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (img) {
         t = SDL_CreateTextureFromSurface(_renderer, img);
@@ -218,7 +218,7 @@ const SoftImage* SdlRenderer::SpriteImage(const Sprite* s) {
     if (!s || s->width() == 0 || s->height() == 0) return nullptr;
     auto it = _softSprites.find(s->id);
     if (it == _softSprites.end())
-        it = _softSprites.emplace(s->id, SoftImage::FromRGBA(s->image.pixels().data(), s->width(), s->height(), s->width() * 4)).first;
+        it = _softSprites.emplace(s->id, SoftImage::FromRGBA(s->image().pixels().data(), s->width(), s->height(), s->width() * 4)).first;
     return &it->second;
 }
 

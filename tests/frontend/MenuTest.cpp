@@ -12,6 +12,8 @@
 #include "frontend/UIMenu.h"
 #include "frontend/UISelectLevel.h"
 #include "frontend/UIShiny.h"
+#include "scenes/PresentationAssets.h"
+#include "services/SoundLibrary.h"
 #include "ui/UITextNotification.h"
 
 using engine::World;
@@ -58,6 +60,16 @@ TEST_F(MenuTest, OpensOnTheSecondMapWithTheStoredWallet) {
 
     EXPECT_TRUE(Press("menu.arena"));
     EXPECT_EQ(Menu()->m_notify->ShownText(), "Coming soon");
+}
+
+// Headless, the menu runs (its music "plays" on the null backend) without painting a hero icon
+// or synthesising a clip: start-up pays only for what a screen or a speaker will show.
+TEST_F(MenuTest, HeadlessMenuPaintsNoIconAndSynthesisesNoClip) {
+    Open("MainMenu");
+    World::RunFrames(30);
+    for (int i = 0; i < static_cast<int>(SpeciesHero::Count); ++i)
+        EXPECT_FALSE(PresentationAssets::Sprites()->GetSpecises(static_cast<SpeciesHero>(i))->painted()) << i;
+    for (int i = 0; i < static_cast<int>(MusicID::Count); ++i) EXPECT_FALSE(SoundLibrary::Music(static_cast<MusicID>(i))->loaded()) << i;
 }
 
 TEST_F(MenuTest, LevelCellsFollowTheStoredProgress) {
