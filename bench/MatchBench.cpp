@@ -152,6 +152,15 @@ BattleManager* StartBattle32(LevelRun& run) {
     return battle;
 }
 
+/// Runs frames while the battle lasts (at most a minute of game time); returns how many. Its own
+/// function, so an instruction profile can single out the battle frames
+/// (valgrind --tool=callgrind --toggle-collect='*RunBattleFrames*').
+[[gnu::noinline]] int RunBattleFrames(BattleManager* battle) {
+    int n = 0;
+    for (; battle->StatusBattle() == StatusBattle::Battle && n < 3600; ++n) engine::World::RunFrame();
+    return n;
+}
+
 // One frame of a battle in the match scene: 16 catalogue heroes a side with their bars, the
 // interface, and 200 more running tweens. Each iteration fights one battle; the time reported is
 // the mean frame while the battle phase lasts.
@@ -164,8 +173,7 @@ void BM_MatchBattleFrame32Units(benchmark::State& state) {
         BattleManager* battle = StartBattle32(run);
         units += static_cast<double>(engine::FindObjectsOfType<Hero>().size());
         auto start = std::chrono::steady_clock::now();
-        int n = 0;
-        for (; battle->StatusBattle() == StatusBattle::Battle && n < 3600; ++n) engine::World::RunFrame();
+        const int n = RunBattleFrames(battle);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(n > 0 ? wall / n : 0.0);
         frames += n;
