@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -99,6 +101,20 @@ bool RasterisesOnCpu(const std::string& glDriver) {
     return false;
 }
 
+// Whether the machine has a GPU driver at all. Without one an OpenGL context is Mesa's CPU
+// rasteriser, whose start-up alone (hundreds of milliseconds) would delay the first frame, so
+// Auto does not even try.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool InitTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
@@ -137,7 +153,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, Re
     const Uint32 sync = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
     SDL_Renderer* r = nullptr;
     std::string detail;
-    if (path != RenderPath::Software) {
+    if (path == RenderPath::Auto && !HasGpuDevice()) detail = "no GPU device";
+    else if (path != RenderPath::Software) {
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
         SDL_RendererInfo info;
         if (!r) {

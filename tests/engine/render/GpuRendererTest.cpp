@@ -162,11 +162,13 @@ TEST_F(GpuRendererTest, DrawsTheSameFramesAsTheSoftwareRenderer) {
 }
 
 TEST_F(GpuRendererTest, AutoPassesOverAnOpenGlThatDrawsOnTheCpu) {
-    // Xvfb has no GPU: its OpenGL is Mesa's llvmpipe, slower than our own spans.
+    // Xvfb has no GPU: its OpenGL is Mesa's llvmpipe, slower than our own spans. Auto either
+    // finds no GPU device at all or sees the CPU rasteriser, and says which.
     auto chosen = SdlRenderer::CreateForWindow(_window, RenderPath::Auto, false);
     ASSERT_TRUE(chosen);
     EXPECT_FALSE(chosen->accelerated());
-    EXPECT_NE(chosen->description().find("draws on the CPU"), std::string::npos) << chosen->description();
+    const std::string& why = chosen->description();
+    EXPECT_TRUE(why.find("no GPU device") != std::string::npos || why.find("draws on the CPU") != std::string::npos) << why;
 }
 
 }  // namespace
