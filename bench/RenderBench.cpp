@@ -13,6 +13,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -143,7 +145,11 @@ void BM_EventSystemFrame(benchmark::State& state) {
         t->AddComponent<Text>()->SetText("Buy");
     }
     EventSystem::Install();
+    // The pointer moves every frame: a still one is only looked at twice a second.
+    int i = 0;
     for (auto _ : state) {
+        ScriptInput::Hover({static_cast<float>(200 + (i++ % 2) * 400), 300.f});
+        Input::Sample();
         EventSystem::Process();
         benchmark::DoNotOptimize(EventSystem::IsPointerOverGameObject());
     }
