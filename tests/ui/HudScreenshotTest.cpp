@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "frontend/GamePrefs.h"
 #include "frontend/LevelDataSelection.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         HudFixture::SetUp();
         const char* env = std::getenv("CT_SCREENSHOT_DIR");
-        dir = env && *env ? std::string(env) : (std::filesystem::temp_directory_path() / "ct-hud-screenshots").string();
+        dir = env && *env ? std::string(env) : (engine::Application::dataPath() / "hud-screenshots").string();
         std::filesystem::create_directories(dir);
         auto [w, h] = GetParam();
         engine::Display::Options o;
