@@ -4,6 +4,8 @@
 #include "economy/ExpCalculator.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "services/LocalAdService.h"
+#include "services/VideoAds.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 
@@ -15,4 +17,7 @@ void GameStatics::ResetAll() {
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();
+    // A fresh test advert service, with no advert left showing and no overlay of an old world.
+    LocalAdService::SetOverlay(nullptr);
+    VideoAds::SetService(nullptr);
 }
