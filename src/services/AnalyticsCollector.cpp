@@ -88,7 +88,10 @@ void AnalyticsCollector::Tick() {
     if (_sending || !_mayHaveLines) return;
     if (std::chrono::steady_clock::now() < _nextTry) return;
     const std::string url = CollectorUrl();
-    if (url.empty()) return;
+    if (url.empty()) {
+        _mayHaveLines = false;  // files only: nothing to look at every frame
+        return;
+    }
     Send(url);
 }
 

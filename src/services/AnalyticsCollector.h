@@ -7,8 +7,8 @@
 /// Every line goes first into an outbox file in the data directory; the oldest lines leave it in
 /// batches, POSTed as JSON Lines on a worker thread, and are dropped from the outbox only once the
 /// collector answered 2xx. A failed post is tried again later (the pause doubles up to a minute),
-/// and lines still in the outbox at exit go out on the next run. Nothing here waits on the
-/// network, so no frame ever does.
+/// and lines still in the outbox at exit go out in a later run, once that run's service starts.
+/// Nothing here waits on the network, so no frame ever does.
 class AnalyticsCollector {
 public:
     static constexpr size_t kMaxBatchLines = 100;

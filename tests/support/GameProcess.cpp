@@ -75,13 +75,13 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input) 
     return run;
 }
 
-TempDir::TempDir() {
+process::TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ct-test-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     _path = made ? made : pattern;
 }
 
-TempDir::~TempDir() {
+process::TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
 }

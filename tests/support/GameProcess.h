@@ -20,7 +20,9 @@ struct GameRun {
 /// Runs the built game with the arguments, feeding `input` on standard input.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "");
 
-/// A fresh directory under the system temp dir, removed when the object goes.
+namespace process {
+/// A fresh directory under the system temp dir, removed when the object goes. Its own namespace
+/// keeps it apart from support/TempDir.h's class of the same name in the linked binaries.
 class TempDir {
 public:
     TempDir();
@@ -32,5 +34,7 @@ public:
 private:
     std::string _path;
 };
+}  // namespace process
+using process::TempDir;
 
 }  // namespace ct::test
