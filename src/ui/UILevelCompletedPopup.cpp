@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "frontend/GamePrefs.h"
 #include "match/GameManager.h"
 #include "presentation/SceneObjectHelper.h"
@@ -45,11 +46,14 @@ void UILevelCompletedPopup::Show() {
     if (sel.levelData) {
         _rewardCoin = sel.levelData->RewardCoin();
         _rewardCash = sel.levelData->RewardCash();
-        GamePrefs::SetCoin(GamePrefs::Coin() + _rewardCoin);
-        GamePrefs::SetCash(GamePrefs::Cash() + _rewardCash);
+        // One transaction: a crash must never pay the coins without the cash or the progress.
+        engine::PlayerPrefs::Atomically([&] {
+            GamePrefs::SetCoin(GamePrefs::Coin() + _rewardCoin);
+            GamePrefs::SetCash(GamePrefs::Cash() + _rewardCash);
+            if (sel.chapter) GamePrefs::UpdateCurrentLevelPassed(sel.chapter->Id(), sel.indexLevel);
+        });
         if (_ui.m_iconLevel && engine::SpriteAtlas::Has(sel.levelData->Background()))
             _ui.m_iconLevel->SetSprite(engine::SpriteAtlas::Get(sel.levelData->Background()));
-        if (sel.chapter) GamePrefs::UpdateCurrentLevelPassed(sel.chapter->Id(), sel.indexLevel);
     }
     if (_ui.m_textCoin) _ui.m_textCoin->SetText("0");
     if (_ui.m_textCash) _ui.m_textCash->SetText("0");
