@@ -22,6 +22,7 @@ struct RunOptions {
     int frames = -1;  // -1 = not given
     std::string replay;  // a recorded match to play back
     bool textFormat = false;
+    std::string renderer = "auto";  // auto, gpu or software
 };
 
 }  // namespace ct
