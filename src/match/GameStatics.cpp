@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "economy/ExpCalculator.h"
+#include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "traits/ClassHeroHepler.h"
@@ -12,6 +13,7 @@ void GameStatics::ResetAll() {
     engine::World::Reset();
     EventHandler::Reset();
     GameManager::Reset();
+    BattleMeters::Reset();
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();

@@ -13,6 +13,7 @@
 #include "heroes/Hero.h"
 #include "heroes/Player.h"
 #include "match/BattleManager.h"
+#include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "presentation/SceneObjectHelper.h"
 #include "ui/UIInterface.h"
@@ -26,6 +27,7 @@ void MainGame::SetCamera(engine::Camera* camera) {
 
 void MainGame::Awake() {
     BattleManager::Instance()->Init();
+    BattleMeters::Reset();
     engine::Time::SetTargetFrameRate(60);
     EventHandler::onStatusBattleUpdated.Add(this, &MainGame::OnStatusBattleUpdated);
     EventHandler::onHeroDie.Add(this, &MainGame::OnHeroDie);
@@ -90,6 +92,8 @@ void MainGame::UpdateDebug() {
 }
 
 void MainGame::OnStatusBattleUpdated(StatusBattle status) {
+    // However the fight stops (decided, or a phase written over it), its figures are final.
+    if (status != StatusBattle::Battle) BattleMeters::OnBattleEnd();
     switch (status) {
         case StatusBattle::Prepare:
             isWin = false;
@@ -173,6 +177,12 @@ void MainGame::OnPlayerSearch() {
 void MainGame::OnStartBattle() {
     OnEnemySearch();
     OnPlayerSearch();
+    std::vector<Hero*> units;
+    for (auto& p : _players)
+        if (p && p->Hero() && p->Hero()->IsOnBoard()) units.push_back(p->Hero());
+    for (auto& e : _enemys)
+        if (e && e->Hero()) units.push_back(e->Hero());
+    BattleMeters::OnBattleStart(BattleManager::Instance()->Round(), units);
     engine::Ref<MainGame> self = this;
     SceneObjectHelper::DelayCall(gameObject(), kDelayEmptySideCheck, [self] {
         if (!self || self->isWin || self->isLose) return;
