@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "heroes/Hero.h"
+#include "heroes/HeroConfig.h"
 
 namespace {
 
@@ -29,12 +30,13 @@ void BattleMeters::Reset() {
     _startTime = 0.f;
 }
 
-std::string BattleMeters::UnitName(const Entry& e) {
-    std::string name(ToString(e.type));
+std::string BattleMeters::DisplayName(const Entry& e) {
+    std::string name = e.name.empty() ? std::string(ToString(e.type)) : e.name;
     if (e.level > 1) name += " " + std::string(static_cast<size_t>(e.level), '*');
-    if (e.side == EntityType::Enemy) name += " (enemy)";
     return name;
 }
+
+std::string BattleMeters::UnitName(const Entry& e) { return DisplayName(e) + (e.side == EntityType::Enemy ? " (enemy)" : ""); }
 
 BattleMeters::Entry* BattleMeters::Find(Hero* hero, bool afterDecision) {
     if (!hero || _rounds.empty() || (_rounds.back().decided && !afterDecision)) return nullptr;
@@ -61,6 +63,7 @@ void BattleMeters::OnBattleStart(int round, const std::vector<Hero*>& units) {
         Entry e;
         e.hero = hero;
         e.type = hero->HeroType();
+        e.name = hero->Config() ? hero->Config()->HeroName() : std::string();
         e.side = hero->Side();
         e.node = hero->Readout().node;
         e.level = hero->Level();

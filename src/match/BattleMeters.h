@@ -19,6 +19,7 @@ public:
     struct Entry {
         engine::Ref<Hero> hero;
         HeroType type = HeroType::None;
+        std::string name;  // the catalogue's display name
         EntityType side = EntityType::None;
         engine::Vector2Int node;
         int level = 1;
@@ -69,7 +70,9 @@ public:
     static bool Recording() { return !_rounds.empty() && !_rounds.back().decided; }
     static void Reset();
 
-    /// "Wolf" or "Wolf (enemy)": how the log names a unit.
+    /// "Troll Berserker **": the display name with a star per level above 1.
+    static std::string DisplayName(const Entry& e);
+    /// The same with " (enemy)" for the other side: how the log names a unit.
     static std::string UnitName(const Entry& e);
 
 private:

@@ -13,6 +13,7 @@
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
+#include "scenes/ComfortHud.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/TutorialPages.h"
@@ -634,6 +635,7 @@ void MatchHud::Build(UITopHud* hud) {
     BuildHeroInfo(root);
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
+    ComfortHud::Build(hud->transform(), popups);
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);
