@@ -45,6 +45,9 @@ public:
     /// the release for the frame after (the script feed), so the click travels the same path a
     /// finger's does and lands after two frames.
     static PressResult PressButton(const std::string& consoleName);
+    /// The checks of PressButton alone: whether a finger could press the button now. On success
+    /// `button` (when given) receives it.
+    static PressResult CanPress(const std::string& consoleName, Button** button = nullptr);
     /// The active button with that console name, or nullptr.
     static Button* FindButton(const std::string& consoleName);
 

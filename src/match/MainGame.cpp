@@ -2,6 +2,7 @@
 
 #include "board/BoardManager.h"
 #include "board/TouchManager.h"
+#include "debug/DebugKeys.h"
 #include "economy/ExpCalculator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -80,15 +81,15 @@ void MainGame::UpdateTouch() {
 }
 
 void MainGame::UpdateDebug() {
-    using engine::Input;
+    if (!DebugKeys::Active()) return;
     BattleManager* battle = BattleManager::Instance();
-    if (Input::GetKeyDown("W")) battle->SetStatusBattle(StatusBattle::Waiting);
-    if (Input::GetKeyDown("B")) OnStartBattle();
-    if (Input::GetKeyDown("P")) battle->SetStatusBattle(StatusBattle::Prepare);
-    if (Input::GetKeyDown("X")) battle->SetStatusBattle(StatusBattle::Ready);
-    if (Input::GetKeyDown("1")) battle->SetRoundWin(battle->RoundWin() + 1);
-    if (Input::GetKeyDown("2")) battle->SetRoundLose(battle->RoundLose() + 1);
-    if (Input::GetKeyDown("Space")) ExpCalculator::AddExp(4);
+    if (DebugKeys::Pressed("W")) battle->SetStatusBattle(StatusBattle::Waiting);
+    if (DebugKeys::Pressed("B")) OnStartBattle();
+    if (DebugKeys::Pressed("P")) battle->SetStatusBattle(StatusBattle::Prepare);
+    if (DebugKeys::Pressed("X")) battle->SetStatusBattle(StatusBattle::Ready);
+    if (DebugKeys::Pressed("1")) battle->SetRoundWin(battle->RoundWin() + 1);
+    if (DebugKeys::Pressed("2")) battle->SetRoundLose(battle->RoundLose() + 1);
+    if (DebugKeys::Pressed("Space")) ExpCalculator::AddExp(4);
 }
 
 void MainGame::OnStatusBattleUpdated(StatusBattle status) {

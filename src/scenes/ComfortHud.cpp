@@ -9,6 +9,7 @@
 #include "scenes/MainGameScene.h"
 #include "scenes/UiKit.h"
 #include "ui/BattleMetersPanel.h"
+#include "ui/HotkeyMap.h"
 #include "ui/TraitLook.h"
 #include "ui/UIInterface.h"
 
@@ -113,6 +114,7 @@ void BuildMetersPanel(Transform* popups) {
 
 void ComfortHud::Build(Transform* bar, Transform* popups) {
     BuildMetersPanel(popups);
+    UiKit::Node("Hotkeys", popups, Place::Fill())->AddComponent<HotkeyMap>();
     // Under the top bar's buttons, beside the level box: clear of the shop and of the board.
     UiKit::MakeButton("hud.meters", bar, {kTopRight, kTopRight, {-200.f, -78.f}, {120.f, 48.f}}, "METERS", C::Button, [] {
         if (auto* meters = UIInterface::Get<BattleMetersPanel>()) meters->Toggle();
