@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/UndoStack.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "heroes/HeroConfig.h"
@@ -114,9 +115,14 @@ void BuildMetersPanel(Transform* popups) {
 
 void ComfortHud::Build(Transform* bar, Transform* popups) {
     BuildMetersPanel(popups);
-    UiKit::Node("Hotkeys", popups, Place::Fill())->AddComponent<HotkeyMap>();
+    GameObject* keys = UiKit::Node("Hotkeys", popups, Place::Fill());
+    keys->AddComponent<HotkeyMap>();
+    keys->AddComponent<UndoStack>();
     // Under the top bar's buttons, beside the level box: clear of the shop and of the board.
     UiKit::MakeButton("hud.meters", bar, {kTopRight, kTopRight, {-200.f, -78.f}, {120.f, 48.f}}, "METERS", C::Button, [] {
         if (auto* meters = UIInterface::Get<BattleMetersPanel>()) meters->Toggle();
+    }, 18);
+    UiKit::MakeButton("hud.undo", bar, {kTopRight, kTopRight, {-330.f, -78.f}, {120.f, 48.f}}, "UNDO", C::PanelLight, [] {
+        if (auto* undo = UndoStack::Live()) undo->Undo();
     }, 18);
 }

@@ -63,6 +63,7 @@ TEST_F(HotkeyMapTest, EveryButtonKeyDoesWhatItsButtonDoesThere) {
         {"L", "shop.lock", true, nullptr},
         {"Tab", "hud.traits", false, "traits.close"},
         {"H", "hud.heroes", false, "heroes.close"},
+        {"Ctrl+Z", "hud.undo", false, nullptr},
         {"Space", "hud.forcestart", false, nullptr},  // last: it ends the phase
     };
     HeroOnBoard();
