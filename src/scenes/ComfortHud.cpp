@@ -4,13 +4,18 @@
 
 #include "economy/UndoStack.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
+#include "match/BattleManager.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/UiKit.h"
 #include "ui/BattleMetersPanel.h"
 #include "ui/HotkeyMap.h"
+#include "ui/TooltipService.h"
+#include "ui/TooltipSource.h"
+#include "ui/UITopHud.h"
 #include "ui/TraitLook.h"
 #include "ui/UIInterface.h"
 
@@ -111,9 +116,49 @@ void BuildMetersPanel(Transform* popups) {
     panel->SetLayout(l);
 }
 
+void BuildTooltips(Transform* interface) {
+    GameObject* root = GameObject::CreateUI("TooltipCanvas", interface);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(ComfortHud::kTooltipCanvasOrder);
+    TooltipService::Layout l;
+    l.canvas = canvas;
+    engine::Image* panel = UiKit::Panel("Tooltip", root->transform(), Place::At({0.f, 0.f}, {0.f, 0.f}, {TooltipService::kWidth, 60.f}),
+                                        Color::FromBytes(12, 16, 26, 245));
+    panel->SetRaycastTarget(false);
+    l.panel = panel;
+    engine::Text* text = UiKit::Label("Text", panel->transform(), Place::Fill(), "", 14, C::Text, engine::TextAnchor::UpperLeft);
+    text->rectTransform()->sizeDelta = {-20.f, -16.f};
+    text->SetWrap(true);
+    text->SetRaycastTarget(false);
+    l.text = text;
+    root->AddComponent<TooltipService>()->SetLayout(l);
+}
+
+/// The top bar's figures say what they count.
+void DescribeFigures(Transform* bar) {
+    auto* hud = bar->gameObject()->GetComponent<UITopHud>();
+    if (!hud) return;
+    const UITopHud::Layout& l = hud->GetLayout();
+    auto describe = [](engine::Text* label, int up, std::function<std::string()> text) {
+        Transform* t = label ? label->transform() : nullptr;
+        for (int i = 0; i < up && t; ++i) t = t->parent();
+        if (t) t->gameObject()->AddComponent<TooltipSource>()->SetText(std::move(text));
+    };
+    describe(l.textCoin.Get(), 2, [] {
+        BattleManager* b = BattleManager::Instance();
+        return "Coins: " + std::to_string(b->Coin()) + ". Heroes on the board: " + std::to_string(b->LengthHero()) + " of " +
+               std::to_string(b->HeroInBoardMax()) + " your level allows.";
+    });
+    describe(l.textRound.Get(), 1, [] {
+        return "Round " + std::to_string(BattleManager::Instance()->Round()) + ". Survive the last round to pass the level.";
+    });
+}
+
 }  // namespace
 
 void ComfortHud::Build(Transform* bar, Transform* popups) {
+    BuildTooltips(popups->parent());
+    DescribeFigures(bar);
     BuildMetersPanel(popups);
     GameObject* keys = UiKit::Node("Hotkeys", popups, Place::Fill());
     keys->AddComponent<HotkeyMap>();
