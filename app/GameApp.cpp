@@ -30,6 +30,8 @@
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
 #include "match/MatchDataOfflineConfig.h"
+#include "presentation/ArtNames.h"
+#include "presentation/ArtSetup.h"
 #include "scenes/BootScene.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/GalleryScene.h"
@@ -88,7 +90,9 @@ int GameApp::LoadContent() {
         if (std::string e = GameSettings::ApplyOverride(s); !e.empty()) return Fail(e);
     ContentLoadResult loaded = ContentLoader::Load(dir);
     if (!loaded) return Fail(loaded.Error());
+    if (std::string e = ArtSetup::Install(dir, std::cerr); !e.empty()) return Fail(e);
     _content = loaded.Content();
+    ArtNames::Bind(*_content);
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
     FrontendScenes::Register(_content);

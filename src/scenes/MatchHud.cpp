@@ -13,6 +13,7 @@
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
+#include "presentation/ArtConfig.h"
 #include "scenes/ComfortHud.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
@@ -220,6 +221,7 @@ engine::Prefab SettingPopupTemplate() {
                               auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
                               bar->SetHandleRect(handle->rectTransform());
                               bar->SetSize(0.2f);
+                              UiKit::Label("Credits", pt, Place::At({0.5f, 0.f}, {0.f, 14.f}, {440.f, 24.f}), ArtConfig::kCredits, 12, C::Text, engine::TextAnchor::MiddleCenter);
                               UiKit::MakeButton("settings.close", pt, Place::At({0.5f, 0.f}, {0.f, 50.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
                                   if (p) p->OnExit();
                               });

@@ -1,5 +1,6 @@
 #include "scenes/ShopLayout.h"
 
+
 #include <string>
 
 #include "board/CellSelected.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "presentation/ArtNames.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/PresentationAssets.h"
@@ -251,6 +253,11 @@ engine::Prefab ShopLayout::DisplayModel(const HeroConfig* config) {
     return {name, [config, name] {
                 GameObject* go = Centered(name, nullptr, {0.f, 0.f}, {44.f, 44.f});
                 go->rectTransform()->StretchFull();
+                if (config && ArtNames::Lookup(config->Icon()) && engine::SpriteAtlas::Has(config->Icon())) {
+                    // The art set's portrait stands in for the painted icon where it is drawn.
+                    Panel(go, Color::White(), config->Icon().c_str())->SetRaycastTarget(false);
+                    return go;
+                }
                 engine::Image* body = Panel(go, config ? HeroTemplates::SpeciesColor(config->Species()) : Color::Gray(), "circle");
                 body->SetRaycastTarget(false);
                 GameObject* glyph = GameObject::CreateUI("Glyph", go->transform());

@@ -31,6 +31,7 @@ engine::Settings Declared() {
         spec(GameSettings::kAdsSeconds, K::Float, "3", {}, 0, 600),
         spec(GameSettings::kAnalyticsUserId, K::String, "velmora"),
         spec(GameSettings::kAnalyticsCollectorUrl, K::Url, "", {"http", "https"}, -1e300, 1e300, true),
+        spec(GameSettings::kArtDir, K::String, "auto"),
     };
     for (auto& spec : specs)
         if (std::string error = s.Declare(spec); !error.empty()) engine::Log::Error("{}", error);
