@@ -5,6 +5,7 @@
 #include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "presentation/SpeciesPalette.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 
@@ -14,6 +15,7 @@ void GameStatics::ResetAll() {
     EventHandler::Reset();
     GameManager::Reset();
     BattleMeters::Reset();
+    SpeciesPalette::Reset();
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();

@@ -9,6 +9,7 @@
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "match/BattleManager.h"
+#include "presentation/SpeciesPalette.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/UiKit.h"
 #include "ui/BattleMetersPanel.h"
@@ -156,7 +157,23 @@ void DescribeFigures(Transform* bar) {
 
 }  // namespace
 
+void ComfortHud::AddPaletteRow(Transform* panel, float y) {
+    UiKit::Label("PaletteLabel", panel, Place::At({0.f, 0.5f}, {150.f, y}, {260.f, 40.f}), "Colour-blind palette", 22, C::Text,
+                 engine::TextAnchor::MiddleLeft);
+    auto caption = [] { return std::string(SpeciesPalette::ColorBlind() ? "ON" : "OFF"); };
+    engine::Button* button = UiKit::MakeButton("settings.palette", panel, Place::At({1.f, 0.5f}, {-90.f, y}, {100.f, 44.f}), caption(),
+                                               C::PanelLight, nullptr, 20);
+    engine::Ref<engine::Text> text = button->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>();
+    button->onClick.AddListener([text, caption] {
+        SpeciesPalette::SetColorBlind(!SpeciesPalette::ColorBlind());
+        if (text) text->SetText(caption());
+        // Repaint what shows species now: the trait bar and panel follow the recount.
+        BattleManager::Instance()->OnCheckClassAndSpeciess();
+    });
+}
+
 void ComfortHud::Build(Transform* bar, Transform* popups) {
+    SpeciesPalette::Load();
     BuildTooltips(popups->parent());
     DescribeFigures(bar);
     BuildMetersPanel(popups);

@@ -205,7 +205,7 @@ engine::Prefab SettingPopupTemplate() {
                               GameObject* go = UiKit::Node("SettingPopup", nullptr, Place::Fill());
                               auto* popup = go->AddComponent<SettingPopup>();
                               engine::Ref<SettingPopup> p = popup;
-                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {460.f, 300.f}), C::Panel);
+                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {460.f, 380.f}), C::Panel);
                               Transform* pt = panel->transform();
                               UiKit::Label("Title", pt, Place::At(kTop, {0.f, -36.f}, {400.f, 40.f}), "SETTINGS", 30, C::Gold, engine::TextAnchor::MiddleCenter, true);
                               UiKit::Label("MusicLabel", pt, Place::At(kLeft, {120.f, 40.f}, {200.f, 40.f}), "Music", 24, C::Text, engine::TextAnchor::MiddleLeft);
@@ -221,6 +221,7 @@ engine::Prefab SettingPopupTemplate() {
                               auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
                               bar->SetHandleRect(handle->rectTransform());
                               bar->SetSize(0.2f);
+                              ComfortHud::AddPaletteRow(pt, -88.f);
                               UiKit::Label("Credits", pt, Place::At({0.5f, 0.f}, {0.f, 14.f}, {440.f, 24.f}), ArtConfig::kCredits, 12, C::Text, engine::TextAnchor::MiddleCenter);
                               UiKit::MakeButton("settings.close", pt, Place::At({0.5f, 0.f}, {0.f, 50.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
                                   if (p) p->OnExit();
