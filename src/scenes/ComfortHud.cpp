@@ -158,7 +158,7 @@ void DescribeFigures(Transform* bar) {
 }  // namespace
 
 void ComfortHud::AddPaletteRow(Transform* panel, float y) {
-    UiKit::Label("PaletteLabel", panel, Place::At({0.f, 0.5f}, {150.f, y}, {260.f, 40.f}), "Colour-blind palette", 22, C::Text,
+    UiKit::Label("PaletteLabel", panel, Place::At({0.f, 0.5f}, {150.f, y}, {260.f, 40.f}), "Colour-blind", 22, C::Text,
                  engine::TextAnchor::MiddleLeft);
     auto caption = [] { return std::string(SpeciesPalette::ColorBlind() ? "ON" : "OFF"); };
     engine::Button* button = UiKit::MakeButton("settings.palette", panel, Place::At({1.f, 0.5f}, {-90.f, y}, {100.f, 44.f}), caption(),

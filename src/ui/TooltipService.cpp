@@ -117,15 +117,22 @@ void TooltipService::ShowAt(const engine::Vector2& screen, const std::string& te
     _shown = text;
     if (_ui.text) _ui.text->SetText(text);
     panel->gameObject()->SetActive(true);
-    // Size by the text: wrapped lines of about 44 characters at this width.
+    // Size by the text: wrapped lines of about 44 visible characters (colour tags take none).
     int lines = 0;
-    size_t from = 0;
-    while (from <= text.size()) {
-        size_t end = text.find('\n', from);
-        size_t len = (end == std::string::npos ? text.size() : end) - from;
-        lines += std::max<int>(1, static_cast<int>((len + 43) / 44));
-        if (end == std::string::npos) break;
-        from = end + 1;
+    size_t len = 0;
+    bool inTag = false;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        char ch = i < text.size() ? text[i] : '\n';
+        if (ch == '\n') {
+            lines += std::max<int>(1, static_cast<int>((len + 43) / 44));
+            len = 0;
+        } else if (ch == '<') {
+            inTag = true;
+        } else if (ch == '>' && inTag) {
+            inTag = false;
+        } else if (!inTag) {
+            ++len;
+        }
     }
     const float height = static_cast<float>(lines) * kLineHeight + 20.f;
     // The canvas as it is laid over the screen now (the window may just have changed).
