@@ -20,6 +20,7 @@
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
 #include "presentation/ExtentionsMethod.h"
+#include "scenes/AdvertScreen.h"
 #include "scenes/MainGameScene.h"
 #include "ui/UITopHud.h"
 
@@ -132,6 +133,8 @@ void BasicBot::Report() {
 }
 
 void BasicBot::PlayPrepare() {
+    // An advert of the last Waiting may still cover the screen: watch it out, as a player would.
+    _console.RunUntil([] { return AdvertScreen::Showing() == nullptr; }, kRoundLimit);
     // The shop opens with the phase and slides in; buttons are pressed once it stands still.
     Wait(0.25f);
     BuyHeroes(false);

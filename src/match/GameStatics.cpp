@@ -6,6 +6,8 @@
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "presentation/SpeciesPalette.h"
+#include "services/LocalAdService.h"
+#include "services/VideoAds.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 
@@ -19,4 +21,7 @@ void GameStatics::ResetAll() {
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();
+    // A fresh test advert service, with no advert left showing and no overlay of an old world.
+    LocalAdService::SetOverlay(nullptr);
+    VideoAds::SetService(nullptr);
 }

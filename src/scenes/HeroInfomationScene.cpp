@@ -15,6 +15,8 @@
 #include "frontend/FrontendArt.h"
 #include "frontend/LibraryHero.h"
 #include "frontend/UiBuilder.h"
+#include "presentation/DragRotateObject.h"
+#include "presentation/PressFeedback.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "scenes/PresentationAssets.h"
@@ -59,6 +61,7 @@ engine::Prefab HeroInfomationScene::HeroCell() {
                               engine::Image* face = UiBuilder::Panel("Face", cell, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}, UiBuilder::kPanelLight);
                               auto* button = face->gameObject()->AddComponent<engine::Button>();
                               button->SetTargetGraphic(face);
+                              PressFeedback::Attach(button);
                               c->button = button;
                               c->m_backgroundStatus = face;
                               c->m_icon = UiBuilder::Panel("Icon", face->gameObject(), {0.5f, 1.f}, {0.f, -50.f}, {72.f, 72.f},
@@ -100,6 +103,9 @@ void HeroInfomationScene::Build() {
     if (content) lib->m_heroFactory = content->Heroes();
     lib->m_posHero = holder;
     lib->m_scalerConfig = ScaleTable();
+    // The open middle between the two panels turns the model under a sideways drag.
+    engine::Image* turn = UiBuilder::Panel("ModelTurn", root, {0.5f, 1.f}, {25.f, -290.f}, {440.f, 410.f}, engine::Color(0.f, 0.f, 0.f, 0.f), "pixel");
+    turn->gameObject()->AddComponent<DragRotateObject>()->SetTarget(holder->transform());
 
     // Top bar: back, the filters, artifacts.
     engine::Button* back = UiBuilder::Button("library.back", root, {0.f, 1.f}, {95.f, -40.f}, {150.f, 54.f}, "Back", UiBuilder::kPanelLight, 22);

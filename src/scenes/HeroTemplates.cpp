@@ -20,6 +20,10 @@
 
 namespace {
 
+// Height of the unit bars above a unit's feet, in world units, under the match camera's tilt.
+constexpr float kTokenHead = 1.05f;
+constexpr float kSpriteHead = 1.9f;
+
 engine::GameObject* Child(const char* name, engine::GameObject* parent, const engine::Vector3& local) {
     engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
     go->transform()->SetLocalPosition(local);
@@ -89,7 +93,8 @@ engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
                               // The model must stay the first child: the ranged behaviours look for
                               // "BulletPos" under it.
                               engine::GameObject* model = Child("Model", root, engine::Vector3(0.f));
-                              if (!config || !ArtTemplates::DressHero(model, *config)) {
+                              const bool dressed = config && ArtTemplates::DressHero(model, *config);
+                              if (!dressed) {
                                   auto* token = model->AddComponent<engine::ModelRenderer>();
                                   if (config) {
                                       token->SetColor(SpeciesColor(config->Species()));
@@ -107,10 +112,14 @@ engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
                                   effector->_posBullet = muzzle->transform();
                                   effector->_posAttack = muzzle->transform();
                               }
-                              engine::GameObject* stars = Child("Stars", root, {-0.4f, 2.3f, 0.f});
+                              // Bars and stars just above the unit's head: a sprite stands up to
+                              // face the camera, a token is short. Higher, the camera's tilt shows
+                              // them over the cell behind.
+                              const float head = dressed ? kSpriteHead : kTokenHead;
+                              engine::GameObject* stars = Child("Stars", root, {-0.4f, head + 0.45f, 0.f});
                               // Star clearing keeps the first child: an empty anchor.
                               Child("StarAnchor", stars, engine::Vector3(0.f));
-                              Child("InfoBars", root, {0.f, 2.f, 0.f});
+                              Child("InfoBars", root, {0.f, head, 0.f});
                               auto* hero = root->AddComponent<::Hero>();
                               hero->SetConfig(config);
                               hero->SetStarParrent(stars->transform());

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/DamageEnemyEffect.h"
 #include "presentation/AutoDestroy.h"
-#include "presentation/ButtonZoom.h"
+#include "presentation/PressFeedback.h"
 #include "presentation/HeroPalette.h"
 #include "presentation/ScaleEffect.h"
 #include "scenes/IconPainter.h"
@@ -76,8 +76,7 @@ GameObject* MakeButton(engine::Transform* parent, const std::string& name, const
     GameObject* go = GameObject::CreateUI(name, parent);
     Place(go, pos, size);
     AddImage(go, Rounded(), color, true);
-    go->AddComponent<engine::Button>();
-    go->AddComponent<ButtonZoom>();
+    PressFeedback::Attach(go->AddComponent<engine::Button>());
     PresentationTemplates::Label(go->transform(), label, 26, Vector2(0.f), size, true, HeroPalette::Ink());
     return go;
 }

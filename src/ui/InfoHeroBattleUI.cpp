@@ -1,6 +1,5 @@
 #include "ui/InfoHeroBattleUI.h"
 
-
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "heroes/Hero.h"
@@ -41,8 +40,13 @@ void InfoHeroBattleUI::ShowModel(Hero* hero) {
     const engine::Prefab* model = factory ? factory->GetModel(hero->HeroType()) : nullptr;
     engine::Transform* plane = _ui.plane.Get();
     if (model && *model && plane) {
-        _modelHero = SceneObjectHelper::Create(*model, plane, plane->position() + engine::Vector3(0.f, -0.5f, -1.f));
-        if (_modelHero) SceneObjectHelper::SetAngleY(_modelHero->transform(), 0.f);
+        // An interface box holds the interface model filling it; a world anchor a model in front of it.
+        if (plane->gameObject()->rectTransform()) {
+            _modelHero = SceneObjectHelper::CreateUI(*model, plane);
+        } else {
+            _modelHero = SceneObjectHelper::Create(*model, plane, plane->position() + engine::Vector3(0.f, -0.5f, -1.f));
+            if (_modelHero) SceneObjectHelper::SetAngleY(_modelHero->transform(), 0.f);
+        }
     }
     // The art set's portrait where the run has it, else the species badge with the class glyph.
     const std::string icon = hero->Config() ? hero->Config()->Icon() : std::string();

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "board/CellSelected.h"
+#include "board/SelectedHelper.h"
 #include "board/TouchManager.h"
 #include "economy/CoinCalculator.h"
 #include "economy/ShopFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/GameFixture.h"
 
@@ -163,6 +166,69 @@ TEST_F(TouchPlacementTest, OutsideThePreparePhaseNothingIsPickedUp) {
     EXPECT_EQ(CellAt(0, 0)->Hero(), wolf);
     EXPECT_TRUE(CellAt(1, 1)->IsEmpty());
     EXPECT_FALSE(battle->HeroSelected());
+}
+
+TEST_F(TouchPlacementTest, PressesInReadyAndOnTheEnemyRowsPickNothingUp) {
+    Hero* wolf = Buy(HeroType::Wolf);
+    Hero* troll = Buy(HeroType::JungleTroll);
+    CloseShop();
+    EXPECT_EQ(Run("drag slot:1 " + Cell(0, 0)), "");
+    ASSERT_EQ(CellAt(0, 0)->Hero(), wolf);
+    // A hero standing on an enemy row (as a wave entry would): not the player's to move.
+    Hero* stray = PlaceHero(HeroType::Wolf, 1, {4, 3});
+    EXPECT_EQ(Run("press " + Cell(4, 3)), "");
+    EXPECT_FALSE(battle->HeroSelected());
+    EXPECT_EQ(Run("release " + Cell(4, 3)), "");
+    EXPECT_EQ(CellAt(4, 3)->Hero(), stray);
+
+    battle->SetStatusBattle(StatusBattle::Ready);
+    engine::World::RunFrame();
+    for (const std::string& from : {Cell(0, 0), Slot(2)}) {
+        EXPECT_EQ(Run("press " + from), "");
+        EXPECT_FALSE(battle->HeroSelected()) << from;
+        EXPECT_EQ(Run("move " + Cell(1, 1)), "");
+        EXPECT_EQ(Run("release " + Cell(1, 1)), "");
+    }
+    EXPECT_EQ(CellAt(0, 0)->Hero(), wolf);
+    EXPECT_EQ(bench->GetSlot(2)->Hero(), troll);
+    EXPECT_TRUE(CellAt(1, 1)->IsEmpty());
+    EXPECT_FALSE(sell->IsShown());
+}
+
+TEST_F(TouchPlacementTest, CellMarkerShowsTheAllowedLookOnPlayerRowsAndTheForbiddenOneAbove) {
+    Hero* wolf = Buy(HeroType::Wolf);
+    CloseShop();
+    CellSelected* marker = SelectedHelper::CellSelected();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->IsShown());
+    EXPECT_EQ(Run("press slot:1"), "");
+    struct Case {
+        int row;
+        bool allowed;
+    } cases[] = {{0, true}, {3, true}, {4, false}, {7, false}, {2, true}};
+    std::vector<engine::Color> tints;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Run("move " + Cell(c.row, 5)), "");
+        ASSERT_TRUE(marker->IsShown());
+        EXPECT_EQ(marker->IsPlayerLook(), c.allowed);
+        engine::GameObject* look = engine::GameObject::Find("CellSelectedSprite");
+        ASSERT_NE(look, nullptr);
+        const engine::Vector3 at = CellAt(c.row, 5)->transform()->position();
+        EXPECT_NEAR(look->transform()->position().x, at.x, 1e-3f);
+        EXPECT_NEAR(look->transform()->position().z, at.z, 1e-3f);
+        tints.push_back(look->GetComponent<engine::SpriteRenderer>()->color());
+    }
+    EXPECT_EQ(tints[0], tints[1]);
+    EXPECT_EQ(tints[2], tints[3]);
+    EXPECT_NE(tints[0], tints[2]) << "the two looks differ";
+    // Dropped on the forbidden look: back to the bench, and the marker goes.
+    EXPECT_EQ(Run("move " + Cell(5, 5)), "");
+    EXPECT_EQ(Run("release " + Cell(5, 5)), "");
+    engine::World::RunFrame();
+    EXPECT_EQ(bench->GetSlot(1)->Hero(), wolf);
+    EXPECT_TRUE(CellAt(5, 5)->IsEmpty());
+    EXPECT_FALSE(marker->IsShown());
 }
 
 TEST_F(TouchPlacementTest, ReleasingOverTheInterfaceSendsTheHeroBack) {
