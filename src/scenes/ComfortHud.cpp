@@ -76,6 +76,7 @@ void BuildMetersPanel(Transform* popups) {
     // No shade: while it shows by itself at the end of a round, the rest of the screen stays usable.
     engine::Image* box = UiKit::Panel("Panel", root->transform(), Place::Center({0.f, -20.f}, {940.f, 530.f}), Color::FromBytes(18, 22, 32, 250));
     Transform* b = box->transform();
+    l.box = box->gameObject();
     l.title = UiKit::Label("Title", b, Place::At(kTop, {0.f, -28.f}, {600.f, 40.f}), "BATTLE METERS", 26, C::Gold, engine::TextAnchor::MiddleCenter, true);
     UiKit::MakeButton("meters.close", b, Place::At(kTopRight, {-40.f, -30.f}, {56.f, 48.f}), "X", C::Danger, [p] { if (p) p->Hide(); }, 22);
     engine::Button* tab = UiKit::MakeButton("meters.log", b, Place::At(kTopLeft, {70.f, -30.f}, {120.f, 48.f}), "LOG", C::Button, [p] {

@@ -58,7 +58,7 @@ void BattleMetersPanel::Show(float autoCloseSeconds) {
         g->SetBlocksRaycasts(true);
         g->SetInteractable(true);
     }
-    gameObject()->SetActive(true);
+    SetShown(_ui.box, true);
     ShowLog(false);
 }
 
@@ -70,6 +70,7 @@ void BattleMetersPanel::Hide() {
         g->SetBlocksRaycasts(false);
         g->SetInteractable(false);
     }
+    SetShown(_ui.box, false);
 }
 
 void BattleMetersPanel::Toggle() {

@@ -26,6 +26,8 @@ public:
     };
     struct Layout {
         engine::Ref<engine::CanvasGroup> group;
+        /// The panel itself: inactive while hidden, so its buttons are out of play.
+        engine::Ref<engine::GameObject> box;
         engine::Ref<engine::Text> title;
         engine::Ref<engine::GameObject> metersView, logView;
         std::vector<Row> player, enemy;
