@@ -132,6 +132,7 @@ int GameApp::Run() {
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
+    if (first != BootScene::kName) BootScene::StartServices();
     if (!_options.screenshot.empty()) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
     if (!_options.bot.empty()) return RunBot();

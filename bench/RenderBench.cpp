@@ -60,7 +60,7 @@ ArtImagePtr UnitPicture() {
     }();
     if (!written) return nullptr;
     ArtLibrary::SetRoot(dir);
-    return ArtLibrary::Image("unit.png", {36.f, {0.5f, 0.5f}, Color::FromBytes(36, 92, 230)});
+    return ArtLibrary::Image("unit.png", {36.f, {0.5f, 0.5f}, Color::FromBytes(36, 92, 230), true});
 }
 
 Camera* BuildBattle(int parts = kAll) {

@@ -135,6 +135,9 @@ def main():
     art["sounds"] = {"ButtonZoom": "sounds/button.wav", "CollectCoin": "data/core/sounds/gold.ogg",
                      "BattleLose": "data/core/sounds/human-die-1.ogg", "BattleWin": "data/core/sounds/fanfare-short.wav",
                      "BuyHero": "sounds/select-unit.wav", "NewWay": "sounds/bell.wav"}
+    # Game events without a sound id of their own.
+    art["events"] = {"sell": "data/core/sounds/gold.ogg", "levelUp": "data/core/sounds/heal.wav",
+                     "merge": "data/core/sounds/magic-holy-1.ogg", "crystalStruck": "data/core/sounds/explosion.ogg"}
     art["effects"] = {
         "levelUp": {"frames": [f"data/core/images/halo/holy/halo{i}.png" for i in (1, 2, 3, 4, 5, 6)], "seconds": 0.08},
         "hit": {"frames": [f"data/core/images/projectiles/whitemissile-impact-{i}.png" for i in range(1, 9)], "seconds": 0.04},
@@ -152,7 +155,7 @@ def main():
         "Warlock": "data/core/images/attacks/dark-missile.png",
         "King": "data/core/images/attacks/greatsword-human.png", "Knight": "data/core/images/attacks/lance.png",
     }
-    for group in ("maps", "music", "sounds", "classIcons"):
+    for group in ("maps", "music", "sounds", "events", "classIcons"):
         for k, v in art[group].items():
             for p in v.values() if isinstance(v, dict) else [v]:
                 if not os.path.exists(os.path.join(ROOT, p)):

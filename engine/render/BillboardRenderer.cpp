@@ -17,8 +17,10 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     Transform* t = transform();
     const Vector3 base = t->position();
     const float scale = std::fabs(t->lossyScale().x);
-    const float h = (_height > 0.f ? _height : sprite->size().y) * scale;
-    const float w = h * static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
+    // Placed by the picture's whole canvas; the sprite may hold only its visible part.
+    const Vector2 canvas = _image->canvas();
+    const float h = (_height > 0.f ? _height : canvas.y / sprite->pixelsPerUnit) * scale;
+    const float w = h * canvas.x / canvas.y;
     const Transform* cam = ctx.camera().transform();
     Vector3 right = cam->right(), up = cam->up();
 
@@ -70,15 +72,20 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     Vector2 mn = glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3]));
     Vector2 mx = glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]));
     Vector2 size = mx - mn;
-    const Vector2 texels(static_cast<float>(sprite->width()), static_cast<float>(sprite->height()));
-    const float factor = std::round(size.y / texels.y);
-    if (factor >= 1.f && std::fabs(size.y / texels.y - factor) < 0.2f * factor) {
-        Vector2 snapped = texels * factor;
+    const float factor = std::round(size.y / canvas.y);
+    if (factor >= 1.f && std::fabs(size.y / canvas.y - factor) < 0.2f * factor) {
+        Vector2 snapped = canvas * factor;
         Vector2 anchor((mn.x + mx.x) * 0.5f, mn.y + size.y * _anchor);
         mn = glm::round(Vector2(anchor.x - snapped.x * 0.5f, anchor.y - snapped.y * _anchor));
         mx = mn + snapped;
+        size = snapped;
     }
-    ctx.list().AddRect(sprite, Rect::MinMax(mn, mx), _color, uv);
+    // The visible part's place on the canvas (its rows count from the top, screen y from the bottom).
+    Vector4 part = _image->trim();
+    if (_flipped) part = {canvas.x - part.z, part.y, canvas.x - part.x, part.w};
+    const Vector2 lo(mn.x + size.x * part.x / canvas.x, mx.y - size.y * part.w / canvas.y);
+    const Vector2 hi(mn.x + size.x * part.z / canvas.x, mx.y - size.y * part.y / canvas.y);
+    ctx.list().AddRect(sprite, Rect::MinMax(lo, hi), _color, uv);
 }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ public:
     /// The checks of PressButton alone: whether a finger could press the button now. On success
     /// `button` (when given) receives it.
     static PressResult CanPress(const std::string& consoleName, Button** button = nullptr);
+    /// PressButton, then the two frames the press and release take, then a check that the button
+    /// really clicked. A click lost on the way (the button moved, went away or was covered while
+    /// the finger was down) fails and says which.
+    static PressResult ClickButton(const std::string& consoleName);
     /// The active button with that console name, or nullptr.
     static Button* FindButton(const std::string& consoleName);
 

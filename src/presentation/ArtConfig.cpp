@@ -11,6 +11,7 @@ using json = nlohmann::json;
 namespace {
 
 const char* const kEffectNames[] = {"levelUp", "hit", "crit", "revival", "lifeSteal", "merge"};
+const char* const kCueNames[] = {"sell", "levelUp", "merge", "crystalStruck"};
 
 /// Walks art.json and keeps the first problem as "art.json: place: problem".
 class Check {
@@ -120,7 +121,7 @@ std::shared_ptr<const ArtConfig> ArtConfig::Parse(const std::string& text, std::
         }
         return &*it;
     };
-    bool ok = c.Object(root, "", {"heroes", "maps", "menu", "music", "sounds", "effects", "crystal", "coin", "classIcons"});
+    bool ok = c.Object(root, "", {"heroes", "maps", "menu", "music", "sounds", "events", "effects", "crystal", "coin", "classIcons"});
     const json* heroes = ok ? section("heroes") : nullptr;
     ok = heroes && c.Table<HeroType>(*heroes, "/heroes", static_cast<int>(HeroType::Count), true, [&](HeroType t, const json& j, const std::string& at) {
         HeroArt h;
@@ -158,6 +159,11 @@ std::shared_ptr<const ArtConfig> ArtConfig::Parse(const std::string& text, std::
     ok = sounds && c.Table<SoundID>(*sounds, "/sounds", static_cast<int>(SoundID::Count), true, [&](SoundID s, const json& j, const std::string& at) {
         return c.Path(j, at, art->_sounds[static_cast<size_t>(s)]);
     });
+    const json* events = ok ? section("events") : nullptr;
+    if (ok && events) {
+        ok = c.Object(*events, "/events", {kCueNames[0], kCueNames[1], kCueNames[2], kCueNames[3]});
+        for (size_t i = 0; ok && i < static_cast<size_t>(Cue::Count); ++i) ok = c.Field(*events, "/events", kCueNames[i], art->_cues[i]);
+    }
     const json* effects = ok ? section("effects") : nullptr;
     if (ok && effects) {
         std::initializer_list<const char*> names = {kEffectNames[0], kEffectNames[1], kEffectNames[2], kEffectNames[3], kEffectNames[4], kEffectNames[5]};
@@ -234,6 +240,7 @@ std::vector<std::string> ArtConfig::AllPaths() const {
     all.push_back(_menuLandscape);
     for (const auto& e : _effects) add(e);
     all.insert(all.end(), _sounds.begin(), _sounds.end());
+    all.insert(all.end(), _cues.begin(), _cues.end());
     all.push_back(_crystal);
     all.push_back(_coin);
     for (const auto& [k, p] : _classIcons) all.push_back(p);

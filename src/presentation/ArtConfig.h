@@ -22,6 +22,8 @@ public:
     static constexpr const char* kCredits =
         "Art, sounds and music: The Battle for Wesnoth 1.16 (wesnoth-1.16-data, -music), GPL-2.0-or-later";
     enum class Effect { LevelUp, Hit, Crit, Revival, LifeSteal, Merge, Count };
+    /// Game events that have a sound of the set but no sound id.
+    enum class Cue { Sell, LevelUp, Merge, CrystalStruck, Count };
     struct MapArt {
         std::string landscape, ground;
     };
@@ -40,6 +42,7 @@ public:
     const std::string& Music(MusicID id) const;
     const std::string& Sound(SoundID id) const;
     const ArtAnimation& EffectFrames(Effect e) const { return _effects[static_cast<size_t>(e)]; }
+    const std::string& CueSound(Cue c) const { return _cues[static_cast<size_t>(c)]; }
     const std::string& Crystal() const { return _crystal; }
     const std::string& Coin() const { return _coin; }
     /// Empty when the class keeps its painted glyph.
@@ -54,6 +57,7 @@ private:
     std::array<std::string, static_cast<size_t>(MusicID::Count)> _music;
     std::array<std::string, static_cast<size_t>(SoundID::Count)> _sounds;
     std::array<ArtAnimation, static_cast<size_t>(Effect::Count)> _effects;
+    std::array<std::string, static_cast<size_t>(Cue::Count)> _cues;
     std::string _crystal, _coin;
     std::map<ClassHero, std::string> _classIcons;
     static inline std::shared_ptr<const ArtConfig> _current;

@@ -40,7 +40,7 @@ bool UnitSprite::Resolve() {
     // The bench and the board give a unit its behaviour (and side) as they create it; a model
     // with none (the hero library's) shows the player's colours.
     const Entity* unit = GetComponentInParent<Entity>();
-    engine::ArtImage::Look look{kPixelsPerUnit, {0.5f, 0.5f}, ArtSetup::Team(unit ? unit->EntityType() : EntityType::Player)};
+    engine::ArtImage::Look look{kPixelsPerUnit, {0.5f, 0.5f}, ArtSetup::Team(unit ? unit->EntityType() : EntityType::Player), true};
     std::vector<engine::ArtImagePtr> still = ArtSetup::Frames(ArtAnimation{{_hero->unit}}, look);
     auto frames = [&](const ArtAnimation& a) {
         std::vector<engine::ArtImagePtr> f = ArtSetup::Frames(a, look);
@@ -67,6 +67,8 @@ void UnitSprite::LateUpdate() {
         _attackTime += dt;
     }
     if (Hero* hero = GetComponentInParent<Hero>()) {
+        if (_level > 0 && hero->Level() > _level) ArtSounds::PlayOnce(_art->CueSound(ArtConfig::Cue::Merge));
+        _level = hero->Level();
         int hp = hero->HpCmp().Hp();
         if (_lastHp >= 0 && hp < _lastHp && hp > 0) {
             _hitTime = 0.f;

@@ -16,8 +16,9 @@ class UnitAnimator;
 
 /// Shows a hero as its art-set unit: picks the frame of the unit's real state each frame (idle
 /// loop, move frames along jumps, attack frames timed so the blow lands at the hero's bullet
-/// time, hit frames with a flash when it loses hit points) in its side's team colour. It only
-/// reads the unit; it never changes it, so a battle plays the same with or without art.
+/// time, hit frames with a flash when it loses hit points) in its side's team colour, with the
+/// sounds of its blows, hits, fall and merges. It only reads the unit, never changes it, so a
+/// battle plays the same with or without art.
 class UnitSprite : public engine::Behaviour {
 public:
     /// World units per pixel of the unit pictures (a 72-pixel frame stands two cells tall).
@@ -51,4 +52,5 @@ private:
     float _idleTime = 0.f, _moveTime = 0.f;
     float _hitTime = -1.f;
     int _lastHp = -1;
+    int _level = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/EffectRenderer.h"
+#include "engine/render/TerrainRenderer.h"
 #include "heroes/HeroConfig.h"
 #include "presentation/ArtSetup.h"
 #include "presentation/ExtentionsMethod.h"
@@ -40,9 +41,24 @@ engine::GameObject* ArtTemplates::Projectile(HeroType type) {
     return bullet;
 }
 
+bool ArtTemplates::AddTerrain(const engine::Vector3& boardCentre, IdMapSelection map, int cells, int edge) {
+    const auto& art = ArtConfig::Current();
+    const ArtConfig::MapArt* m = art ? art->Map(map) : nullptr;
+    engine::ArtImagePtr image = m ? ArtSetup::Image(m->ground) : nullptr;
+    if (!image) return false;
+    engine::GameObject* go = engine::GameObject::Create("Terrain");
+    go->transform()->SetPosition(boardCentre + engine::Vector3(0.f, -0.01f, 0.f));
+    auto* ground = go->AddComponent<engine::TerrainRenderer>();
+    ground->SetImage(image);
+    ground->SetTiles(cells + edge, 1.f);
+    // Under the cells, which keep their state colours on top.
+    ground->SetSortingOrder(-100);
+    return true;
+}
+
 bool ArtTemplates::DressCrystal(engine::GameObject* model) {
     const auto& art = ArtConfig::Current();
-    engine::ArtImagePtr image = art ? ArtSetup::Image(art->Crystal(), {40.f, {0.5f, 0.5f}, engine::Color::Clear()}) : nullptr;
+    engine::ArtImagePtr image = art ? ArtSetup::Image(art->Crystal(), {40.f, {0.5f, 0.5f}, engine::Color::Clear(), true}) : nullptr;
     if (!image) return false;
     auto* glow = model->AddComponent<engine::EffectRenderer>();
     glow->SetKind(engine::EffectRenderer::Kind::Ring);
@@ -61,7 +77,7 @@ bool ArtTemplates::AddHalo(engine::GameObject* effect, ArtConfig::Effect which) 
     const auto& art = ArtConfig::Current();
     if (!art) return false;
     const ArtAnimation& frames = art->EffectFrames(which);
-    std::vector<engine::ArtImagePtr> images = ArtSetup::Frames(frames, {kHaloPixelsPerUnit, {0.5f, 0.5f}, engine::Color::Clear()});
+    std::vector<engine::ArtImagePtr> images = ArtSetup::Frames(frames, {kHaloPixelsPerUnit, {0.5f, 0.5f}, engine::Color::Clear(), true});
     if (images.empty()) return false;
     engine::GameObject* halo = engine::GameObject::Create("Halo", effect->transform());
     halo->transform()->SetLocalPosition({0.f, 0.7f, 0.f});

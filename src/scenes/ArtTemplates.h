@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Prefab.h"
+#include "engine/math/Vector.h"
+#include "frontend/IdMapSelection.h"
 #include "heroes/HeroType.h"
 #include "presentation/ArtConfig.h"
 
@@ -17,6 +19,8 @@ public:
     static bool DressHero(engine::GameObject* model, const HeroConfig& config);
     /// A new projectile object of the hero, turned along its flight; nullptr without its art.
     static engine::GameObject* Projectile(HeroType type);
+    /// The map's terrain under the board: `cells` plus half of `edge` on each side.
+    static bool AddTerrain(const engine::Vector3& boardCentre, IdMapSelection map, int cells, int edge);
     /// The crystal as a glowing monolith.
     static bool DressCrystal(engine::GameObject* model);
     /// A halo of the set played once over an effect object.

@@ -158,18 +158,18 @@ void DescribeFigures(Transform* bar) {
 
 }  // namespace
 
-void ComfortHud::AddPaletteRow(Transform* panel, float y) {
-    UiKit::Label("PaletteLabel", panel, Place::At({0.f, 0.5f}, {150.f, y}, {260.f, 40.f}), "Colour-blind", 22, C::Text,
+void ComfortHud::AddPaletteRow(Transform* panel, float y, float margin) {
+    UiKit::Label("PaletteLabel", panel, Place::At({0.f, 0.5f}, {margin, y}, {200.f, 40.f}), "Colour-blind", 24, C::Text,
                  engine::TextAnchor::MiddleLeft);
     auto caption = [] { return std::string(SpeciesPalette::ColorBlind() ? "ON" : "OFF"); };
-    engine::Button* button = UiKit::MakeButton("settings.palette", panel, Place::At({1.f, 0.5f}, {-90.f, y}, {100.f, 44.f}), caption(),
+    engine::Button* button = UiKit::MakeButton("settings.palette", panel, Place::At({1.f, 0.5f}, {-margin, y}, {110.f, 44.f}), caption(),
                                                C::PanelLight, nullptr, 20);
     engine::Ref<engine::Text> text = button->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>();
     button->onClick.AddListener([text, caption] {
         SpeciesPalette::SetColorBlind(!SpeciesPalette::ColorBlind());
         if (text) text->SetText(caption());
-        // Repaint what shows species now: the trait bar and panel follow the recount.
-        BattleManager::Instance()->OnCheckClassAndSpeciess();
+        // Repaint what shows species now: in a match the trait bar and panel follow a recount.
+        if (BattleManager::Active()) BattleManager::Instance()->OnCheckClassAndSpeciess();
     });
 }
 

@@ -18,6 +18,7 @@
 #include "match/MainGame.h"
 #include "match/Manager.h"
 #include "scenes/AdvertScreen.h"
+#include "scenes/ArtTemplates.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/ShopLayout.h"
@@ -106,6 +107,8 @@ void MainGameScene::Build() {
     board->SetEdgeDistance(kEdgeDistance);
     board->SetCellTemplates(BoardTemplates::CellPoint(), BoardTemplates::CellPoint2());
     board->SetDefaultMatchData(content.defaultMatchData);
+    if (const auto& chapter = GameManager::levelSelected.chapter)
+        ArtTemplates::AddTerrain(kBoardPosition, chapter->Id(), kCells, static_cast<int>(kEdgeDistance));
 
     // The bench, the markers, the shop and the sell popup; the shop listens to the phase first.
     UIRandomHero* shop = ShopLayout::Build(kBenchPosition, camera);

@@ -9,22 +9,20 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Scrollbar.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
-#include "presentation/ArtConfig.h"
 #include "presentation/PressFeedback.h"
 #include "scenes/ComfortHud.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/SettingPopupTemplate.h"
 #include "scenes/TutorialPages.h"
 #include "scenes/UiKit.h"
 #include "ui/ClassHeroUI.h"
 #include "ui/EntityInfoManager.h"
 #include "ui/FloatTextEffect.h"
 #include "ui/InfoHeroBattleUI.h"
-#include "ui/SettingPopup.h"
 #include "ui/SpeciesHeroUI.h"
 #include "ui/TooltipPopupUI.h"
 #include "ui/TraitIconGroup.h"
@@ -207,43 +205,6 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
                           }};
 }
 
-engine::Prefab SettingPopupTemplate() {
-    return engine::Prefab{"SettingPopup", [] {
-                              GameObject* go = UiKit::Node("SettingPopup", nullptr, Place::Fill());
-                              auto* popup = go->AddComponent<SettingPopup>();
-                              engine::Ref<SettingPopup> p = popup;
-                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {460.f, 380.f}), C::Panel);
-                              Transform* pt = panel->transform();
-                              UiKit::Label("Title", pt, Place::At(kTop, {0.f, -36.f}, {400.f, 40.f}), "SETTINGS", 30, C::Gold, engine::TextAnchor::MiddleCenter, true);
-                              UiKit::Label("MusicLabel", pt, Place::At(kLeft, {120.f, 80.f}, {200.f, 40.f}), "Music", 24, C::Text, engine::TextAnchor::MiddleLeft);
-                              engine::Button* music = UiKit::MakeButton("settings.music", pt, Place::At(kRight, {-90.f, 80.f}, {100.f, 56.f}), "", C::PanelLight, [p] {
-                                  if (p) p->OnOffMusic();
-                              });
-                              engine::Image* icon = UiKit::Panel("OnOff", music->transform(), Place::Center({0.f, 0.f}, {40.f, 40.f}), C::Go, "circle");
-                              icon->SetRaycastTarget(false);
-                              UiKit::Label("VolumeLabel", pt, Place::At(kLeft, {120.f, 15.f}, {200.f, 40.f}), "Volume", 24, C::Text, engine::TextAnchor::MiddleLeft);
-                              engine::Image* track = UiKit::Panel("Volume", pt, Place::At(kRight, {-130.f, 15.f}, {200.f, 48.f}), C::PanelLight, "bar");
-                              engine::Image* handle = UiKit::Panel("Handle", track->transform(), Place::Fill(), C::Gold, "circle");
-                              handle->rectTransform()->sizeDelta = {0.f, 0.f};
-                              auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
-                              bar->SetHandleRect(handle->rectTransform());
-                              bar->SetSize(0.2f);
-                              ComfortHud::AddPaletteRow(pt, -50.f);
-                              UiKit::Label("Credits", pt, Place::At({0.5f, 0.f}, {0.f, 14.f}, {440.f, 24.f}), ArtConfig::kCredits, 12, C::Text, engine::TextAnchor::MiddleCenter);
-                              UiKit::MakeButton("settings.close", pt, Place::At({0.5f, 0.f}, {0.f, 50.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
-                                  if (p) p->OnExit();
-                              });
-                              SettingPopup::Layout l;
-                              l.onIcon = engine::SpriteAtlas::Get("circle");
-                              l.offIcon = engine::SpriteAtlas::Get("ring");
-                              l.volumeScrol = bar;
-                              l.onOffIcon = icon;
-                              popup->SetLayout(l);
-                              popup->SetBackgroundAlpha(0.6f);
-                              return go;
-                          }};
-}
-
 engine::Prefab LevelCompletedTemplate() {
     return engine::Prefab{"PassedMissionPopup", [] {
                               GameObject* go = UiKit::Node("UILevelCompletedPopup", nullptr, Place::Fill());
@@ -294,7 +255,7 @@ void RegisterRuntimeTemplates() {
     if (!UITextNotification::GetPrefab()) UITextNotification::SetPrefab(TextNotification());
     SpeciesHeroUI::SetPrefab(TraitIcon<SpeciesHeroUI>("SpeciesHeroUI"));
     ClassHeroUI::SetPrefab(TraitIcon<ClassHeroUI>("ClassHeroUI"));
-    UITopHud::SetSettingPopupPrefab(SettingPopupTemplate());
+    UITopHud::SetSettingPopupPrefab(SettingPopupTemplate::Build());
     UITopHud::SetPassedMissionPopupPrefab(LevelCompletedTemplate());
 }
 

@@ -18,6 +18,7 @@
 #include "presentation/HeroPalette.h"
 #include "presentation/ScaleEffect.h"
 #include "scenes/IconPainter.h"
+#include "scenes/SettingPopupTemplate.h"
 
 namespace {
 
@@ -224,10 +225,7 @@ Prefab PresentationTemplates::TextNotification() {
 Prefab PresentationTemplates::SpeciesUI() { return TraitRow("SpeciesUI"); }
 Prefab PresentationTemplates::ClassUI() { return TraitRow("ClassUI"); }
 
-Prefab PresentationTemplates::SettingPopup() {
-    return Popup("SettingPopup", "Settings", "Sound and music", HeroPalette::SlateLight(),
-                 {{"Music", "Music"}, {"Close", "Close"}});
-}
+Prefab PresentationTemplates::SettingPopup() { return SettingPopupTemplate::Build(); }
 
 Prefab PresentationTemplates::PassedMissionPopup() {
     return Popup("PassedMissionPopup", "Level complete", "The crystal still stands.", Color::FromBytes(70, 150, 90),

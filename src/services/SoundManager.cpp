@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "frontend/GamePrefs.h"
+#include "services/ArtSoundCues.h"
 #include "services/ArtSounds.h"
 #include "services/SoundLibrary.h"
 
@@ -19,6 +20,7 @@ void SoundManager::Awake() {
         if (!soundClips[i] && !(soundClips[i] = ArtSounds::Sound(static_cast<SoundID>(i))))
             soundClips[i] = SoundLibrary::Sound(static_cast<SoundID>(i));
 
+    gameObject()->AddComponent<ArtSoundCues>();
     auto* music = gameObject()->AddComponent<engine::AudioSource>();
     music->SetLoop(true);
     music->SetVolume(musicVolume);

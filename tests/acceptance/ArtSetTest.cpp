@@ -109,4 +109,7 @@ TEST(ArtSetTest, TheMatchScreenShowsTheSetsUnitsInTheirTeamColourOverItsLandscap
     EXPECT_GT(CountColour(withArt, 214, 36, 36, 12), 10);
     EXPECT_EQ(CountColour(without, FixtureArtSet::kBodyR, FixtureArtSet::kBodyG, FixtureArtSet::kBodyB, 12), 0);
     EXPECT_GT(CountColour(withArt, 90, 120, 170, 30), 20000);
+    // The map's ground shows between and around the cells.
+    EXPECT_GT(CountColour(withArt, FixtureArtSet::kGroundR, FixtureArtSet::kGroundG, FixtureArtSet::kGroundB, 10), 2000);
+    EXPECT_LT(CountColour(without, FixtureArtSet::kGroundR, FixtureArtSet::kGroundG, FixtureArtSet::kGroundB, 10), 100);
 }

@@ -8,6 +8,7 @@
 #include "economy/CoinCalculator.h"
 #include "economy/ShopFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -240,8 +241,8 @@ TEST_F(TouchPlacementTest, ReleasingOverTheInterfaceSendsTheHeroBack) {
     // The shop opens under the finger: its strip lies over the bottom of the screen.
     shop->Show(true);
     engine::World::RunFrames(15);
-    EXPECT_EQ(Run("move screen:640,60"), "");
-    EXPECT_EQ(Run("release screen:640,60"), "");
+    EXPECT_EQ(Run("move screen:640,660"), "");
+    EXPECT_EQ(Run("release screen:640,660"), "");
     EXPECT_FALSE(battle->HeroSelected());
     EXPECT_EQ(bench->GetSlot(1)->Hero(), wolf);
     EXPECT_FALSE(wolf->IsOnBoard());
@@ -252,6 +253,12 @@ TEST_F(TouchPlacementTest, ConsoleTargetsAreChecked) {
     EXPECT_EQ(Run("tap cell:8,0"), "cell:8,0 is not on the board");
     EXPECT_EQ(Run("tap slot:6"), "slot:6 is not a bench slot");
     EXPECT_EQ(Run("tap screen:1300,10"), "screen:1300,10 is outside the 1280 x 720 frame");
+    EXPECT_EQ(Run("tap screen:10,-1"), "screen:10,-1 is outside the 1280 x 720 frame");
+    // Console pixels count from the top-left corner, engine pixels from the bottom-left.
+    EXPECT_EQ(Run("press screen:100,20"), "");
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().x, 100.f);
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().y, 700.f);
+    EXPECT_EQ(Run("release screen:640,700"), "");
     EXPECT_EQ(Run("tap nowhere"), "unknown target 'nowhere' (cell:X,Y, slot:I, crystal, world:X,Z, screen:PX,PY)");
     EXPECT_EQ(Run("click shop.nothing"), "no button 'shop.nothing'");
 }

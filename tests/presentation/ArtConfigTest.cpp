@@ -55,6 +55,7 @@ TEST(ArtConfig, ABrokenMappingNamesThePlaceAndTheProblem) {
         {"missing music", [](nlohmann::json& j) { j["music"].erase("BGM"); }, "/music: missing \"BGM\""},
         {"unknown field", [](nlohmann::json& j) { j["heroes"]["Lich"]["walk"] = 1; }, "/heroes/Lich: unknown field \"walk\""},
         {"projectile without ranged frames", [](nlohmann::json& j) { j["heroes"]["Lich"].erase("ranged"); }, "/heroes/Lich: a projectile"},
+        {"event without its sound", [](nlohmann::json& j) { j["events"].erase("sell"); }, "/events: missing field \"sell\""},
         {"zero seconds", [](nlohmann::json& j) { j["effects"]["crit"]["seconds"] = 0; }, "/effects/crit/seconds"},
     };
     for (const Case& c : cases) {

@@ -31,15 +31,16 @@ engine::ImageBuffer Landscape() {
 }
 
 // Every path of the game's mapping becomes one of the fixture's few files.
-void Remap(nlohmann::json& j, const std::string& section) {
+void Remap(nlohmann::json& j, const std::string& section, const std::string& key) {
     if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it) Remap(it.value(), section.empty() ? it.key() : section);
+        for (auto it = j.begin(); it != j.end(); ++it) Remap(it.value(), section.empty() ? it.key() : section, it.key());
     } else if (j.is_array()) {
-        for (auto& e : j) Remap(e, section);
+        for (auto& e : j) Remap(e, section, key);
     } else if (j.is_string()) {
         const std::string s = j.get<std::string>();
         const bool sound = s.ends_with(".ogg") || s.ends_with(".wav");
         if (sound) j = section == "music" ? FixtureArtSet::kMusic : FixtureArtSet::kSound;
+        else if (key == "ground") j = FixtureArtSet::kGround;
         else j = section == "maps" || section == "menu" ? FixtureArtSet::kLandscape : FixtureArtSet::kUnit;
     }
 }
@@ -47,14 +48,15 @@ void Remap(nlohmann::json& j, const std::string& section) {
 }  // namespace
 
 FixtureArtSet::FixtureArtSet(const fs::path& dir) : _root(dir / "art"), _content(dir / "data") {
-    for (const char* f : {kUnit, kLandscape, kSound, kMusic}) fs::create_directories((_root / f).parent_path());
+    for (const char* f : {kUnit, kLandscape, kGround, kSound, kMusic}) fs::create_directories((_root / f).parent_path());
     engine::ImageFile::SavePng(UnitPicture(), _root / kUnit);
     engine::ImageFile::SavePng(Landscape(), _root / kLandscape);
+    engine::ImageFile::SavePng(engine::ImageBuffer(8, 8, engine::Color::FromBytes(kGroundR, kGroundG, kGroundB)), _root / kGround);
     WriteOgg(_root / kSound, 0.25f);
     WriteOgg(_root / kMusic, 1.0f);
     fs::copy(CT_SOURCE_DATA_DIR, _content, fs::copy_options::recursive);
     nlohmann::json art = nlohmann::json::parse(std::ifstream(_content / "art.json"));
-    Remap(art, "");
+    Remap(art, "", "");
     std::ofstream(_content / "art.json") << art.dump(1);
 }
 

@@ -14,6 +14,8 @@ public:
     static constexpr uint8_t kBodyR = 20, kBodyG = 200, kBodyB = 60;
     static constexpr const char* kUnit = "data/core/images/units/fixture/unit.png";
     static constexpr const char* kLandscape = "data/core/images/story/landscape.png";
+    static constexpr const char* kGround = "data/core/images/terrain/ground.png";
+    static constexpr uint8_t kGroundR = 150, kGroundG = 110, kGroundB = 60;
     static constexpr const char* kSound = "data/core/sounds/hit.ogg";
     static constexpr const char* kMusic = "data/core/music/theme.ogg";
 

@@ -164,7 +164,7 @@ TEST_F(MatchScreenTest, FreeRerollAdvertOffersSkipAfterItsSkipTimeAndCoversTheGa
     EXPECT_NEAR(ad->SecondsLeft(), 3.f, 0.1f);
     EXPECT_FALSE(ad->Skippable());
     EXPECT_TRUE(Refused("ad.skip", "hidden")) << "no Skip before the skip time";
-    EXPECT_TRUE(Refused("shop.reroll", "blocked")) << "the advert covers the game";
+    EXPECT_TRUE(Refused("shop.reroll", "covered")) << "the advert covers the game";
     Seconds(1.f);
     EXPECT_TRUE(ad->Skippable());
     EXPECT_NEAR(ad->SecondsLeft(), 1.9f, 0.1f);

@@ -99,3 +99,22 @@ TEST(ArtOverride, TheArtStandsInCroppedToThePaintedPicturesShape) {
     EXPECT_EQ(engine::ArtOverride::Replace(painted.get(), uv), painted.get());
     engine::ArtLibrary::Reset();
 }
+
+TEST(ArtLibrary, TrimmedPicturesKeepOnlyTheirVisiblePartButKnowTheirCanvas) {
+    ct::test::TempDir dir;
+    engine::ImageBuffer img(10, 8);
+    img.FillRect(2, 3, 4, 2, engine::Color::White());  // visible pixels in x 2..5, y 3..4
+    ASSERT_TRUE(engine::ImageFile::SavePng(img, dir / "frame.png"));
+    engine::ArtLibrary::SetRoot(dir.path());
+    engine::ArtImagePtr trimmed = engine::ArtLibrary::Image("frame.png", {100.f, {0.5f, 0.5f}, engine::Color::Clear(), true});
+    engine::ArtImagePtr whole = engine::ArtLibrary::Image("frame.png");
+    ASSERT_TRUE(trimmed->Get());
+    EXPECT_EQ(trimmed->Get()->width(), 4);
+    EXPECT_EQ(trimmed->Get()->height(), 2);
+    EXPECT_EQ(trimmed->canvas(), engine::Vector2(10.f, 8.f));
+    EXPECT_EQ(trimmed->trim(), engine::Vector4(2.f, 3.f, 6.f, 5.f));
+    ASSERT_TRUE(whole->Get());
+    EXPECT_EQ(whole->Get()->width(), 10);
+    EXPECT_EQ(whole->trim(), engine::Vector4(0.f, 0.f, 10.f, 8.f));
+    engine::ArtLibrary::Reset();
+}
