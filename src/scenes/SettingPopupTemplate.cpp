@@ -14,7 +14,7 @@ namespace C = UiKit::Colors;
 
 const Vector2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 // Rows of the panel (centre-relative y) and the margin every control keeps from its edges.
-constexpr float kMusicRow = 50.f, kVolumeRow = -30.f, kPaletteRow = -78.f, kMargin = 40.f;
+constexpr float kMusicRow = 70.f, kVolumeRow = 10.f, kPaletteRow = -50.f, kMargin = 40.f;
 }  // namespace
 
 engine::Prefab SettingPopupTemplate::Build() {
