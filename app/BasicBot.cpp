@@ -23,6 +23,7 @@
 #include "scenes/AdvertScreen.h"
 #include "scenes/MainGameScene.h"
 #include "ui/UITopHud.h"
+#include "ui/UITutorialPopup.h"
 
 namespace ct {
 
@@ -105,19 +106,42 @@ void BasicBot::Wait(float seconds) { _console.Execute("wait " + std::to_string(s
 
 std::optional<std::string> BasicBot::Play() {
     if (!InMatch()) return std::string("bot: no match is running");
+    // The help pages hold the match in Start until a finger closes them; a bot has no business there.
+    if (TutorialOpen()) return std::string("bot: the match cannot start while the help pages are open (--skip-tutorial skips them)");
+    std::optional<std::string> error;
+    // A wait that runs out while the match goes on means the match cannot be finished by playing.
+    auto reach = [&](StatusBattle phase) {
+        if (error) return false;
+        bool ok = _console.RunUntil([&] { return Ended() || BattleManager::Instance()->StatusBattle() == phase; }, kRoundLimit);
+        if (!ok && !Ended()) error = Stuck(phase);
+        return ok && !Ended();
+    };
     while (!Ended()) {
-        auto phaseIs = [](StatusBattle s) { return [s] { return BattleManager::Instance()->StatusBattle() == s; }; };
-        if (!_console.RunUntil([&] { return Ended() || phaseIs(StatusBattle::Prepare)(); }, kRoundLimit) || Ended()) break;
+        if (!reach(StatusBattle::Prepare)) break;
         PlayPrepare();
         StartRound();
         // The round is decided, then the crystal takes its hits; report once Waiting comes or the match ends.
-        _console.RunUntil([&] { return Ended() || phaseIs(StatusBattle::EndRound)(); }, kRoundLimit);
-        _console.RunUntil([&] { return Ended() || phaseIs(StatusBattle::Waiting)(); }, kRoundLimit);
-        if (!InMatch()) break;
+        reach(StatusBattle::EndRound);
+        reach(StatusBattle::Waiting);
+        if (error || !InMatch()) break;
         Report();
     }
     for (const std::string& r : _refused) engine::Log::Info("bot: refused {}", r);
-    return std::nullopt;
+    return error;
+}
+
+std::string BasicBot::Stuck(StatusBattle phase) const {
+    std::string why = "bot: the match cannot be finished: phase " + std::string(ToString(phase)) + " not reached within " +
+                      std::to_string(static_cast<int>(kRoundLimit)) + " s (round " +
+                      std::to_string(BattleManager::Instance()->Round()) + ", phase " +
+                      std::string(ToString(BattleManager::Instance()->StatusBattle()));
+    if (TutorialOpen()) why += "; the help pages are open";
+    return why + ")";
+}
+
+bool BasicBot::TutorialOpen() {
+    UITutorialPopup* tutorial = engine::FindObjectOfType<UITutorialPopup>();
+    return tutorial && tutorial->IsShowing();
 }
 
 void BasicBot::Report() {

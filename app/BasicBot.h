@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "match/StatusBattle.h"
 
 #include "Console.h"
 #include "ConsoleOutput.h"
@@ -21,7 +22,8 @@ namespace ct {
 class BasicBot {
 public:
     BasicBot(Console& console, ConsoleOutput& out) : _console(console), _out(out) {}
-    /// Plays until the match ends; returns an error message when it could not play at all.
+    /// Plays until the match ends; returns an error message when it could not play at all or the
+    /// match could not be finished (a round that never ends, the help pages left open).
     std::optional<std::string> Play();
     /// Actions the game refused or could not take this match (for the report line).
     const std::vector<std::string>& Refused() const { return _refused; }
@@ -30,6 +32,8 @@ public:
 
 private:
     bool Ended() const;
+    std::string Stuck(StatusBattle phase) const;
+    static bool TutorialOpen();
     UITopHud* Hud() const;
     bool Do(const std::string& line);
     void Wait(float seconds);

@@ -83,6 +83,7 @@ void MainGame::UpdateTouch() {
 void MainGame::UpdateDebug() {
     if (!DebugKeys::Active()) return;
     BattleManager* battle = BattleManager::Instance();
+    if (battle->IsMatchOver()) return;  // nothing moves an ended match on
     if (DebugKeys::Pressed("W")) battle->SetStatusBattle(StatusBattle::Waiting);
     if (DebugKeys::Pressed("B")) OnStartBattle();
     if (DebugKeys::Pressed("P")) battle->SetStatusBattle(StatusBattle::Prepare);
