@@ -157,6 +157,9 @@ void GameApp::StartDevices() {
                                                         : Display::Mode::Windowed;
     Display::Options display;
     display.mode = mode;
+    display.renderer = _options.renderer == "gpu"        ? engine::RenderPath::Gpu
+                       : _options.renderer == "software" ? engine::RenderPath::Software
+                                                         : engine::RenderPath::Auto;
     if (!Display::Init(display)) Display::Init({Display::Mode::Headless});
     engine::AudioSystem::Init(mode != Display::Mode::Windowed);
 }

@@ -16,7 +16,9 @@
 #include "frontend/UISelectLevel.h"
 #include "frontend/UIShiny.h"
 #include "presentation/ButtonZoom.h"
+#include "scenes/PresentationAssets.h"
 #include "services/SoundClicked.h"
+#include "services/SoundLibrary.h"
 #include "services/SoundManager.h"
 #include "ui/SettingPopup.h"
 #include "ui/UITextNotification.h"
@@ -65,6 +67,16 @@ TEST_F(MenuTest, OpensOnTheSecondMapWithTheStoredWallet) {
 
     EXPECT_TRUE(Press("menu.arena"));
     EXPECT_EQ(Menu()->m_notify->ShownText(), "Coming soon");
+}
+
+// Headless, the menu runs (its music "plays" on the null backend) without painting a hero icon
+// or synthesising a clip: start-up pays only for what a screen or a speaker will show.
+TEST_F(MenuTest, HeadlessMenuPaintsNoIconAndSynthesisesNoClip) {
+    Open("MainMenu");
+    World::RunFrames(30);
+    for (int i = 0; i < static_cast<int>(SpeciesHero::Count); ++i)
+        EXPECT_FALSE(PresentationAssets::Sprites()->GetSpecises(static_cast<SpeciesHero>(i))->painted()) << i;
+    for (int i = 0; i < static_cast<int>(MusicID::Count); ++i) EXPECT_FALSE(SoundLibrary::Music(static_cast<MusicID>(i))->loaded()) << i;
 }
 
 TEST_F(MenuTest, LevelCellsFollowTheStoredProgress) {
