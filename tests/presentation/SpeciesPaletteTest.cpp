@@ -45,7 +45,7 @@ TEST_F(SpeciesPaletteTest, SwitchChangesEveryColourAndIconAndShapesStayDistinct)
         EXPECT_NE(normalIcon.get(), safeIcon.get());
         // The shape sits in the middle of the badge, in the species' colour (a ring around it).
         bool ring = SpeciesPalette::ShapeOf(s) == SpeciesPalette::Shape::Ring;
-        engine::Color onShape = safeIcon->image.GetPixel(32, ring ? 15 : 32);
+        engine::Color onShape = safeIcon->image().GetPixel(32, ring ? 15 : 32);
         EXPECT_EQ(Bytes(onShape), safe);
     }
     EXPECT_EQ(shapes.size(), std::size(kSpecies));
