@@ -10,6 +10,7 @@
 #include "FrontConsole.h"
 #include "HudConsole.h"
 #include "MatchConsole.h"
+#include "MetersConsole.h"
 #include "SaveConsole.h"
 #include "ShopConsole.h"
 #include "engine/app/Application.h"
@@ -63,6 +64,7 @@ GameApp::GameApp(RunOptions options, std::FILE* events)
       _hud(std::make_unique<HudConsole>(*_console, _out)),
       _save(std::make_unique<SaveConsole>(*_console, _out)) {
     FrontConsole::Register(*_console);
+    MetersConsole::Register(*_console);
 }
 
 GameApp::~GameApp() {

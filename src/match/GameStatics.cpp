@@ -4,8 +4,10 @@
 
 #include "engine/core/World.h"
 #include "economy/ExpCalculator.h"
+#include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "presentation/SpeciesPalette.h"
 #include "services/LocalAdService.h"
 #include "services/VideoAds.h"
 #include "traits/ClassHeroHepler.h"
@@ -16,6 +18,8 @@ void GameStatics::ResetAll() {
     engine::World::Reset();
     EventHandler::Reset();
     GameManager::Reset();
+    BattleMeters::Reset();
+    SpeciesPalette::Reset();
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();

@@ -15,6 +15,7 @@
 #include "match/EventHandler.h"
 #include "match/ReplayPlayer.h"
 #include "presentation/PressFeedback.h"
+#include "scenes/ComfortHud.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/SettingPopupTemplate.h"
@@ -681,6 +682,7 @@ void MatchHud::Build(UITopHud* hud) {
     BuildTraitBar(root);
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
+    ComfortHud::Build(hud->transform(), popups);
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);
