@@ -10,7 +10,7 @@
 #include "traits/SpeciesHeroInfo.h"
 
 class BoardSlotHero;
-class ExpConfig;
+struct ExpConfig;
 class Hero;
 class MatchData;
 class UITextNotification;
