@@ -104,9 +104,11 @@ std::optional<MatchSnapshot> MatchSnapshot::FromJson(const nlohmann::json& j, st
     const Json* exp = ok ? f.Get(j, "exp", "") : nullptr;
     ok = exp && f.Int(*exp, "level", s.expLevel, "exp.", 0, 1000) && f.Int(*exp, "current", s.expCurrent, "exp.", 0, kBig) &&
          f.Int(*exp, "total", s.expTotal, "exp.", 0, kBig);
+    // A list that is missing fails like any other field: no save may lose its heroes or shop.
     const Json* units = ok ? f.Get(j, "units", "") : nullptr;
-    if (units && !units->is_array()) ok = f.Fail("units is not a list");
-    for (size_t i = 0; ok && units && i < units->size(); ++i) {
+    ok = ok && units;
+    if (ok && !units->is_array()) ok = f.Fail("units is not a list");
+    for (size_t i = 0; ok && i < units->size(); ++i) {
         const Json& u = (*units)[i];
         const std::string where = "units[" + std::to_string(i) + "].";
         Unit unit;
@@ -122,8 +124,9 @@ std::optional<MatchSnapshot> MatchSnapshot::FromJson(const nlohmann::json& j, st
         s.units.push_back(unit);
     }
     const Json* order = ok ? f.Get(j, "boardOrder", "") : nullptr;
-    if (order && !order->is_array()) ok = f.Fail("boardOrder is not a list");
-    for (size_t i = 0; ok && order && i < order->size(); ++i) {
+    ok = ok && order;
+    if (ok && !order->is_array()) ok = f.Fail("boardOrder is not a list");
+    for (size_t i = 0; ok && i < order->size(); ++i) {
         const Json& v = (*order)[i];
         if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() >= static_cast<long long>(s.units.size()) ||
             !s.units[v.get<size_t>()].onBoard)
@@ -134,17 +137,19 @@ std::optional<MatchSnapshot> MatchSnapshot::FromJson(const nlohmann::json& j, st
     const Json* shop = ok ? f.Get(j, "shop", "") : nullptr;
     ok = shop && f.Bool(*shop, "locked", s.shopLocked, "shop.") && f.Bool(*shop, "viewedAds", s.viewedAds, "shop.");
     const Json* offers = ok ? f.Get(*shop, "offers", "shop.") : nullptr;
-    if (offers && !offers->is_array()) ok = f.Fail("shop.offers is not a list");
-    for (size_t i = 0; ok && offers && i < offers->size(); ++i) {
+    ok = ok && offers;
+    if (ok && !offers->is_array()) ok = f.Fail("shop.offers is not a list");
+    for (size_t i = 0; ok && i < offers->size(); ++i) {
         Offer o;
         const std::string where = "shop.offers[" + std::to_string(i) + "].";
         ok = f.Type((*offers)[i], "type", o.type, where, true) && f.Bool((*offers)[i], "bought", o.bought, where);
         s.offers.push_back(o);
     }
     const Json* random = ok ? f.Get(j, "random", "") : nullptr;
+    ok = ok && random;
     std::optional<MatchRandom> sources;
     std::string why;
-    if (random && !(sources = MatchRandom::FromJson(*random, why))) ok = f.Fail(why);
+    if (ok && !(sources = MatchRandom::FromJson(*random, why))) ok = f.Fail(why);
     if (sources) s.random = *sources;
     ok = ok && f.String(j, "record", s.record, "");
     ::MatchData scratch;

@@ -248,4 +248,20 @@ TEST_F(MatchSaveStoreTest, DamagedSavesAreRefusedAndMovedAside) {
     EXPECT_FALSE(MatchSave::Continue());
 }
 
+// A save whose heroes, board order, offers or random sources are gone is damaged, not an empty match.
+TEST_F(MatchSaveStoreTest, ASnapshotMissingAListIsRefused) {
+    const nlohmann::json state = nlohmann::json::parse(saved)["state"];
+    std::string error;
+    ASSERT_TRUE(MatchSnapshot::FromJson(state, error)) << error;
+    for (const char* path : {"/units", "/boardOrder", "/shop/offers", "/random"}) {
+        SCOPED_TRACE(path);
+        nlohmann::json damaged = state;
+        const nlohmann::json::json_pointer at(path);
+        damaged[at.parent_pointer()].erase(at.back());
+        error.clear();
+        EXPECT_FALSE(MatchSnapshot::FromJson(damaged, error));
+        EXPECT_NE(error.find(" is missing"), std::string::npos) << error;
+    }
+}
+
 }  // namespace
