@@ -8,6 +8,7 @@
 #include "BotPlayer.h"
 #include "GameApp.h"
 #include "RunOptions.h"
+#include "Simulator.h"
 
 namespace ct {
 
@@ -39,6 +40,7 @@ void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) 
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "sim") return Simulator::Main(argc - 1, argv + 1);
     CLI::App cli{"Crystal Tactics: a touch auto-battler", kName};
     RunOptions options;
     std::string format = "json";
