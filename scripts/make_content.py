@@ -7,8 +7,9 @@ The catalogue table below is the authored part: species, class, rank and range o
 type, plus a few hand-tuned numbers. Level-1 stats follow from rank and class; level 2 is 1.8x and
 level 3 3.2x level 1 (armor +1 and +2). The level table, the phase lengths and the maps are
 written as they stand here. The enemy waves are generated per level from a difficulty that
-rises with the round and with the level's place in the campaign (map, then level); type choices
-use a seeded generator, so running the script again gives the same files. The JSON files are
+rises with the round toward the level's peak (PEAKS and RISE below, tuned with the
+balance simulator); type choices use a seeded generator, so running the script again gives the
+same files. The JSON files are
 committed; edit this script and re-run it rather than hand-editing the waves.
 """
 import json
@@ -216,16 +217,33 @@ def wave(rng, heroes, pool_species, s, weak):
     return {"_dataHeros": entries}
 
 
+# The tuning of the waves, measured with the simulator (`crystal-tactics sim --bot smart`):
+# the difficulty of each level's last round, per map, level 1 first. The maps' enemy pools differ
+# in strength (Crystal's spirits bring traits that do little in a fight, Range of Fire's demons
+# weaken the player), so each map has its own row. The waves of a level rise to that peak along
+# ((r - 1) / (R - 1)) ** RISE, so the rounds feel like a climb rather than a wall.
+PEAKS = {
+    "Zelphy": [11.0, 19.0, 23.6, 26.3, 29.4],
+    "Crystal": [11.0, 21.8, 25.6, 28.0, 30.7],
+    "RangeOfFire": [11.0, 18.5, 23.0, 25.7, 28.2],
+}
+RISE = 1.0
+
+
+def difficulty(peak, r, rounds):
+    return peak * ((r - 1) / (rounds - 1)) ** RISE
+
+
 def levels_of(map_index, map_id, pool_species, heroes):
     rank1 = sorted((h for h in heroes if h["_rank"] == 1), key=strength)
     weakest = rank1[:2]
     levels = []
     for level_index, rounds in enumerate(LEVEL_ROUNDS):
-        tier = map_index + level_index
+        peak = PEAKS[map_id][level_index]
         rng = random.Random(f"{map_id}-{level_index}")
         data = []
         for r in range(1, rounds + 1):
-            s = (r - 1) * (1 + 0.12 * tier)
+            s = difficulty(peak, r, rounds)
             data.append(wave(rng, heroes, pool_species, s, weakest if s < 3 else None))
         levels.append({
             "m_background": f"level_{map_id}_{level_index + 1}",
