@@ -59,7 +59,7 @@ void BasicBot::PlayPrepare() {
     BuyExperience();
     BuyHeroes(true);
     CloseShop();
-    Merge();
+    MergeCopies(&FreeCell, true);
     Arrange();
     SellSurplus();
 }
@@ -105,28 +105,6 @@ void BasicBot::BuyExperience() {
     // Heroes first while the board has room to spare.
     if (static_cast<int>(Owned().size()) < battle->HeroInBoardMax()) return;
     BotPlayer::BuyExperience(battle->Coin() / table->numberCoinToBuy);
-}
-
-void BasicBot::Merge() {
-    // Copies merge only on the board: put every set of three equal copies there.
-    for (int level = 1; level <= 2; ++level) {
-        std::map<HeroType, std::vector<Hero*>> groups;
-        for (Hero* h : Owned())
-            if (h->Level() == level) groups[h->HeroType()].push_back(h);
-        for (auto& [type, copies] : groups) {
-            if (copies.size() < 3) continue;
-            int onBoard = 0;
-            for (Hero* h : copies) onBoard += h->IsOnBoard() ? 1 : 0;
-            for (Hero* h : copies) {
-                if (onBoard >= 3) break;
-                if (h->IsOnBoard()) continue;
-                auto cell = FreeCell(type);
-                if (!cell) break;
-                if (Do("drag " + Slot(h->SlotHeroID()) + " " + Cell(*cell))) ++onBoard;
-            }
-            if (onBoard >= 3) Wait(BattleManager::kMergeDelay + 0.2f);
-        }
-    }
 }
 
 void BasicBot::Arrange() {

@@ -16,7 +16,6 @@ private:
     void PlayPrepare() override;
     void BuyHeroes(bool copiesOnly);
     void BuyExperience();
-    void Merge();
     void Arrange();
     void SellSurplus();
 };

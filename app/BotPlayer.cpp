@@ -1,5 +1,7 @@
 #include "BotPlayer.h"
 
+#include <map>
+
 #include "BasicBot.h"
 #include "SmartBot.h"
 
@@ -133,6 +135,30 @@ bool BotPlayer::SellSlot(int slot) {
     if (!Do("tap " + Slot(slot))) return false;
     Wait(0.25f);
     return Do("click sell.sell");
+}
+
+void BotPlayer::MergeCopies(const std::function<std::optional<engine::Vector2Int>(HeroType)>& cellFor, bool waitEachSet) {
+    for (int level = 1; level <= 2; ++level) {
+        bool merging = false;
+        std::map<HeroType, std::vector<Hero*>> groups;
+        for (Hero* h : Owned())
+            if (h->Level() == level) groups[h->HeroType()].push_back(h);
+        for (auto& [type, copies] : groups) {
+            if (copies.size() < 3) continue;
+            int onBoard = 0;
+            for (Hero* h : copies) onBoard += h->IsOnBoard() ? 1 : 0;
+            for (Hero* h : copies) {
+                if (onBoard >= 3) break;
+                if (h->IsOnBoard()) continue;
+                auto cell = cellFor(type);
+                if (!cell) break;
+                if (Do("drag " + Slot(h->SlotHeroID()) + " " + Cell(*cell))) ++onBoard;
+            }
+            if (onBoard >= 3 && waitEachSet) Wait(BattleManager::kMergeDelay + 0.2f);
+            merging = merging || onBoard >= 3;
+        }
+        if (merging && !waitEachSet) Wait(BattleManager::kMergeDelay + 0.2f);
+    }
 }
 
 BoardSlotHero* BotPlayer::Bench() { return BattleManager::Instance()->slotHero.Get(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ protected:
     int BuyExperience(int times);
     /// Sells the hero in that bench slot through its sell popup.
     bool SellSlot(int slot);
+    /// Copies merge only on the board: puts every set of three equal copies there, each on the
+    /// cell `cellFor` picks for its type, and waits for the merges after each set or once per level.
+    void MergeCopies(const std::function<std::optional<engine::Vector2Int>(HeroType)>& cellFor, bool waitEachSet);
 
     static BoardSlotHero* Bench();
     /// Every hero the player owns: the board first, then the bench.

@@ -216,7 +216,7 @@ void SmartBot::PlayPrepare() {
     LevelUp(margin());
     BuyOffers(margin());
     CloseShop();
-    Merge();
+    MergeCopies(&AnyFreeCell, false);
     SellSpare();
     Arrange();
 }
@@ -297,33 +297,13 @@ void SmartBot::LevelUp(double margin) {
     BotPlayer::BuyExperience(std::min(times, std::max(1, needed)));
 }
 
-void SmartBot::Merge() {
-    // Copies merge only on the board: put every set of three equal copies there.
+std::optional<engine::Vector2Int> SmartBot::AnyFreeCell(HeroType) {
+    // The merge takes the copies off the board again at once; any free cell will do.
     BoardManager* board = BoardManager::instance();
-    if (!board) return;
-    for (int level = 1; level <= 2; ++level) {
-        std::map<HeroType, std::vector<Hero*>> groups;
-        for (Hero* h : Owned())
-            if (h->Level() == level) groups[h->HeroType()].push_back(h);
-        bool merged = false;
-        for (auto& [type, copies] : groups) {
-            if (copies.size() < 3) continue;
-            int onBoard = 0;
-            for (Hero* h : copies) onBoard += h->IsOnBoard() ? 1 : 0;
-            for (Hero* h : copies) {
-                if (onBoard >= 3) break;
-                if (h->IsOnBoard()) continue;
-                std::optional<engine::Vector2Int> free;
-                for (int row = 0; row < kRows && !free; ++row)
-                    for (int col = 0; col < kColumns && !free; ++col)
-                        if (CellPoint* cell = board->GetCellPoint({row, col}); cell && cell->IsEmpty()) free = engine::Vector2Int{row, col};
-                if (!free) break;
-                if (Do("drag " + Slot(h->SlotHeroID()) + " " + Cell(*free))) ++onBoard;
-            }
-            merged = merged || onBoard >= 3;
-        }
-        if (merged) Wait(BattleManager::kMergeDelay + 0.2f);
-    }
+    for (int row = 0; board && row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            if (CellPoint* cell = board->GetCellPoint({row, col}); cell && cell->IsEmpty()) return engine::Vector2Int{row, col};
+    return std::nullopt;
 }
 
 void SmartBot::SellSpare() {

@@ -41,7 +41,7 @@ private:
     int Reserve(double margin) const;
     void BuyOffers(double margin);
     void LevelUp(double margin);
-    void Merge();
+    static std::optional<engine::Vector2Int> AnyFreeCell(HeroType);
     void Arrange();
     void SellSpare();
 

@@ -1,7 +1,10 @@
 #include "match/GameStatics.h"
 
-#include "engine/core/World.h"
 #include "economy/ExpCalculator.h"
+#include "economy/WeightedRandomizer.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "traits/ClassHeroHepler.h"
@@ -15,4 +18,9 @@ void GameStatics::ResetAll() {
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();
+    // The shop's rank draws keep a generator of their own; a match must not inherit its position.
+    WeightedRandomizer<int>::ResetGenerator();
+    // Nor the last match's pointer and hover state.
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
 }
