@@ -1,8 +1,9 @@
 // The balance simulator's own speed: whole ten-round matches played in one process, as each of
-// its workers plays them, reported as matches per minute on one core.
+// its workers plays them, reported as matches per minute of one core's time (processor time, so
+// a busy machine does not lower the figure).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "SimMatch.h"
 #include "engine/core/Log.h"
@@ -22,12 +23,12 @@ void BM_SimTenRoundMatches(benchmark::State& state, const char* bot) {
     ct::SimMatch match(loaded.Content());
     const IdMapSelection maps[] = {IdMapSelection::Zelphy, IdMapSelection::Crystal, IdMapSelection::RangeOfFire};
     uint32_t seed = 1;
-    double wall = 0;
+    double cpu = 0;
     int matches = 0, rounds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         ct::SimResult r = match.Play(bot, maps[seed % 3], 1, seed);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         if (r.outcome == ct::SimResult::Outcome::Failed) state.SkipWithError(r.error.c_str());
         rounds += r.round;
         ++matches;
@@ -35,7 +36,7 @@ void BM_SimTenRoundMatches(benchmark::State& state, const char* bot) {
     }
     engine::Log::SetLevel(spdlog::level::info);
     state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
-    state.counters["matches_per_min"] = wall > 0 ? 60.0 * matches / wall : 0.0;
+    state.counters["matches_per_min_per_core"] = cpu > 0 ? 60.0 * matches / cpu : 0.0;
 }
 BENCHMARK_CAPTURE(BM_SimTenRoundMatches, basic, "basic")->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_SimTenRoundMatches, smart, "smart")->Unit(benchmark::kMillisecond)->Iterations(30);

@@ -60,16 +60,25 @@ TEST(SimTest, BadInputExitsWithTwoAndOneMessageAndRunsNothing) {
 TEST(SimTest, TheSameSeedGivesTheSameMatchWithAnyNumberOfWorkers) {
     TempDir dir;
     const std::string json = dir.path() + "/sim.json", report = dir.path() + "/sim.html";
+    const std::string json2 = dir.path() + "/sim2.json";
+    // One worker plays seed 2 after seed 1; two workers play each in a fresh process.
     auto one = RunGame(Sim({"--jobs", "1", "--json", json, "--report", report}));
-    auto two = RunGame(Sim({"--jobs", "2"}));
+    auto two = RunGame(Sim({"--jobs", "2", "--json", json2}));
     ASSERT_EQ(one.exitCode, 0) << one.err;
     ASSERT_EQ(two.exitCode, 0) << two.err;
     EXPECT_EQ(Table(one.out), Table(two.out));
     EXPECT_NE(one.out.find("smart  Zelphy"), std::string::npos) << one.out;
 
-    nlohmann::json saved = ReadJson(json);
+    nlohmann::json saved = ReadJson(json), saved2 = ReadJson(json2);
     ASSERT_TRUE(saved.is_object());
+    ASSERT_TRUE(saved2.is_object());
     ASSERT_EQ(saved["matches"].size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        nlohmann::json a = saved["matches"][i], b = saved2["matches"][i];
+        a.erase("seconds");
+        b.erase("seconds");
+        EXPECT_EQ(a, b) << "seed " << i + 1;  // line-ups and hit points round by round
+    }
     const nlohmann::json& match = saved["matches"][1];
     EXPECT_EQ(match["seed"], 2);
     auto game = RunGame({"--headless", "--seed", "2", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1", "--skip-tutorial",
@@ -107,6 +116,30 @@ TEST(SimTest, AMatchWhoseWorkerCrashesOrHangsIsCountedAndTheRunGoesOn) {
     ASSERT_EQ(hang.exitCode, 0) << hang.err;
     EXPECT_NE(hang.out.find("seed 1: timed out after 1 s"), std::string::npos) << hang.out;
     EXPECT_NE(hang.out.find("1 matches (1 failed)"), std::string::npos) << hang.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The planner beats the baseline where the baseline struggles: more wins, or else deeper runs.
+TEST(SimTest, SmartBeatsBasicOnAHardLevel) {
+    TempDir dir;
+    const std::string json = dir.path() + "/sim.json";
+    auto run = RunGame({"sim", "--bot", "basic,smart", "--maps", "RangeOfFire", "--levels", "2", "--seeds", "3", "--jobs", "6",
+                        "--json", json});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json rows = ReadJson(json)["rows"];
+    ASSERT_EQ(rows.size(), 2u);
+    const nlohmann::json& basic = rows[0];
+    const nlohmann::json& smart = rows[1];
+    ASSERT_EQ(basic["bot"], "basic");
+    ASSERT_EQ(smart["bot"], "smart");
+    EXPECT_EQ(smart["failed"], 0);
+    auto score = [](const nlohmann::json& r) {
+        return std::make_tuple(r["wins"].get<int>(), r["roundReached"].get<double>(), r["hpLeft"].get<double>());
+    };
+    EXPECT_GT(score(smart), score(basic)) << run.out;
 }
 
 }  // namespace
