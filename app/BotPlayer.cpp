@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "heroes/Hero.h"
 #include "match/BattleManager.h"
+#include "scenes/AdvertScreen.h"
 #include "scenes/MainGameScene.h"
 #include "ui/UITopHud.h"
 
@@ -69,6 +70,8 @@ std::optional<std::string> BotPlayer::Play() {
     if (!InMatch()) return std::string("bot: no match is running");
     while (!Ended()) {
         if (!_console.RunUntil([&] { return Ended() || PhaseIs(StatusBattle::Prepare); }, kRoundLimit) || Ended()) break;
+        // An advert of the last Waiting may still cover the screen: watch it out, as a player would.
+        _console.RunUntil([] { return AdvertScreen::Showing() == nullptr; }, kRoundLimit);
         PlayPrepare();
         StartRound();
         // The round is decided, then the crystal takes its hits; report once Waiting comes or the match ends.

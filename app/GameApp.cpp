@@ -29,6 +29,8 @@
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
 #include "match/MatchDataOfflineConfig.h"
+#include "presentation/ArtNames.h"
+#include "presentation/ArtSetup.h"
 #include "scenes/BootScene.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/GalleryScene.h"
@@ -86,7 +88,9 @@ int GameApp::LoadContent() {
         if (std::string e = GameSettings::ApplyOverride(s); !e.empty()) return Fail(e);
     ContentLoadResult loaded = ContentLoader::Load(dir);
     if (!loaded) return Fail(loaded.Error());
+    if (std::string e = ArtSetup::Install(dir, std::cerr); !e.empty()) return Fail(e);
     _content = loaded.Content();
+    ArtNames::Bind(*_content);
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
     FrontendScenes::Register(_content);
@@ -126,6 +130,7 @@ int GameApp::Run() {
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
+    if (first != BootScene::kName) BootScene::StartServices();
     if (!_options.screenshot.empty()) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
     if (!_options.bot.empty()) return RunBot();

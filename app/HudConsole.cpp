@@ -1,13 +1,17 @@
 #include "HudConsole.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
+#include "scenes/AdvertScreen.h"
 #include "scenes/MainGameScene.h"
 #include "ui/InfoHeroBattleUI.h"
+#include "ui/UIAdvertPanel.h"
 #include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIExitPopup.h"
 #include "ui/UIInterface.h"
@@ -39,6 +43,13 @@ template <class T> bool Shows(bool (T::*showing)() const) {
     return screen && (screen->*showing)();
 }
 
+/// false, or the advert on screen: its whole seconds left to a tenth and whether Skip is offered.
+Json AdvertState() {
+    UIAdvertPanel* ad = AdvertScreen::Showing();
+    if (!ad) return false;
+    return Json{{"seconds", std::round(static_cast<double>(ad->SecondsLeft()) * 10.0) / 10.0}, {"skippable", ad->Skippable()}};
+}
+
 Json Probe(const char* name) {
     auto it = Probes().find(name);
     if (it == Probes().end() || !it->second) return nullptr;  // that popup is not part of this build
@@ -61,7 +72,7 @@ void DumpHud(Json& d) {
     popups["tutorial"] = Shows(&UITutorialPopup::IsShowing);
     popups["result"] = Shows(&UIResultPopup::IsShowing);
     popups["completed"] = engine::FindObjectOfType<UILevelCompletedPopup>() != nullptr;
-    popups["ad"] = Probe("ad");
+    popups["ad"] = AdvertState();
     d["popups"] = popups;
     // Only a live message: the battle manager's lookup would make one.
     std::string text;

@@ -21,7 +21,7 @@ public:
     void OnSceneLoaded() { _ended = false; }
     bool Ended() const { return _ended; }
 
-    /// A popup owned elsewhere (the sell popup, the advert) reports whether it shows.
+    /// A popup owned elsewhere (the sell popup) reports whether it shows.
     static void SetPopupProbe(const std::string& name, std::function<bool()> probe);
 
 private:

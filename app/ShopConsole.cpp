@@ -110,7 +110,8 @@ ShopConsole::Target ShopConsole::Resolve(const std::string& target) {
         if (!Pair(value, x, y)) return {{}, "screen: takes PX,PY of the 1280 x 720 frame"};
         if (x < 0.f || y < 0.f || x > engine::Screen::kReferenceWidth || y > engine::Screen::kReferenceHeight)
             return {{}, target + " is outside the 1280 x 720 frame"};
-        return {engine::Screen::FromReference({x, y}), {}};
+        // Console pixels count down from the top-left corner; the engine's screen counts up from the bottom.
+        return {engine::Screen::FromReference({x, engine::Screen::kReferenceHeight - y}), {}};
     }
     if (!InMatch()) return {{}, target + ": board targets need a running match"};
     if (kind == "cell") {
@@ -169,10 +170,9 @@ ShopConsole::ShopConsole(Console& console, ConsoleOutput& out) {
     });
     console.Register("click", [](const Args& a) -> std::optional<std::string> {
         if (a.size() != 1) return "usage: click NAME";
-        engine::EventSystem::PressResult pressed = engine::EventSystem::PressButton(a[0]);
-        if (!pressed) return pressed.message;
         // The press lands in the next frame and the release, which clicks, in the one after.
-        engine::World::RunFrames(2);
+        engine::EventSystem::PressResult clicked = engine::EventSystem::ClickButton(a[0]);
+        if (!clicked) return clicked.message;
         return std::nullopt;
     });
     console.Register("bot", [&console, &out](const Args& a) -> std::optional<std::string> {

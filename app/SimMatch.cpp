@@ -22,6 +22,7 @@
 #include "match/GameContent.h"
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
+#include "scenes/BootScene.h"
 #include "scenes/MainGameScene.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
@@ -89,6 +90,7 @@ SimResult SimMatch::Play(const std::string& bot, IdMapSelection map, int level, 
         HudConsole hudConsole(console, out);
         engine::SceneManager::LoadScene(MainGameScene::kName);
         engine::World::RunFrame();
+        BootScene::StartServices();
         matchConsole.OnSceneLoaded();
         hudConsole.OnSceneLoaded();
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,8 @@
 #include "frontend/MapSelectionConfig.h"
 #include "match/ContentLoader.h"
 #include "match/GameContent.h"
+#include "presentation/ArtNames.h"
+#include "presentation/ArtSetup.h"
 #include "services/GameSettings.h"
 
 namespace ct {
@@ -133,7 +136,11 @@ int Simulator::Run(const Options& o) {
     if (std::string e = GameSettings::Load(dir); !e.empty()) return Fail(e);
     ContentLoadResult loaded = ContentLoader::Load(dir);
     if (!loaded) return Fail(loaded.Error());
+    // As the game starts: the art set never changes a result, but its mapping must be valid.
+    std::ostringstream artNotes;
+    if (std::string e = ArtSetup::Install(dir, artNotes); !e.empty()) return Fail(e);
     std::shared_ptr<const GameContent> content = loaded.Content();
+    ArtNames::Bind(*content);
 
     std::vector<IdMapSelection> maps;
     if (o.maps == "all") {

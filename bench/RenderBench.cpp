@@ -2,10 +2,15 @@
 // bars, a small heads-up bar, through SDL's software renderer at 1280 x 720.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "engine/art/ArtLibrary.h"
+#include "engine/art/ImageFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -38,7 +43,25 @@ SpriteRenderer* Sprite3D(const char* sprite, const Vector3& at, const Quaternion
 // Parts of the frame, to see what costs what.
 // kRedrawGround turns the renderer's ground cache off: the board is drawn afresh every frame,
 // as on frames where a cell changes.
-enum Parts { kBoard = 1, kTokens = 2, kBars = 4, kHud = 8, kAll = 15, kRedrawGround = 16 };
+// kSprites draws the 32 units as art-set billboards (a 72 x 72 picture with a soft shadow)
+// instead of painted tokens.
+enum Parts { kBoard = 1, kTokens = 2, kBars = 4, kHud = 8, kAll = 15, kRedrawGround = 16, kSprites = 32 };
+
+// A unit-like picture: a figure with soft edges on a clear background, as the art set's are.
+ArtImagePtr UnitPicture() {
+    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ct-bench-art";
+    static bool written = [] {
+        std::filesystem::create_directories(dir);
+        ImageBuffer img(72, 72);
+        img.FillCircle(36, 22, 9, Color::FromBytes(230, 200, 170));
+        img.FillRoundedRect(24, 30, 24, 28, 6, Color::FromBytes(60, 90, 200));
+        img.FillRect(22, 40, 28, 5, Color::FromBytes(236, 0, 140));
+        return ImageFile::SavePng(img, dir / "unit.png");
+    }();
+    if (!written) return nullptr;
+    ArtLibrary::SetRoot(dir);
+    return ArtLibrary::Image("unit.png", {36.f, {0.5f, 0.5f}, Color::FromBytes(36, 92, 230), true});
+}
 
 Camera* BuildBattle(int parts = kAll) {
     World::Reset();
@@ -67,6 +90,14 @@ Camera* BuildBattle(int parts = kAll) {
         GameObject* token = GameObject::Create("Token");
         token->transform()->SetPosition(at);
         token->transform()->SetEulerAngles({0.f, i < 16 ? 0.f : 180.f, 0.f});
+        if (parts & kSprites) {
+            auto* b = token->AddComponent<BillboardRenderer>();
+            b->SetImage(UnitPicture());
+            b->SetAnchor(0.24f);
+            b->SetShadow(0.38f);
+            b->SetFaceForward(true);
+            continue;
+        }
         auto* m = token->AddComponent<ModelRenderer>();
         m->SetColor(i < 16 ? Color::FromBytes(84, 132, 210) : Color::FromBytes(196, 84, 84));
         m->SetBorderColor(Color::FromBytes(250, 210, 90));
@@ -110,7 +141,7 @@ void BM_DrawBattleFrameSoftware(benchmark::State& state) {
     World::Reset();
 }
 // The whole frame first, then each part alone.
-BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(kAll)->Arg(kAll | kRedrawGround)->Arg(kBoard)->Arg(kTokens)->Arg(kBars)->Arg(kHud)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameSoftware)->Arg(kAll)->Arg(kAll | kSprites)->Arg(kAll | kRedrawGround)->Arg(kBoard)->Arg(kTokens)->Arg(kBars)->Arg(kHud)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_BuildBattleDrawList(benchmark::State& state) {
     Camera* cam = BuildBattle();

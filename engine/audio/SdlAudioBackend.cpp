@@ -36,7 +36,9 @@ bool SdlAudioBackend::Open() {
 SdlAudioBackend::~SdlAudioBackend() {
     if (!_open) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [key, c] : _chunks) Mix_FreeChunk(c.chunk);
+    for (auto& [key, m] : _streams) Mix_FreeMusic(m.music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -48,6 +50,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
         Mix_FreeChunk(it->second.chunk);
         _chunks.erase(it);
     }
+    if (!clip->file().empty()) return FileChunk(clip);
     SDL_AudioCVT cvt;
     int rc = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->frequency(), _deviceFormat,
                                static_cast<Uint8>(_deviceChannels), _deviceRate);
@@ -73,6 +76,42 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     return chunk;
 }
 
+Mix_Chunk* SdlAudioBackend::FileChunk(const std::shared_ptr<AudioClip>& clip) {
+    // Decoded once at its first play, at the device's format; a file that fails stays silent.
+    Converted conv;
+    conv.clip = clip;
+    conv.chunk = Mix_LoadWAV(clip->file().c_str());
+    if (!conv.chunk) {
+        Log::Warn("Sound file '{}' cannot be played: {}", clip->file(), Mix_GetError());
+    } else {
+        int bytesPerFrame = (SDL_AUDIO_BITSIZE(_deviceFormat) / 8) * _deviceChannels;
+        if (bytesPerFrame > 0 && _deviceRate > 0)
+            clip->SetFileLength(static_cast<float>(conv.chunk->alen) / static_cast<float>(bytesPerFrame) / static_cast<float>(_deviceRate));
+    }
+    Mix_Chunk* chunk = conv.chunk;
+    _chunks[clip.get()] = std::move(conv);
+    return chunk;
+}
+
+Mix_Music* SdlAudioBackend::MusicFor(const std::shared_ptr<AudioClip>& clip) {
+    auto it = _streams.find(clip.get());
+    if (it != _streams.end() && !it->second.clip.expired()) return it->second.music;
+    if (it != _streams.end()) {
+        if (_musicVoice != 0) Mix_HaltMusic();
+        Mix_FreeMusic(it->second.music);
+        _streams.erase(it);
+    }
+    Stream stream{clip, Mix_LoadMUS(clip->file().c_str())};
+    if (!stream.music) {
+        Log::Warn("Music file '{}' cannot be played: {}", clip->file(), Mix_GetError());
+    } else {
+        double seconds = Mix_MusicDuration(stream.music);
+        if (seconds > 0) clip->SetFileLength(static_cast<float>(seconds));
+    }
+    _streams[clip.get()] = stream;
+    return stream.music;
+}
+
 int SdlAudioBackend::CreateVoice() {
     int id = _next++;
     Voice v;
@@ -95,10 +134,29 @@ void SdlAudioBackend::DestroyVoice(int voice) {
     _voices.erase(it);
 }
 
-void SdlAudioBackend::StartChannel(Voice& v) {
-    if (!_open || v.channel < 0 || !v.clip) return;
+void SdlAudioBackend::StartChannel(int voice, Voice& v) {
+    if (!_open || !v.clip) return;
+    if (v.clip->streamed()) {
+        Mix_Music* music = MusicFor(v.clip);
+        if (!music) {
+            // What played before is replaced by silence, not left running.
+            if (HoldsMusic(voice)) Mix_HaltMusic();
+            _musicVoice = 0;
+            v.playing = false;
+            return;
+        }
+        _musicVoice = voice;
+        Mix_VolumeMusic(MixVolume(v.volume * _master));
+        Mix_PlayMusic(music, v.loop ? -1 : 1);
+        return;
+    }
+    if (v.channel < 0) return;
     Mix_Chunk* chunk = ChunkFor(v.clip);
-    if (!chunk) return;
+    if (!chunk) {
+        Mix_HaltChannel(v.channel);
+        v.playing = false;
+        return;
+    }
     Mix_Volume(v.channel, MixVolume(v.volume));
     Mix_PlayChannel(v.channel, chunk, v.loop ? -1 : 0);
 }
@@ -106,8 +164,12 @@ void SdlAudioBackend::StartChannel(Voice& v) {
 void SdlAudioBackend::Play(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
+    if (HoldsMusic(voice) && !(clip && clip->streamed())) {
+        Mix_HaltMusic();
+        _musicVoice = 0;
+    }
     it->second.Begin(clip, loop, volume);
-    StartChannel(it->second);
+    StartChannel(voice, it->second);
 }
 
 void SdlAudioBackend::PlayOneShot(int voice, const std::shared_ptr<AudioClip>& clip, float volume) {
@@ -127,6 +189,10 @@ void SdlAudioBackend::Stop(int voice) {
     Voice& v = it->second;
     v.playing = false;
     if (!_open) return;
+    if (HoldsMusic(voice)) {
+        Mix_HaltMusic();
+        _musicVoice = 0;
+    }
     if (v.channel >= 0) Mix_HaltChannel(v.channel);
     for (int ch : v.oneShotChannels) Mix_HaltChannel(ch);
     v.oneShotChannels.clear();
@@ -136,6 +202,7 @@ void SdlAudioBackend::SetVolume(int voice, float volume) {
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
     it->second.volume = volume;
+    if (_open && HoldsMusic(voice)) Mix_VolumeMusic(MixVolume(volume * _master));
     if (_open && it->second.channel >= 0) Mix_Volume(it->second.channel, MixVolume(volume));
 }
 
@@ -155,6 +222,7 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
     auto it = _voices.find(voice);
     if (it == _voices.end() || !_open) return false;
     const Voice& v = it->second;
+    if (v.playing && v.clip && v.clip->streamed()) return HoldsMusic(voice) && Mix_PlayingMusic();
     if (v.playing && v.channel >= 0 && Mix_Playing(v.channel)) return true;
     for (int ch : v.oneShotChannels)
         if (Mix_Playing(ch)) return true;
@@ -168,7 +236,12 @@ float SdlAudioBackend::Time(int voice) const {
 }
 
 void SdlAudioBackend::SetMasterVolume(float volume) {
-    if (_open) Mix_MasterVolume(MixVolume(volume));
+    _master = std::clamp(volume, 0.f, 1.f);
+    if (!_open) return;
+    // The mixer's master volume covers its channels only; the music stream follows by hand.
+    Mix_MasterVolume(MixVolume(volume));
+    if (_musicVoice != 0)
+        if (auto it = _voices.find(_musicVoice); it != _voices.end()) Mix_VolumeMusic(MixVolume(it->second.volume * _master));
 }
 
 void SdlAudioBackend::Update() {
@@ -176,9 +249,9 @@ void SdlAudioBackend::Update() {
     for (auto& [id, v] : _voices) {
         std::erase_if(v.oneShotChannels, [](int ch) { return !Mix_Playing(ch); });
         // Looping was switched on after the clip started once: start the next pass ourselves.
-        if (v.playing && v.loop && v.channel >= 0 && !Mix_Playing(v.channel)) {
+        if (v.playing && v.loop && v.clip && !v.clip->streamed() && v.channel >= 0 && !Mix_Playing(v.channel)) {
             v.start = AudioVoice::Now();
-            StartChannel(v);
+            StartChannel(id, v);
         }
     }
 }

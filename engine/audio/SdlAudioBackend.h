@@ -7,6 +7,7 @@
 #include "engine/audio/AudioVoice.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -39,7 +40,11 @@ private:
         std::vector<int> oneShotChannels;
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
-    void StartChannel(Voice& v);
+    Mix_Chunk* FileChunk(const std::shared_ptr<AudioClip>& clip);
+    /// Long music files stream through the mixer's one music stream, held by one voice at a time.
+    Mix_Music* MusicFor(const std::shared_ptr<AudioClip>& clip);
+    bool HoldsMusic(int voice) const { return _musicVoice == voice && voice != 0; }
+    void StartChannel(int voice, Voice& v);
 
     bool _open = false;
     int _deviceRate = 44100;
@@ -53,6 +58,13 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     std::map<const AudioClip*, Converted> _chunks;
+    struct Stream {
+        std::weak_ptr<AudioClip> clip;
+        Mix_Music* music = nullptr;
+    };
+    std::map<const AudioClip*, Stream> _streams;
+    int _musicVoice = 0;
+    float _master = 1.f;
     int _next = 1;
 };
 

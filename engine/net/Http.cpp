@@ -18,9 +18,10 @@ std::atomic<int> inFlight{0};
 
 struct Job {
     std::string url;
-    bool put = false;
+    const char* method = "GET";  // GET, PUT or POST
     std::string body;
     Http::Headers headers;
+    bool sends() const { return std::strcmp(method, "GET") != 0; }
 };
 
 size_t OnData(char* data, size_t size, size_t count, void* user) {
@@ -47,14 +48,15 @@ HttpResponse Perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, Http::kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, Http::kConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::kMaxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
     // Redirects may only lead to the web, never to a local file.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, job.put ? "http,https" : "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, job.sends() ? "http,https" : "http,https,file");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    if (job.put) {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (job.sends()) {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, job.method);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
         headers = curl_slist_append(headers, "Expect:");
@@ -132,18 +134,30 @@ bool HasScheme(const std::string& url, std::initializer_list<const char*> scheme
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url, Callback onDone) {
     if (!HasScheme(url, {"http://", "https://", "file://"}))
         return Refuse("'" + url + "' is not an http, https or file address", std::move(onDone));
-    Job job{url, false, {}, {}};
+    Job job{url, "GET", {}, {}};
     // A local file needs no worker: read at once, it arrives after the same number of frames on
     // every run, which headless runs (whose frames outrun the wall clock) rely on.
     if (HasScheme(url, {"file://"})) return Finish(Perform(job), std::move(onDone));
     return Start(std::move(job), std::move(onDone));
 }
 
-std::shared_ptr<HttpRequest> Http::Put(const std::string& url, std::string body, Headers headers, Callback onDone) {
+namespace {
+std::shared_ptr<HttpRequest> Send(const char* method, const std::string& url, std::string body, Http::Headers headers,
+                                  Http::Callback onDone) {
     if (!HasScheme(url, {"http://", "https://"})) return Refuse("'" + url + "' is not an http or https address", std::move(onDone));
     for (auto& [name, value] : headers)
-        if (!IsSafeHeader(name, value)) return Refuse("header '" + name + "' has characters a header cannot carry", std::move(onDone));
-    return Start(Job{url, true, std::move(body), std::move(headers)}, std::move(onDone));
+        if (!Http::IsSafeHeader(name, value))
+            return Refuse("header '" + name + "' has characters a header cannot carry", std::move(onDone));
+    return Start(Job{url, method, std::move(body), std::move(headers)}, std::move(onDone));
+}
+}  // namespace
+
+std::shared_ptr<HttpRequest> Http::Put(const std::string& url, std::string body, Headers headers, Callback onDone) {
+    return Send("PUT", url, std::move(body), std::move(headers), std::move(onDone));
+}
+
+std::shared_ptr<HttpRequest> Http::Post(const std::string& url, std::string body, Headers headers, Callback onDone) {
+    return Send("POST", url, std::move(body), std::move(headers), std::move(onDone));
 }
 
 int Http::InFlight() { return inFlight.load(); }

@@ -28,12 +28,14 @@ private:
     HttpResponse _response;
 };
 
-/// HTTP client on libcurl: one worker thread per request, 10 s time-out, bodies capped at 1 MiB.
+/// HTTP client on libcurl: one worker thread per request, 10 s time-out (5 s to connect), bodies
+/// capped at 1 MiB.
 class Http {
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
     using Callback = std::function<void(const HttpResponse&)>;
     static constexpr long kTimeoutSeconds = 10;
+    static constexpr long kConnectTimeoutSeconds = 5;
     static constexpr size_t kMaxBodyBytes = 1 << 20;
 
     /// GET of an http, https or file address. The callback runs on the main thread.
@@ -42,6 +44,9 @@ public:
     /// could break the request (line breaks, control characters) refuse the whole request.
     static std::shared_ptr<HttpRequest> Put(const std::string& url, std::string body, Headers headers,
                                             Callback onDone = {});
+    /// POST of `body` to an http or https address, headers checked as for Put.
+    static std::shared_ptr<HttpRequest> Post(const std::string& url, std::string body, Headers headers,
+                                             Callback onDone = {});
     /// Requests started and not yet handed back (tests, shutdown).
     static int InFlight();
     /// True for a header name made of token characters and a value without control characters.

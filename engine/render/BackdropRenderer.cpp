@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/art/ArtOverride.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderContext.h"
 
@@ -24,11 +25,12 @@ void BackdropRenderer::Render(RenderContext& ctx) {
     const float kSnap = 0.5f;
     bool aligned = std::fabs(p[0].y - p[1].y) < kSnap && std::fabs(p[2].y - p[3].y) < kSnap &&
                    std::fabs(p[0].x - p[3].x) < kSnap && std::fabs(p[1].x - p[2].x) < kSnap;
-    Vector4 uv(0.f, 0.f, 1.f, 1.f);
+    Vector4 uv;
+    const Sprite* drawn = ArtOverride::Replace(s.get(), uv);
     if (flipX()) std::swap(uv.x, uv.z);
     if (flipY()) std::swap(uv.y, uv.w);
     if (!aligned) {
-        ctx.list().AddQuad(s.get(), p, color(), uv);
+        ctx.list().AddQuad(drawn, p, color(), uv);
         return;
     }
     // Mirrored on screen (seen from behind or upside down): swap the texture to match.
@@ -36,7 +38,7 @@ void BackdropRenderer::Render(RenderContext& ctx) {
     if (p[3].y < p[0].y) std::swap(uv.y, uv.w);
     Vector2 mn = glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3]));
     Vector2 mx = glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]));
-    ctx.list().AddRect(s.get(), Rect::MinMax(mn, mx), color(), uv);
+    ctx.list().AddRect(drawn, Rect::MinMax(mn, mx), color(), uv);
 }
 
 }  // namespace engine

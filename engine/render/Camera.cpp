@@ -152,7 +152,7 @@ void Camera::FramePoints(const std::vector<Vector3>& points, float pitchDegrees,
     transform()->SetPosition(centre - rot * Vector3(0.f, 0.f, dist));
 }
 
-void Camera::FrameBoard(int cells, float edge, float benchZ, Vector3 crystal, float pitchDegrees, float topInset) {
+void Camera::FrameBoard(int cells, float edge, float benchZ, Vector3 crystal, float pitchDegrees, const Rect& area) {
     float h = edge * static_cast<float>(cells) * 0.5f;
     const float tokenTop = 1.6f;  // a token with its bars above it
     std::vector<Vector3> pts;
@@ -166,7 +166,7 @@ void Camera::FrameBoard(int cells, float edge, float benchZ, Vector3 crystal, fl
         pts.push_back(crystal + Vector3(-edge * 0.6f, y, -edge * 0.6f));
         pts.push_back(crystal + Vector3(edge * 0.6f, y, edge * 0.6f));
     }
-    FramePoints(pts, pitchDegrees, 0.04f, Rect(0.f, 0.f, 1.f, 1.f - Mathf::Clamp(topInset, 0.f, 0.9f)));
+    FramePoints(pts, pitchDegrees, 0.04f, area);
 }
 
 }  // namespace engine

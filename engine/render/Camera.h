@@ -61,10 +61,10 @@ public:
                      const Rect& area = Rect(0.f, 0.f, 1.f, 1.f));
     /// The player's view of the match: the square board (cells x cells, centred on the origin
     /// on the y = 0 plane, cells `edge` apart), a bench row along z = benchZ in front of it and
-    /// the crystal at `crystal`, with room above them for tokens and their bars, below a top
-    /// strip of the screen (topInset, a share of its height) kept for the heads-up bar.
+    /// the crystal at `crystal`, with room above them for tokens and their bars, inside `area`
+    /// (as for FramePoints; by default all but a top strip kept for the heads-up bar).
     void FrameBoard(int cells = 8, float edge = 1.f, float benchZ = -5.f, Vector3 crystal = {-5.5f, 0.f, -5.f},
-                    float pitchDegrees = 52.f, float topInset = 0.12f);
+                    float pitchDegrees = 52.f, const Rect& area = Rect(0.f, 0.f, 1.f, 0.88f));
 
 protected:
     void OnEnable() override;

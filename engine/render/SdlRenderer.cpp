@@ -25,9 +25,12 @@ uint32_t Argb(const SDL_Color& c) {
     return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
 }
 
-// SDL's software renderer cuts rectangles to whole pixels this way; drawing ours the same way
-// keeps texts and panels where they always were.
-SDL_FRect WholePixels(const SDL_FRect& r) { return {std::trunc(r.x), std::trunc(r.y), std::trunc(r.w), std::trunc(r.h)}; }
+// Rectangles go to whole pixels edge by edge, so two sharing an edge (a nine-sliced panel's parts)
+// meet without a one-pixel gap whatever their fractions; cutting position and size apart left one.
+SDL_FRect WholePixels(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 

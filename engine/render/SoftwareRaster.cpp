@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <cstddef>
 #include <utility>
@@ -111,7 +112,7 @@ SoftImage SoftImage::FromRGBA(const uint8_t* rgba, int width, int height, int pi
     img.height = std::max(0, height);
     img.pixels.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height));
     for (int y = 0; y < img.height; ++y) {
-        const uint8_t* p = rgba + static_cast<ptrdiff_t>(y) * pitchBytes;
+        const uint8_t* p = rgba + static_cast<std::ptrdiff_t>(y) * pitchBytes;
         uint32_t* out = img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width);
         for (int x = 0; x < img.width; ++x, p += 4)
             out[x] = Premultiply((uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
@@ -127,11 +128,11 @@ SoftImage SoftImage::FromARGB(const uint32_t* argb, int width, int height, int p
     img.pixels.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height));
     const auto* base = reinterpret_cast<const uint8_t*>(argb);
     for (int y = 0; y < img.height; ++y) {
-        const uint8_t* row = base + static_cast<ptrdiff_t>(y) * pitchBytes;
+        const uint8_t* row = base + static_cast<std::ptrdiff_t>(y) * pitchBytes;
         uint32_t* out = img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width);
         for (int x = 0; x < img.width; ++x) {
             uint32_t v;
-            std::memcpy(&v, row + static_cast<ptrdiff_t>(x) * 4, 4);
+            std::memcpy(&v, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
             out[x] = Premultiply(v);
         }
     }
@@ -146,7 +147,7 @@ void FillRect(PixelView& dst, const PixelBox& clip, float x0, float y0, float x1
     PixelBox b = Bounds(dst, clip).Intersect({CentreCeil(x0), CentreCeil(y0), CentreCeil(x1), CentreCeil(y1)});
     if (b.empty()) return;
     uint32_t premul = Premultiply(color);
-    for (int y = b.y0; y < b.y1; ++y) Span(dst.pixels + static_cast<ptrdiff_t>(y) * dst.stride, b.x0, b.x1, premul);
+    for (int y = b.y0; y < b.y1; ++y) Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, b.x0, b.x1, premul);
 }
 
 void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const float ys[3], uint32_t color) {
@@ -173,7 +174,7 @@ void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const
             float xa = longEdge.Next(), xb = e.Next();
             if (xa > xb) std::swap(xa, xb);
             int x0 = std::max(b.x0, CentreCeil(xa)), x1 = std::min(b.x1, CentreCeil(xb));
-            Span(dst.pixels + static_cast<ptrdiff_t>(y) * dst.stride, x0, x1, premul);
+            Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul);
         }
     };
     Edge upper(ax, ay, bx, by, top);
@@ -216,7 +217,7 @@ void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int s
     static thread_local std::vector<uint32_t> column;  // one row of vertically filtered texels
     const bool exact = du == 65536 && (uStart & 0xffff) == 0 && dv == 65536 && (v & 0xffff) == 0;
     for (int y = b.y0; y < b.y1; ++y, v += dv) {
-        uint32_t* row = dst.pixels + static_cast<ptrdiff_t>(y) * dst.stride;
+        uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         int64_t vc = std::clamp(v, vMin, vMax);
         int iv = static_cast<int>(vc >> 16);
         uint32_t fv = static_cast<uint32_t>((vc >> 8) & 0xff);

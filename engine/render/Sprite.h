@@ -20,6 +20,7 @@ public:
     int width() const { return _w; }
     int height() const { return _h; }
     const std::vector<uint8_t>& pixels() const { return _px; }
+    std::vector<uint8_t>& pixels() { return _px; }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& c);
     void Clear(const Color& c);

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-bool SpriteRenderer::IsGround() const { return std::fabs(transform()->forward().y) > 0.7f; }
+// Lying flat (tiles, markers): within about 18 degrees of the ground. A sprite turned to face a
+// steep camera (unit bars) stands up and draws over the tokens.
+bool SpriteRenderer::IsGround() const { return std::fabs(transform()->forward().y) > 0.95f; }
 
 void SpriteRenderer::Render(RenderContext& ctx) {
     if (!_sprite || _color.a <= 0.f) return;

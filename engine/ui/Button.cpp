@@ -2,6 +2,8 @@
 
 namespace engine {
 
+Button::ClickRecord Button::_lastClick;
+
 void Button::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     if (IsInteractable()) onPointerDown.Invoke(e);
@@ -23,7 +25,9 @@ void Button::OnPointerExit(PointerEventData& e) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    _lastClick = {_lastClick.serial + 1, GetHandle()};
+    onClick.Invoke();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Selectable.h"
@@ -23,9 +24,17 @@ public:
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
+    /// The last click any button took, so a caller can tell whether a press it sent was taken
+    /// even when the click removed the button.
+    struct ClickRecord {
+        uint64_t serial = 0;
+        Handle button;
+    };
+    static ClickRecord lastClick() { return _lastClick; }
 
 private:
     std::string _consoleName;
+    static ClickRecord _lastClick;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ float Canvas::scaleFactor() const {
     if (_scaleMode == ScaleMode::ConstantPixelSize) return 1.f;
     float w = static_cast<float>(Screen::width()) / std::max(1.f, _reference.x);
     float h = static_cast<float>(Screen::height()) / std::max(1.f, _reference.y);
+    if (_scaleMode == ScaleMode::Expand) return std::min(w, h);
     return std::exp2(std::log2(w) + (std::log2(h) - std::log2(w)) * _match);
 }
 

@@ -11,16 +11,17 @@ class DrawList;
 class Graphic;
 
 /// A screen-space interface root, drawn over the world. Its RectTransform is laid over the
-/// whole screen in canvas units: with ScaleWithScreenSize (the default) one canvas unit is
-/// scaleFactor() pixels, where the factor blends the width ratio and the height ratio to the
-/// 1280 x 720 reference in log space by matchWidthOrHeight (0: follow the width, 1: follow the
-/// height, 0.5 by default: a wider or taller screen gains room on both axes). ConstantPixelSize
-/// keeps one unit a pixel.
+/// whole screen in canvas units. With Expand (the default) one canvas unit is the smaller of the
+/// width and height ratios to the 1280 x 720 reference, so the whole reference frame always fits
+/// and a wider or taller screen gains room along its longer side: a layout made for 1280 x 720
+/// stays on screen on a phone's 19.5:9 and a tablet's 4:3. With ScaleWithScreenSize the factor
+/// blends the width ratio and the height ratio in log space by matchWidthOrHeight (0: follow the
+/// width, 1: follow the height). ConstantPixelSize keeps one unit a pixel.
 /// Canvases draw in ascending sortingOrder (ties in hierarchy order), each in hierarchy order;
 /// later ones are on top. A Canvas under another canvas is part of that canvas.
 class Canvas : public Behaviour {
 public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int o) { _sortingOrder = o; }
@@ -64,7 +65,7 @@ protected:
 
 private:
     int _sortingOrder = 0;
-    ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
+    ScaleMode _scaleMode = ScaleMode::Expand;
     Vector2 _reference{1280.f, 720.f};
     float _match = 0.5f;
 };

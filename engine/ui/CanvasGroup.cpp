@@ -3,8 +3,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
+
+void CanvasGroup::SetInteractable(bool v) {
+    if (_interactable == v) return;
+    _interactable = v;
+    for (Selectable* s : gameObject()->GetComponentsInChildren<Selectable>(true)) s->ApplyTint();
+}
 
 CanvasGroup::State CanvasGroup::Effective(const GameObject* go) {
     // Collect from the object upwards, stopping after a group that ignores its parents.

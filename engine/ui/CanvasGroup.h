@@ -14,7 +14,9 @@ public:
     /// Clamped to 0..1.
     void SetAlpha(float a) { _alpha = a < 0.f ? 0.f : (a > 1.f ? 1.f : a); }
     bool interactable() const { return _interactable; }
-    void SetInteractable(bool v) { _interactable = v; }
+    /// The buttons below take the tint of their new state at once (a shown popup's buttons
+    /// must not keep the disabled look they had while it was hidden).
+    void SetInteractable(bool v);
     bool blocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
     bool ignoreParentGroups() const { return _ignoreParent; }

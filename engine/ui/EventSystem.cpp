@@ -110,10 +110,30 @@ EventSystem::PressResult EventSystem::PressButton(const std::string& name) {
     GameObject* clicker = HandlerAbove<IPointerClickHandler>(top);
     if (clicker != b->gameObject()) {
         std::string by = top ? top->Name() : std::string("nothing (it does not catch the pointer)");
-        return fail("button '" + name + "' is blocked by " + (top ? "'" + by + "'" : by));
+        return fail("button '" + name + "' is covered by " + (top ? "'" + by + "'" : by));
     }
     ScriptInput::Tap(c);
     return {true, {}};
+}
+
+EventSystem::PressResult EventSystem::ClickButton(const std::string& name) {
+    PressResult pressed = PressButton(name);
+    if (!pressed) return pressed;
+    Button* b = FindButton(name);
+    Ref<Button> button = b;
+    const Handle handle = b->GetHandle();
+    const uint64_t clicks = Button::lastClick().serial;
+    const Rect before = b->targetGraphic()->ScreenRect();
+    World::RunFrames(2);
+    if (Button::lastClick().serial > clicks && Button::lastClick().button == handle) return pressed;
+    auto fail = [&name](const std::string& why) { return PressResult{false, "button '" + name + "' " + why}; };
+    if (!button || !button->isActiveAndEnabled()) return fail("went away before the click landed");
+    Graphic* g = button->targetGraphic();
+    const Rect after = g ? g->ScreenRect() : Rect{};
+    if (after.x != before.x || after.y != before.y || after.width != before.width || after.height != before.height)
+        return fail("is in motion: it moved while the click was on its way");
+    if (!button->IsInteractable()) return fail("is not interactable");
+    return fail("did not take the click");
 }
 
 void EventSystem::UpdateHover(GameObject* top) {

@@ -45,6 +45,10 @@ public:
     /// the release for the frame after (the script feed), so the click travels the same path a
     /// finger's does and lands after two frames.
     static PressResult PressButton(const std::string& consoleName);
+    /// PressButton, then the two frames the press and release take, then a check that the button
+    /// really clicked. A click lost on the way (the button moved, went away or was covered while
+    /// the finger was down) fails and says which.
+    static PressResult ClickButton(const std::string& consoleName);
     /// The active button with that console name, or nullptr.
     static Button* FindButton(const std::string& consoleName);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/art/ArtOverride.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/DrawList.h"
@@ -29,7 +30,11 @@ void Image::Populate(DrawList& list, float groupAlpha) {
     if (r.width <= 0.f || r.height <= 0.f) return;
     if (_type == Type::Sliced && _sprite && _sprite->hasBorder()) DrawSliced(list, r, c);
     else if (_type == Type::Filled) DrawFilled(list, r, c);
-    else list.AddRect(_sprite.get(), r, c);
+    else {
+        Vector4 uv;
+        const Sprite* drawn = ArtOverride::Replace(_sprite.get(), uv);
+        list.AddRect(drawn, r, c, uv);
+    }
 }
 
 void Image::DrawSliced(DrawList& list, const Rect& r, const Color& c) const {

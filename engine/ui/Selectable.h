@@ -35,11 +35,12 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
+    /// Tints the target graphic for the state now (a group above changed what it allows).
+    void ApplyTint();
 
 protected:
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
-    void ApplyTint();
 
 private:
     bool _interactable = true;

@@ -1,5 +1,7 @@
 #include "frontend/GamePrefs.h"
 
+#include <algorithm>
+
 #include "engine/storage/PlayerPrefs.h"
 #include "frontend/Keys.h"
 
@@ -28,7 +30,10 @@ void GamePrefs::UpdateCurrentLevelPassed(IdMapSelection idMap, int indexLevel) {
     PlayerPrefs::SetInt(ProgressKey(idMap), indexLevel);
 }
 
-int GamePrefs::GetCurrentLevelPassed(IdMapSelection idMap) { return PlayerPrefs::GetInt(ProgressKey(idMap), -1); }
+int GamePrefs::GetCurrentLevelPassed(IdMapSelection idMap) {
+    // Anything below -1 is a damaged value; read as "nothing won" so the first level stays open.
+    return std::max(PlayerPrefs::GetInt(ProgressKey(idMap), -1), -1);
+}
 
 bool GamePrefs::GetBool(const std::string& key, bool defaultValue) {
     return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) > 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/PressFeedback.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -66,6 +67,7 @@ engine::Button* UiBuilder::Button(const std::string& consoleName, GameObject* pa
     auto* button = face->gameObject()->AddComponent<engine::Button>();
     button->SetConsoleName(consoleName);
     button->SetTargetGraphic(face);
+    PressFeedback::Attach(button);
     if (!caption.empty()) {
         engine::Text* text = Label("Caption", face->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, size, caption, fontSize);
         text->SetBold(true);

@@ -8,6 +8,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/tween/Tween.h"
 #include "heroes/TriggerHelper.h"
+#include "presentation/UnitSprite.h"
 
 namespace {
 constexpr float kIdleLength = 1.2f;    // one bob
@@ -56,7 +57,11 @@ float UnitAnimator::CurrentStateLength() const {
 float UnitAnimator::NormalizedTime() const { return _stateTime / CurrentStateLength(); }
 
 void UnitAnimator::LeaveDeathFade() {
-    // The unit itself is hidden the moment it dies, so the fade plays on a stand-in token.
+    // The unit itself is hidden the moment it dies, so the fade plays on a stand-in.
+    if (auto* sprite = GetComponent<UnitSprite>()) {
+        sprite->LeaveDeathGhost();
+        return;
+    }
     auto* token = GetComponent<engine::ModelRenderer>();
     if (!token) return;
     engine::GameObject* ghost = engine::GameObject::Create("DeathFade");
@@ -80,6 +85,7 @@ void UnitAnimator::LeaveDeathFade() {
 
 void UnitAnimator::Enter(State s, float normalizedTime) {
     if (s == State::Dead && _state != State::Dead && gameObject()->activeInHierarchy()) LeaveDeathFade();
+    if (s == State::Attack || s == State::Skill) ++_attacks;
     _state = s;
     _stateTime = normalizedTime * CurrentStateLength();
     if (s != State::Dead) _alpha = 1.f;

@@ -27,6 +27,8 @@ public:
     /// Offset from the model's rest position this frame, in the model's parent space.
     engine::Vector3 PoseOffset() const { return _offset; }
     static const char* StateName(State s);
+    /// Attacks (and skills) started so far: a new one restarts whatever times itself on them.
+    unsigned AttackCount() const { return _attacks; }
 
 protected:
     void Start() override;
@@ -44,4 +46,5 @@ private:
     engine::Vector3 _rest{0.f};
     engine::Vector3 _offset{0.f};
     bool _hasRest = false;
+    unsigned _attacks = 0;
 };

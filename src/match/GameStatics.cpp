@@ -7,6 +7,8 @@
 #include "engine/ui/EventSystem.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "services/LocalAdService.h"
+#include "services/VideoAds.h"
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 
@@ -18,6 +20,9 @@ void GameStatics::ResetAll() {
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();
+    // A fresh test advert service, with no advert left showing and no overlay of an old world.
+    LocalAdService::SetOverlay(nullptr);
+    VideoAds::SetService(nullptr);
     // The shop's rank draws keep a generator of their own; a match must not inherit its position.
     WeightedRandomizer<int>::ResetGenerator();
     // Nor the last match's pointer and hover state.

@@ -10,7 +10,17 @@ engine::Transform* ButtonZoom::Target() const {
     return t ? t : transform();
 }
 
-void ButtonZoom::Awake() {
+void ButtonZoom::Awake() { Prepare(); }
+
+void ButtonZoom::SetTargetTransform(engine::Transform* target) {
+    _tween.Kill();
+    if (engine::Transform* old = Target()) old->SetLocalScale(_baseScale);
+    _targetTransform = target;
+    _isDown = false;
+    Prepare();
+}
+
+void ButtonZoom::Prepare() {
     engine::Transform* target = Target();
     _baseScale = target->localScale();
     // Kept after completion so the same tween plays forward on press and back on release;

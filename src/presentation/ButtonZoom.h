@@ -21,6 +21,9 @@ public:
     /// The object that zooms; its own object when empty.
     engine::Ref<engine::Transform> _targetTransform;
 
+    /// Zooms `target` (its own object when none) from now on, from the target's present scale.
+    void SetTargetTransform(engine::Transform* target);
+
     bool IsEnable() const { return _isEnable; }
     /// Stores the switch, marks the button up and shrinks it back.
     void SetIsEnable(bool enable);
@@ -40,6 +43,7 @@ protected:
 
 private:
     bool CanZoom() const;
+    void Prepare();
     void Release();
     engine::Transform* Target() const;
     engine::TweenHandle _tween;

@@ -19,16 +19,21 @@
 
 void BootScene::Register() { engine::SceneManager::Register(kName, &BootScene::Build); }
 
-void BootScene::Build() {
-    PresentationAssets::Install();  // icons and popup templates the screens use
+void BootScene::StartServices() {
     using engine::GameObject;
-    // The services first: they keep running from here on (a second Boot's copies remove themselves).
+    // They keep running from here on; a second call's copies remove themselves.
     GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
     GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     GameObject::Create("VideoAds")->AddComponent<VideoAds>();
     GameObject* cloud = GameObject::Create("CloudUploader");
     cloud->AddComponent<PrimaryAnalytics>();
     cloud->AddComponent<CloudUploader>();
+}
+
+void BootScene::Build() {
+    PresentationAssets::Install();  // icons and popup templates the screens use
+    using engine::GameObject;
+    StartServices();
 
     GameObject* canvas = UiBuilder::Canvas("BootCanvas", 0);
     UiBuilder::Cover("Background", canvas, UiBuilder::kInk);

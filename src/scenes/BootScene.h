@@ -8,4 +8,7 @@ public:
     static constexpr const char* kName = "Boot";
     static void Register();
     static void Build();
+    /// Creates the persistent services; a run that starts in another scene calls it there, so
+    /// analytics gets its user id and the loader its screen whatever the first scene.
+    static void StartServices();
 };

@@ -11,10 +11,13 @@
 #include "engine/ui/CarouselView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frontend/CellHeroInfo.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/LibraryHero.h"
 #include "frontend/UiBuilder.h"
+#include "presentation/DragRotateObject.h"
+#include "presentation/PressFeedback.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "scenes/PresentationAssets.h"
@@ -59,15 +62,17 @@ engine::Prefab HeroInfomationScene::HeroCell() {
                               engine::Image* face = UiBuilder::Panel("Face", cell, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}, UiBuilder::kPanelLight);
                               auto* button = face->gameObject()->AddComponent<engine::Button>();
                               button->SetTargetGraphic(face);
+                              PressFeedback::Attach(button);
                               c->button = button;
                               c->m_backgroundStatus = face;
-                              c->m_icon = UiBuilder::Panel("Icon", face->gameObject(), {0.5f, 1.f}, {0.f, -50.f}, {72.f, 72.f},
+                              c->m_icon = UiBuilder::Panel("Icon", face->gameObject(), {0.5f, 1.f}, {0.f, -42.f}, {60.f, 60.f},
                                                            engine::Color::White(), "circle");
-                              engine::Text* name = UiBuilder::Label("Name", face->gameObject(), {0.5f, 0.f}, {0.f, 42.f}, {146.f, 28.f}, "", 18);
+                              // Two lines each: the longest names ("Troll Berserker", "Warlock NightMare_Queen") wrap.
+                              engine::Text* name = UiBuilder::Label("Name", face->gameObject(), {0.5f, 0.f}, {0.f, 54.f}, {146.f, 38.f}, "", 15);
                               name->SetBold(true);
                               c->m_heroName = name;
                               c->m_classSpecsName = UiBuilder::Label("ClassSpecs", face->gameObject(), {0.5f, 0.f}, {0.f, 18.f},
-                                                                     {146.f, 22.f}, "", 14, UiBuilder::kMuted);
+                                                                     {146.f, 28.f}, "", 11, UiBuilder::kMuted);
                               return cell;
                           }};
 }
@@ -100,6 +105,9 @@ void HeroInfomationScene::Build() {
     if (content) lib->m_heroFactory = content->Heroes();
     lib->m_posHero = holder;
     lib->m_scalerConfig = ScaleTable();
+    // The open middle between the two panels turns the model under a sideways drag.
+    engine::Image* turn = UiBuilder::Panel("ModelTurn", root, {0.5f, 1.f}, {25.f, -290.f}, {440.f, 410.f}, engine::Color(0.f, 0.f, 0.f, 0.f), "pixel");
+    turn->gameObject()->AddComponent<DragRotateObject>()->SetTarget(holder->transform());
 
     // Top bar: back, the filters, artifacts.
     engine::Button* back = UiBuilder::Button("library.back", root, {0.f, 1.f}, {95.f, -40.f}, {150.f, 54.f}, "Back", UiBuilder::kPanelLight, 22);
@@ -153,6 +161,7 @@ void HeroInfomationScene::Build() {
 
     // Bottom: the list.
     GameObject* list = UiBuilder::Box("HeroList", root, {0.5f, 0.f}, {0.f, 100.f}, {1240.f, 170.f});
+    list->AddComponent<engine::RectMask2D>();  // cells scrolled past the list's ends are cut there, not at the screen's edge
     auto* view = list->AddComponent<engine::CarouselView>();
     view->SetCellConsolePrefix("library.hero.");
     view->SetCellInterval(0.13f);

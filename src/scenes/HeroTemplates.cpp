@@ -16,8 +16,13 @@
 #include "heroes/MainCrystal.h"
 #include "heroes/UnitAnimator.h"
 #include "presentation/ExtentionsMethod.h"
+#include "scenes/ArtTemplates.h"
 
 namespace {
+
+// Height of the unit bars above a unit's feet, in world units, under the match camera's tilt.
+constexpr float kTokenHead = 1.05f;
+constexpr float kSpriteHead = 1.9f;
 
 engine::GameObject* Child(const char* name, engine::GameObject* parent, const engine::Vector3& local) {
     engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
@@ -88,11 +93,14 @@ engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
                               // The model must stay the first child: the ranged behaviours look for
                               // "BulletPos" under it.
                               engine::GameObject* model = Child("Model", root, engine::Vector3(0.f));
-                              auto* token = model->AddComponent<engine::ModelRenderer>();
-                              if (config) {
-                                  token->SetColor(SpeciesColor(config->Species()));
-                                  token->SetGlyph(ClassGlyph(config->Class()));
-                                  token->SetBorderColor(RankRim(config->Rank()));
+                              const bool dressed = config && ArtTemplates::DressHero(model, *config);
+                              if (!dressed) {
+                                  auto* token = model->AddComponent<engine::ModelRenderer>();
+                                  if (config) {
+                                      token->SetColor(SpeciesColor(config->Species()));
+                                      token->SetGlyph(ClassGlyph(config->Class()));
+                                      token->SetBorderColor(RankRim(config->Rank()));
+                                  }
                               }
                               auto* animator = model->AddComponent<UnitAnimator>();
                               auto* effector = model->AddComponent<HeroEffector>();
@@ -104,10 +112,14 @@ engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
                                   effector->_posBullet = muzzle->transform();
                                   effector->_posAttack = muzzle->transform();
                               }
-                              engine::GameObject* stars = Child("Stars", root, {-0.4f, 2.3f, 0.f});
+                              // Bars and stars just above the unit's head: a sprite stands up to
+                              // face the camera, a token is short. Higher, the camera's tilt shows
+                              // them over the cell behind.
+                              const float head = dressed ? kSpriteHead : kTokenHead;
+                              engine::GameObject* stars = Child("Stars", root, {-0.4f, head + 0.45f, 0.f});
                               // Star clearing keeps the first child: an empty anchor.
                               Child("StarAnchor", stars, engine::Vector3(0.f));
-                              Child("InfoBars", root, {0.f, 2.f, 0.f});
+                              Child("InfoBars", root, {0.f, head, 0.f});
                               auto* hero = root->AddComponent<::Hero>();
                               hero->SetConfig(config);
                               hero->SetStarParrent(stars->transform());
@@ -115,7 +127,13 @@ engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
                           }};
 }
 
-engine::Prefab HeroTemplates::Bullet() { return Token("Bullet", Color::FromBytes(255, 240, 160), 0.1f); }
+engine::Prefab HeroTemplates::Bullet(HeroType type) {
+    engine::Prefab token = Token("Bullet", Color::FromBytes(255, 240, 160), 0.1f);
+    return engine::Prefab{"Bullet", [token, type]() {
+                              engine::GameObject* art = ArtTemplates::Projectile(type);
+                              return art ? art : token.build();
+                          }};
+}
 
 engine::Prefab HeroTemplates::Impact() {
     return Fx("Impact", EffectRenderer::Kind::Burst, Color(1.f, 1.f, 1.f, 0.8f), 0.3f, 0.1f, 0.4f, false, 0.f);
@@ -125,11 +143,13 @@ engine::Prefab HeroTemplates::Crystal() {
     return engine::Prefab{"MainCrystal", []() {
                               engine::GameObject* root = engine::GameObject::Create("MainCrystal");
                               engine::GameObject* model = Child("Model", root, engine::Vector3(0.f));
-                              auto* body = model->AddComponent<engine::ModelRenderer>();
-                              body->SetColor(Color::FromBytes(120, 220, 255));
-                              body->SetRadius(0.55f);
-                              body->SetHeight(1.2f);
-                              body->SetShowPointer(false);
+                              if (!ArtTemplates::DressCrystal(model)) {
+                                  auto* body = model->AddComponent<engine::ModelRenderer>();
+                                  body->SetColor(Color::FromBytes(120, 220, 255));
+                                  body->SetRadius(0.55f);
+                                  body->SetHeight(1.2f);
+                                  body->SetShowPointer(false);
+                              }
                               root->AddComponent<MainCrystal>();
                               return root;
                           }};
@@ -169,6 +189,6 @@ engine::Prefab HeroTemplates::Effect(CombatFx::Id id) {
 void HeroTemplates::AttachTo(HeroConfig& config) {
     if (!config.PrefabHero()) config.SetPrefabHero(Hero(&config));
     bool ranged = ExtentionsMethod::IsAir(config.HeroID());
-    if (ranged && !config.PrefabBulletAir()) config.SetPrefabBulletAir(Bullet());
+    if (ranged && !config.PrefabBulletAir()) config.SetPrefabBulletAir(Bullet(config.HeroID()));
     if (!ranged && !config.PrefabImpactAir()) config.SetPrefabImpactAir(Impact());
 }

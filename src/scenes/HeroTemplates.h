@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "heroes/ClassHero.h"
 #include "heroes/CombatFx.h"
+#include "heroes/HeroType.h"
 #include "heroes/SpeciesHero.h"
 
 class HeroConfig;
@@ -14,8 +15,8 @@ class HeroTemplates {
 public:
     /// The playable hero of a catalogue record; the record must outlive the template.
     static engine::Prefab Hero(const HeroConfig* config);
-    /// A ranged type's projectile.
-    static engine::Prefab Bullet();
+    /// A ranged type's projectile: the art set's when the run has it, else a small token.
+    static engine::Prefab Bullet(HeroType type);
     /// A melee type's hit effect.
     static engine::Prefab Impact();
     /// The player's crystal with its MainCrystal.

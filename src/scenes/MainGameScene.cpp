@@ -8,6 +8,7 @@
 #include "engine/render/BackdropRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "frontend/ChangeBackgroundGame.h"
 #include "frontend/FrontendArt.h"
 #include "heroes/HeroConfig.h"
@@ -16,12 +17,15 @@
 #include "match/GameManager.h"
 #include "match/MainGame.h"
 #include "match/Manager.h"
+#include "scenes/AdvertScreen.h"
+#include "scenes/ArtTemplates.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/ShopLayout.h"
 #include "scenes/MatchHud.h"
 #include "presentation/BackgroundScaler.h"
 #include "presentation/BoardCameraFraming.h"
+#include "economy/UIRandomHero.h"
 #include "ui/UITopHud.h"
 
 namespace {
@@ -73,15 +77,13 @@ void MainGameScene::Build() {
     cameraGo->transform()->SetPosition(kCameraPosition);
     cameraGo->transform()->SetEulerAngles({45.f, 0.f, 0.f});
     auto* camera = cameraGo->AddComponent<engine::Camera>();
-    // Frame the whole board, the bench row in front of it and the crystal beside it, now and
-    // whenever the window changes shape.
-    camera->FrameBoard(kCells, kEdgeDistance, kBenchPosition.z, kCrystalPosition);
     auto* framing = cameraGo->AddComponent<BoardCameraFraming>();
     framing->_camera = camera;
     framing->m_cells = kCells;
     framing->m_edge = kEdgeDistance;
     framing->m_benchZ = kBenchPosition.z;
     framing->m_crystal = kCrystalPosition;
+    framing->m_insets = kFramingInsets;
     BuildBackground(camera);
     // The in-match hero list shows the same portraits as the library.
     if (content.heroFactory) FrontendArt::EnsureHeroIcons(*content.heroFactory);
@@ -91,6 +93,9 @@ void MainGameScene::Build() {
     manager->SetHeroFactory(content.heroFactory);
     manager->SetSpriteFactory(PresentationAssets::Sprites());
     manager->SetEffectFactory(PresentationAssets::Effects());
+
+    // Both of the match's adverts (the free re-roll, every fifth round) play on this screen.
+    AdvertScreen::Install();
 
     // The battle manager outlives the scene; it only needs this match's table before Init.
     BattleManager::Instance()->SetExpConfig(content.expConfig);
@@ -102,9 +107,16 @@ void MainGameScene::Build() {
     board->SetEdgeDistance(kEdgeDistance);
     board->SetCellTemplates(BoardTemplates::CellPoint(), BoardTemplates::CellPoint2());
     board->SetDefaultMatchData(content.defaultMatchData);
+    if (const auto& chapter = GameManager::levelSelected.chapter)
+        ArtTemplates::AddTerrain(kBoardPosition, chapter->Id(), kCells, static_cast<int>(kEdgeDistance));
 
     // The bench, the markers, the shop and the sell popup; the shop listens to the phase first.
-    ShopLayout::Build(kBenchPosition, camera);
+    UIRandomHero* shop = ShopLayout::Build(kBenchPosition, camera);
+    // Frame the whole board, the bench row in front of it and the crystal beside it in the room
+    // the interface leaves, the open shop included, so the bench and the player's rows can be
+    // touched while buying; now and whenever the window changes shape.
+    framing->m_canvas = shop->GetComponentInParent<engine::Canvas>();
+    framing->Frame();
 
     if (GameObject* crystal = GameObject::Instantiate(HeroTemplates::Crystal())) crystal->transform()->SetPosition(kCrystalPosition);
 
@@ -114,4 +126,7 @@ void MainGameScene::Build() {
     auto* hud = GameObject::CreateUI("UITopHud")->AddComponent<UITopHud>();
     hud->SetTimeConfig(content.timeConfig);
     MatchHud::Build(hud);
+    UITopHud::Layout layout = hud->GetLayout();
+    layout.panelRandomHero = shop;
+    hud->SetLayout(layout);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/math/Vector.h"
+#include "presentation/BoardCameraFraming.h"
 
 class ExpConfig;
 class HeroFactory;
@@ -19,8 +20,13 @@ public:
     static constexpr float kEdgeDistance = 1.f;
     static constexpr engine::Vector3 kBoardPosition{0.f, 0.f, 0.f};
     static constexpr engine::Vector3 kBenchPosition{0.f, 0.f, -5.5f};
-    static constexpr engine::Vector3 kCrystalPosition{0.f, 0.f, -7.f};
+    /// Beside the bench's first slot: in front of the bench it would hide a slot and push the
+    /// board further up the screen.
+    static constexpr engine::Vector3 kCrystalPosition{-5.7f, 0.f, -5.5f};
     static constexpr engine::Vector3 kCameraPosition{0.f, 11.f, -11.f};
+    /// The interface around the board: trait bar (left), match buttons (right), top bar, and the
+    /// open shop's strip (bottom).
+    static constexpr BoardCameraFraming::Insets kFramingInsets{140.f, 176.f, 146.f, 186.f};
 
     /// The configuration assets a match reads (the loaded content).
     struct Content {

@@ -9,19 +9,19 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Scrollbar.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
+#include "presentation/PressFeedback.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/SettingPopupTemplate.h"
 #include "scenes/TutorialPages.h"
 #include "scenes/UiKit.h"
 #include "ui/ClassHeroUI.h"
 #include "ui/EntityInfoManager.h"
 #include "ui/FloatTextEffect.h"
 #include "ui/InfoHeroBattleUI.h"
-#include "ui/SettingPopup.h"
 #include "ui/SpeciesHeroUI.h"
 #include "ui/TooltipPopupUI.h"
 #include "ui/TraitIconGroup.h"
@@ -78,11 +78,13 @@ engine::SpriteRenderer* WorldSprite(const char* name, Transform* parent, engine:
 
 engine::Prefab UnitBars() {
     return engine::Prefab{"EntityInfo", [] {
-                              constexpr float kWidth = 1.f;
+                              // Narrower than a cell, so neighbours' bars stay apart.
+                              constexpr float kWidth = 0.78f;
+                              constexpr int kPixels = static_cast<int>(kWidth * 100.f);
                               GameObject* root = GameObject::Create("EntityInfo");
                               auto* info = root->AddComponent<EntityInfoManager>();
                               // Hit point bar: frame, fill (first child), divider lines.
-                              auto fillSprite = LeftBar("hud.hpFill", 100, 16, Color::White());
+                              auto fillSprite = LeftBar("hud.hpFill", kPixels, 16, Color::White());
                               GameObject* hpGo = GameObject::Create("HpBar", root->transform());
                               hpGo->transform()->SetLocalPosition({-kWidth * 0.5f, 0.f, 0.f});
                               auto* frame = hpGo->AddComponent<engine::SpriteRenderer>();
@@ -95,8 +97,8 @@ engine::Prefab UnitBars() {
                               HpViewComponent::Layout hl;
                               hl.spriteRender = frame;
                               hl.parentLine = lines->transform();
-                              hl.playerSprite = LeftBar("hud.hpPlayer", 100, 16, Color::White());
-                              hl.enemySprite = LeftBar("hud.hpEnemy", 100, 16, Color::White());
+                              hl.playerSprite = LeftBar("hud.hpPlayer", kPixels, 16, Color::White());
+                              hl.enemySprite = LeftBar("hud.hpEnemy", kPixels, 16, Color::White());
                               hl.hpLine = engine::Prefab{"HpLine", [] {
                                                              GameObject* line = GameObject::Create("HpLine");
                                                              auto* r = line->AddComponent<engine::SpriteRenderer>();
@@ -110,20 +112,23 @@ engine::Prefab UnitBars() {
                               GameObject* manaGo = GameObject::Create("ManaBar", root->transform());
                               manaGo->transform()->SetLocalPosition({-kWidth * 0.5f, -0.13f, 0.f});
                               auto* manaFrame = manaGo->AddComponent<engine::SpriteRenderer>();
-                              manaFrame->SetSprite(LeftBar("hud.manaFrame", 100, 8, Color::White()));
+                              manaFrame->SetSprite(LeftBar("hud.manaFrame", kPixels, 8, Color::White()));
                               manaFrame->SetColor(Color::FromBytes(20, 20, 24, 230));
                               manaFrame->SetSortingOrder(50);
-                              WorldSprite("Fill", manaGo->transform(), LeftBar("hud.manaFill", 100, 8, Color::White()),
+                              WorldSprite("Fill", manaGo->transform(), LeftBar("hud.manaFill", kPixels, 8, Color::White()),
                                           Color::FromBytes(70, 140, 255), 51);
                               auto* mana = manaGo->AddComponent<ManaViewComponent>();
                               // Mini trait icons above the bar.
                               GameObject* icons = GameObject::Create("Icons", root->transform());
-                              icons->transform()->SetLocalPosition({-kWidth * 0.5f + 0.09f, 0.2f, 0.f});
+                              // Icon centres a bar's height above it, so the icons sit on the bar.
+                              icons->transform()->SetLocalPosition({-kWidth * 0.5f + 0.15f, 0.25f, 0.f});
                               GameObject::Create("IconAnchor", icons->transform());
                               auto* row = icons->AddComponent<ClassSpeciesViewComponent>();
+                              row->_width = 0.32f;
                               row->SetMiniIcon(engine::Prefab{"MiniIcon", [] {
                                                                   GameObject* icon = GameObject::Create("MiniIcon");
-                                                                  icon->transform()->SetLocalScale(engine::Vector3(0.3f));
+                                                                  // 0.3 of a cell: the glyph still reads.
+                                                                  icon->transform()->SetLocalScale(engine::Vector3(1.2f));
                                                                   auto* r = icon->AddComponent<engine::SpriteRenderer>();
                                                                   r->SetSortingOrder(53);
                                                                   return icon;
@@ -165,6 +170,7 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
                               auto* avatar = go->AddComponent<engine::Image>();
                               avatar->SetSprite(engine::SpriteAtlas::Get("circle"));
                               auto* button = go->AddComponent<engine::Button>();
+                              PressFeedback::Attach(button);
                               auto* glyph = UiKit::Label("Glyph", go->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
                               engine::Image* countBack = UiKit::Panel("CountBack", go->transform(), Place::At({1.f, 0.f}, {6.f, -2.f}, {28.f, 24.f}), C::Panel);
                               auto* count = UiKit::Label("Count", countBack->transform(), Place::Fill(), "", 18, C::Text, engine::TextAnchor::MiddleCenter, true);
@@ -194,41 +200,6 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
                               button->onClick.AddListener([ref] {
                                   if (ref) ref->OnShowInfo();
                               });
-                              return go;
-                          }};
-}
-
-engine::Prefab SettingPopupTemplate() {
-    return engine::Prefab{"SettingPopup", [] {
-                              GameObject* go = UiKit::Node("SettingPopup", nullptr, Place::Fill());
-                              auto* popup = go->AddComponent<SettingPopup>();
-                              engine::Ref<SettingPopup> p = popup;
-                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {460.f, 300.f}), C::Panel);
-                              Transform* pt = panel->transform();
-                              UiKit::Label("Title", pt, Place::At(kTop, {0.f, -36.f}, {400.f, 40.f}), "SETTINGS", 30, C::Gold, engine::TextAnchor::MiddleCenter, true);
-                              UiKit::Label("MusicLabel", pt, Place::At(kLeft, {120.f, 40.f}, {200.f, 40.f}), "Music", 24, C::Text, engine::TextAnchor::MiddleLeft);
-                              engine::Button* music = UiKit::MakeButton("settings.music", pt, Place::At(kRight, {-90.f, 40.f}, {100.f, 56.f}), "", C::PanelLight, [p] {
-                                  if (p) p->OnOffMusic();
-                              });
-                              engine::Image* icon = UiKit::Panel("OnOff", music->transform(), Place::Center({0.f, 0.f}, {40.f, 40.f}), C::Go, "circle");
-                              icon->SetRaycastTarget(false);
-                              UiKit::Label("VolumeLabel", pt, Place::At(kLeft, {120.f, -30.f}, {200.f, 40.f}), "Volume", 24, C::Text, engine::TextAnchor::MiddleLeft);
-                              engine::Image* track = UiKit::Panel("Volume", pt, Place::At(kRight, {-130.f, -30.f}, {200.f, 48.f}), C::PanelLight, "bar");
-                              engine::Image* handle = UiKit::Panel("Handle", track->transform(), Place::Fill(), C::Gold, "circle");
-                              handle->rectTransform()->sizeDelta = {0.f, 0.f};
-                              auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
-                              bar->SetHandleRect(handle->rectTransform());
-                              bar->SetSize(0.2f);
-                              UiKit::MakeButton("settings.close", pt, Place::At({0.5f, 0.f}, {0.f, 50.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
-                                  if (p) p->OnExit();
-                              });
-                              SettingPopup::Layout l;
-                              l.onIcon = engine::SpriteAtlas::Get("circle");
-                              l.offIcon = engine::SpriteAtlas::Get("ring");
-                              l.volumeScrol = bar;
-                              l.onOffIcon = icon;
-                              popup->SetLayout(l);
-                              popup->SetBackgroundAlpha(0.6f);
                               return go;
                           }};
 }
@@ -283,7 +254,7 @@ void RegisterRuntimeTemplates() {
     if (!UITextNotification::GetPrefab()) UITextNotification::SetPrefab(TextNotification());
     SpeciesHeroUI::SetPrefab(TraitIcon<SpeciesHeroUI>("SpeciesHeroUI"));
     ClassHeroUI::SetPrefab(TraitIcon<ClassHeroUI>("ClassHeroUI"));
-    UITopHud::SetSettingPopupPrefab(SettingPopupTemplate());
+    UITopHud::SetSettingPopupPrefab(SettingPopupTemplate::Build());
     UITopHud::SetPassedMissionPopupPrefab(LevelCompletedTemplate());
 }
 
@@ -312,7 +283,6 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     UiKit::Panel("CoinIcon", coinRow, Place::At(kLeft, {12.f, 0.f}, {28.f, 28.f}), C::Gold, "circle")->rectTransform()->pivot = {0.f, 0.5f};
     l.textCoin = UiKit::Label("Coin", coinRow, Place::At(kLeft, {50.f, 0.f}, {90.f, 38.f}), "1", 30, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.textCoin->rectTransform()->pivot = {0.f, 0.5f};
-    l.textAddCoin = UiKit::Label("AddCoin", l.textCoin->transform(), Place::Center({40.f, 0.f}, {90.f, 36.f}), "", 26, C::Text, engine::TextAnchor::MiddleCenter, true);
     Transform* heroRow = row("HeroRow", -42.f);
     UiKit::Panel("HeroIcon", heroRow, Place::At(kLeft, {12.f, 0.f}, {28.f, 28.f}), Color::FromBytes(110, 170, 240), "rounded")->rectTransform()->pivot = {0.f, 0.5f};
     l.textSlotHero = UiKit::Label("SlotHero", heroRow, Place::At(kLeft, {50.f, 0.f}, {44.f, 38.f}), "0", 30, C::Text, engine::TextAnchor::MiddleRight, true);
@@ -320,6 +290,20 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     UiKit::Label("Slash", heroRow, Place::At(kLeft, {96.f, 0.f}, {20.f, 38.f}), "/", 24, C::Dim)->rectTransform()->pivot = {0.f, 0.5f};
     l.textMaxSlotHero = UiKit::Label("MaxSlotHero", heroRow, Place::At(kLeft, {118.f, 0.f}, {50.f, 38.f}), "0", 24, C::Dim, engine::TextAnchor::MiddleLeft, true);
     l.textMaxSlotHero->rectTransform()->pivot = {0.f, 0.5f};
+    // The coin change indicator rises from below into the coin row: made after the hero row and
+    // on a plate of its own, so its sign reads over the texts it passes.
+    GameObject* addCoin = UiKit::Node("AddCoinAnchor", lb, Place::At(kTopLeft, {50.f, -22.f}, {90.f, 38.f}));
+    addCoin->rectTransform()->pivot = {0.f, 0.5f};
+    GameObject* indicator = UiKit::Node("AddCoin", addCoin->transform(), Place::Center({50.f, 0.f}, {72.f, 34.f}));
+    auto* plate = indicator->AddComponent<engine::Image>();
+    plate->SetSprite(engine::SpriteAtlas::Get("rounded"));
+    plate->SetType(engine::Image::Type::Sliced);
+    plate->SetColor(Color::FromBytes(12, 14, 20, 230));
+    plate->SetRaycastTarget(false);
+    l.textAddCoin = indicator->AddComponent<engine::Text>();
+    l.textAddCoin->SetFontSize(24);
+    l.textAddCoin->SetBold(true);
+    l.textAddCoin->SetAlignment(engine::TextAnchor::MiddleCenter);
 
     // Centre: round, phase and time.
     engine::Image* center = UiKit::Panel("CenterBackground", bar, {kTop, kTop, {0.f, 0.f}, {300.f, 84.f}}, C::Panel);
@@ -360,10 +344,14 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
         return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
     };
-    l.buttonForceStart = side("hud.forcestart", 110.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); })->gameObject();
-    side("hud.shop", 30.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
-    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -50.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
-    side("hud.heroes", -130.f, "HEROES", C::Button, [] {
+    // Clear of the level box above and of the open shop below on a phone's short canvas.
+    engine::Button* fight = side("hud.forcestart", 150.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); });
+    // The button's own scale pulses; the press zoom goes to its caption.
+    PressFeedback::Attach(fight, fight->transform()->Find("Caption"));
+    l.buttonForceStart = fight->gameObject();
+    l.buttonShop = side("hud.shop", 70.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
+    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -10.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
+    side("hud.heroes", -90.f, "HEROES", C::Button, [] {
         EventHandler::OnShowPopupMainInfo(false);
         if (auto* heroes = UIInterface::Get<UIAllHeroInfoPopup>()) heroes->Show();
     });
@@ -449,34 +437,38 @@ void BuildLevelPopup(Transform* canvas) {
 }
 
 void BuildHeroInfo(Transform* canvas) {
-    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopLeft, kTopLeft, {140.f, -96.f}, {360.f, 240.f}});
+    // Under the crystal's hit points and beside the trait bar: it covers neither them nor the
+    // phase text.
+    GameObject* anchor = UiKit::Node("InfoHeroAnchor", canvas, {kTopLeft, kTopLeft, {140.f, -168.f}, {360.f, 250.f}});
     auto* ui = anchor->AddComponent<InfoHeroBattleUI>();
     InfoHeroBattleUI::Layout l;
-    engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopLeft, kTopLeft, {0.f, 700.f}, {360.f, 240.f}}, C::Panel);
+    engine::Image* panel = UiKit::Panel("Panel", anchor->transform(), {kTopLeft, kTopLeft, {0.f, 700.f}, {360.f, 250.f}}, C::Panel);
     l.panel = panel->rectTransform();
     Transform* p = panel->transform();
-    engine::Image* slot = UiKit::Panel("ModelSlot", p, Place::At(kTopLeft, {16.f, -16.f}, {104.f, 104.f}), C::PanelLight);
-    slot->rectTransform()->pivot = {0.f, 1.f};
-    GameObject* plane = GameObject::Create("Plane");
-    l.plane = plane->transform();
-    l.portrait = UiKit::Panel("Portrait", slot->transform(), Place::Center({0.f, 0.f}, {84.f, 84.f}), Color::White(), "circle");
-    l.portraitGlyph = UiKit::Label("Glyph", l.portrait->transform(), Place::Fill(), "", 40, C::Text, engine::TextAnchor::MiddleCenter, true);
-    for (int s = 0; s < 3; ++s)
-        l.stars[static_cast<size_t>(s)] = UiKit::Panel("Star" + std::to_string(s), p, Place::At(kTopLeft, {28.f + 32.f * static_cast<float>(s), -136.f}, {28.f, 28.f}), C::Gold, "star")->gameObject();
-    l.txtName = UiKit::Label("Name", p, Place::At(kTopLeft, {136.f, -30.f}, {210.f, 32.f}), "", 26, C::Text, engine::TextAnchor::MiddleLeft, true);
+    // The name has the panel's whole width: the longest names need it.
+    l.txtName = UiKit::Label("Name", p, Place::At(kTopLeft, {16.f, -28.f}, {328.f, 30.f}), "", 22, C::Text, engine::TextAnchor::MiddleLeft, true);
     l.txtName->rectTransform()->pivot = {0.f, 0.5f};
-    l.txtClassSpecies = UiKit::Label("ClassSpecies", p, Place::At(kTopLeft, {136.f, -60.f}, {210.f, 24.f}), "", 16, C::Dim, engine::TextAnchor::MiddleLeft);
+    l.txtClassSpecies = UiKit::Label("ClassSpecies", p, Place::At(kTopLeft, {16.f, -56.f}, {328.f, 22.f}), "", 15, C::Dim, engine::TextAnchor::MiddleLeft);
     l.txtClassSpecies->rectTransform()->pivot = {0.f, 0.5f};
+    engine::Image* slot = UiKit::Panel("ModelSlot", p, Place::At(kTopLeft, {16.f, -72.f}, {96.f, 96.f}), C::PanelLight);
+    slot->rectTransform()->pivot = {0.f, 1.f};
+    // The model box: the type's display model fills it.
+    GameObject* plane = UiKit::Node("Plane", slot->transform(), Place::Center({0.f, 0.f}, {78.f, 78.f}));
+    l.plane = plane->transform();
+    l.portrait = UiKit::Panel("Portrait", slot->transform(), Place::Center({0.f, 0.f}, {78.f, 78.f}), Color::White(), "circle");
+    l.portraitGlyph = UiKit::Label("Glyph", l.portrait->transform(), Place::Fill(), "", 36, C::Text, engine::TextAnchor::MiddleCenter, true);
+    for (int s = 0; s < 3; ++s)
+        l.stars[static_cast<size_t>(s)] = UiKit::Panel("Star" + std::to_string(s), p, Place::At(kTopLeft, {26.f + 28.f * static_cast<float>(s), -182.f}, {24.f, 24.f}), C::Gold, "star")->gameObject();
     auto stat = [&](const char* caption, float y) {
-        UiKit::Label(std::string(caption) + "Caption", p, Place::At(kTopLeft, {136.f, y}, {90.f, 26.f}), caption, 17, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
-        engine::Text* t = UiKit::Label(caption, p, Place::At(kTopLeft, {226.f, y}, {126.f, 26.f}), "", 20, C::Text, engine::TextAnchor::MiddleLeft, true);
+        UiKit::Label(std::string(caption) + "Caption", p, Place::At(kTopLeft, {128.f, y}, {86.f, 26.f}), caption, 16, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+        engine::Text* t = UiKit::Label(caption, p, Place::At(kTopLeft, {214.f, y}, {134.f, 26.f}), "", 19, C::Text, engine::TextAnchor::MiddleLeft, true);
         t->rectTransform()->pivot = {0.f, 0.5f};
         return t;
     };
-    l.txtHp = stat("HP", -96.f);
-    l.txtArmor = stat("ARMOR", -124.f);
-    l.txtDamage = stat("DAMAGE", -152.f);
-    GameObject* icons = UiKit::Node("ClassIcons", p, Place::At({0.f, 0.f}, {16.f, 16.f}, {330.f, 48.f}));
+    l.txtHp = stat("HP", -90.f);
+    l.txtArmor = stat("ARMOR", -120.f);
+    l.txtDamage = stat("DAMAGE", -150.f);
+    GameObject* icons = UiKit::Node("ClassIcons", p, Place::At({0.f, 0.f}, {128.f, 12.f}, {216.f, 44.f}));
     icons->rectTransform()->pivot = {0.f, 0.f};
     auto* classIcons = icons->AddComponent<ClassSpeciesHeroBbattleUI>();
     classIcons->SetIconPrefab(engine::Prefab{"ClassIcon", [] {
@@ -627,11 +619,13 @@ void MatchHud::Build(UITopHud* hud) {
     Transform* root = canvasAt("MatchCanvas", kCanvasOrder);
     Transform* popups = canvasAt("MatchPopups", kPopupCanvasOrder);
     // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
+    // The hit point panel first: the coin change indicator rises over it from below.
+    BuildHpPanel(root);
     hud->transform()->SetParent(root, false);
     BuildTopBar(hud, popups);
-    BuildTraitBar(root);
-    BuildHpPanel(root);
+    // The trait tooltip comes after the hero panel, so it opens over it.
     BuildHeroInfo(root);
+    BuildTraitBar(root);
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
     BuildExit(popups);
@@ -641,6 +635,16 @@ void MatchHud::Build(UITopHud* hud) {
                               HeroInfomationScene::ScaleTable());
     UITopHud::Layout layout = hud->GetLayout();
     layout.panelFps = DebugLayer::Build(popups);
+    // The frame rate and the time scale stand in the open sky left of the match buttons, clear
+    // of the top bar's buttons, the debug label and the shop.
+    if (auto* fps = layout.panelFps->GetComponentInChildren<FPSDisplay>(true)) {
+        fps->fontSize = 24;
+        engine::RectTransform* area = fps->gameObject()->rectTransform();
+        area->SetAnchors(kTopRight, kTopRight);
+        area->pivot = kTopRight;
+        area->anchoredPosition = {-176.f, -128.f};
+        area->sizeDelta = {200.f, 84.f};
+    }
     hud->SetLayout(layout);
     interface->AddComponent<UIInterface>();
 }

@@ -1,5 +1,7 @@
 #include "scenes/PresentationTemplates.h"
 
+#include "scenes/ArtTemplates.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/EffectRenderer.h"
@@ -12,10 +14,11 @@
 #include "engine/ui/Text.h"
 #include "heroes/DamageEnemyEffect.h"
 #include "presentation/AutoDestroy.h"
-#include "presentation/ButtonZoom.h"
+#include "presentation/PressFeedback.h"
 #include "presentation/HeroPalette.h"
 #include "presentation/ScaleEffect.h"
 #include "scenes/IconPainter.h"
+#include "scenes/SettingPopupTemplate.h"
 
 namespace {
 
@@ -74,8 +77,7 @@ GameObject* MakeButton(engine::Transform* parent, const std::string& name, const
     GameObject* go = GameObject::CreateUI(name, parent);
     Place(go, pos, size);
     AddImage(go, Rounded(), color, true);
-    go->AddComponent<engine::Button>();
-    go->AddComponent<ButtonZoom>();
+    PressFeedback::Attach(go->AddComponent<engine::Button>());
     PresentationTemplates::Label(go->transform(), label, 26, Vector2(0.f), size, true, HeroPalette::Ink());
     return go;
 }
@@ -223,10 +225,7 @@ Prefab PresentationTemplates::TextNotification() {
 Prefab PresentationTemplates::SpeciesUI() { return TraitRow("SpeciesUI"); }
 Prefab PresentationTemplates::ClassUI() { return TraitRow("ClassUI"); }
 
-Prefab PresentationTemplates::SettingPopup() {
-    return Popup("SettingPopup", "Settings", "Sound and music", HeroPalette::SlateLight(),
-                 {{"Music", "Music"}, {"Close", "Close"}});
-}
+Prefab PresentationTemplates::SettingPopup() { return SettingPopupTemplate::Build(); }
 
 Prefab PresentationTemplates::PassedMissionPopup() {
     return Popup("PassedMissionPopup", "Level complete", "The crystal still stands.", Color::FromBytes(70, 150, 90),
@@ -248,7 +247,7 @@ Prefab PresentationTemplates::Effect(EffectsFactory::Slot slot) {
         case S::FxWin: return Fx2("FxWin", gold, Color::FromBytes(255, 240, 180), K::Sparks, 3.f, 1.5f);
         case S::FxGameOver:
             return Fx2("FxGameOver", Color::FromBytes(140, 40, 40), Color::FromBytes(60, 60, 70), K::Burst, 4.f, 2.f);
-        case S::FxLevelUp: return Fx("FxLevelUp", K::Ring, gold, 1.f, 0.3f, 1.5f, true, 0.f);
+        case S::FxLevelUp: return ArtTemplates::WithHalo(Fx("FxLevelUp", K::Ring, gold, 1.f, 0.3f, 1.5f, true, 0.f), ArtConfig::Effect::LevelUp);
         case S::FxEnemyDamage:
             return Prefab{"FxEnemyDamage", [] {
                               GameObject* go = GameObject::Create("FxEnemyDamage");
@@ -274,14 +273,20 @@ Prefab PresentationTemplates::Effect(EffectsFactory::Slot slot) {
                           }};
         case S::EffectLevel2: return Fx("EffectLevel2", K::Ring, Color::FromBytes(190, 200, 225), 1.5f, 0.45f, 0.55f, true, 0.f);
         case S::EffectLevel3: return Fx("EffectLevel3", K::Ring, gold, 1.2f, 0.45f, 0.62f, true, 0.f);
-        case S::FxHeroLevelUp: return Fx("FxHeroLevelUp", K::Sparks, gold, 0.8f, 0.1f, 0.8f, false, 1.f, 16);
+        case S::FxHeroLevelUp:
+            return ArtTemplates::WithHalo(Fx("FxHeroLevelUp", K::Sparks, gold, 0.8f, 0.1f, 0.8f, false, 1.f, 16), ArtConfig::Effect::Merge);
         case S::EffectKnight: return Fx("EffectKnight", K::Ring, Color::FromBytes(150, 190, 255), 0.8f, 0.5f, 0.6f, true, 0.f);
         case S::EffectClassUndead:
-            return Fx("EffectClassUndead", K::Burst, Color::FromBytes(170, 120, 220, 200), 0.8f, 0.2f, 1.f, false, 1.f);
+            return ArtTemplates::WithHalo(Fx("EffectClassUndead", K::Burst, Color::FromBytes(170, 120, 220, 200), 0.8f, 0.2f, 1.f, false, 1.f),
+                                          ArtConfig::Effect::Revival);
         case S::EffectNightMage_King:
             return Fx("EffectNightMage_King", K::Burst, Color::FromBytes(160, 30, 70, 200), 0.6f, 0.2f, 0.9f, false, 0.8f);
-        case S::FxCritDamage: return Fx("FxCritDamage", K::Burst, Color::FromBytes(255, 150, 40, 220), 0.4f, 0.2f, 0.8f, false, 0.6f);
-        case S::EffectRegenHp: return Fx("EffectRegenHp", K::Sparks, Color::FromBytes(120, 235, 130), 0.6f, 0.1f, 0.5f, false, 0.8f);
+        case S::FxCritDamage:
+            return ArtTemplates::WithHalo(Fx("FxCritDamage", K::Burst, Color::FromBytes(255, 150, 40, 220), 0.4f, 0.2f, 0.8f, false, 0.6f),
+                                          ArtConfig::Effect::Crit);
+        case S::EffectRegenHp:
+            return ArtTemplates::WithHalo(Fx("EffectRegenHp", K::Sparks, Color::FromBytes(120, 235, 130), 0.6f, 0.1f, 0.5f, false, 0.8f),
+                                          ArtConfig::Effect::LifeSteal);
         case S::EffectRegenHpNature:
             return Fx("EffectRegenHpNature", K::Ring, Color::FromBytes(90, 210, 110), 1.f, 0.2f, 0.6f, true, 0.f);
         case S::EffectRegenMana: return Fx("EffectRegenMana", K::Sparks, HeroPalette::Mana(), 0.6f, 0.1f, 0.5f, false, 0.8f);

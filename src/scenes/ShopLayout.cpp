@@ -1,5 +1,6 @@
 #include "scenes/ShopLayout.h"
 
+
 #include <string>
 
 #include "board/CellSelected.h"
@@ -22,6 +23,9 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "presentation/ArtNames.h"
+#include "presentation/PressFeedback.h"
+#include "presentation/ShakeButtonAnimation.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/PresentationAssets.h"
@@ -83,6 +87,7 @@ engine::Button* MakeButton(GameObject* parent, const std::string& consoleName, c
     button->SetConsoleName(consoleName);
     Label(go, "Caption", {0.f, 0.f}, size, 18, caption)->transform();
     button->onClick.AddListener(go, std::move(onClick));
+    PressFeedback::Attach(button);
     return button;
 }
 
@@ -108,17 +113,25 @@ UISlotHero* OfferCard(GameObject* strip, int index, UIRandomHero* shop) {
     return offer;
 }
 
-void BuildShop(GameObject* canvas, const MainGameScene::Content& content) {
-    GameObject* root = Rect("UIRandomHero", canvas, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1280.f, 720.f});
+UIRandomHero* BuildShop(GameObject* canvas, const MainGameScene::Content& content) {
+    // Over the whole screen, so the strip sits on the bottom edge and the test panel under the
+    // top bar whatever the screen's shape.
+    GameObject* root = Rect("UIRandomHero", canvas, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    root->rectTransform()->StretchFull();
     auto* shop = root->AddComponent<UIRandomHero>();
     shop->expConfig = content.expConfig;
-    GameObject* panel = Rect("RootPanel", root, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1280.f, 720.f});
+    GameObject* panel = Rect("RootPanel", root, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    panel->rectTransform()->StretchFull();
     panel->AddComponent<engine::CanvasGroup>();
     shop->_rootPanel = panel;
     shop->rootPanel = panel->rectTransform();
     // The strip rests 130 units higher while hidden and drops into place when shown.
-    GameObject* strip = Rect("SlotStrip", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1240.f, 312.f});
-    Panel(Centered("Back", strip, {0.f, 65.f}, {1240.f, 182.f}), kPanel);
+    // As wide as the screen less a margin, so the side buttons stay on a tablet's narrower canvas.
+    GameObject* strip = Rect("SlotStrip", panel, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {-40.f, 312.f});
+    strip->rectTransform()->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    GameObject* back = Centered("Back", strip, {0.f, 65.f}, {0.f, 182.f});
+    back->rectTransform()->SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
+    Panel(back, kPanel);
     shop->rootSlotHero = strip->rectTransform();
     for (int i = 0; i < ShopLayout::kOfferSlots; ++i) shop->slots.emplace_back(OfferCard(strip, i, shop));
     const Vector2 side{1.f, 1.f};
@@ -131,11 +144,14 @@ void BuildShop(GameObject* canvas, const MainGameScene::Content& content) {
     sideButton("shop.close", "Close", -92.f, [shop] { shop->CloseClicked(); });
     engine::Button* ad = sideButton("shop.ad", "Free reroll", -134.f, [shop] { shop->OnViewAdsToRandomHero(); });
     shop->m_btnViewAdToRandomAnim = ad->gameObject()->rectTransform();
+    // A free reward: the button wobbles now and then to be seen.
+    ad->gameObject()->AddComponent<ShakeButtonAnimation>();
     shop->adButtonShownX = -12.f;
     shop->adButtonHiddenX = 200.f;
 
-    // Test panel (the top bar's debug toggle shows it).
-    GameObject* test = Rect("TestPanel", panel, {0.f, 1.f}, {0.f, 1.f}, {10.f, -100.f}, {600.f, 300.f});
+    // Test panel (the top bar's debug toggle shows it), over the enemy's rows, which take no
+    // touch while preparing.
+    GameObject* test = Rect("TestPanel", panel, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -148.f}, {584.f, 116.f});
     shop->testPanel = test;
     int n = 0;
     auto testButton = [&](const std::string& name, const std::string& caption, std::function<void()> fn) {
@@ -153,6 +169,7 @@ void BuildShop(GameObject* canvas, const MainGameScene::Content& content) {
         if (value != ClassHero::None && value != ClassHero::Count)
             testButton("shop.test.class." + std::string(name), std::string(name), [shop, v = value] { shop->RandomeClass(v); });
     test->SetActive(false);
+    return shop;
 }
 
 SellTooltip Tooltip(GameObject* parent, const std::string& name, Vector2 pos, const char* sprite, UISellPopup* popup, int index) {
@@ -161,6 +178,7 @@ SellTooltip Tooltip(GameObject* parent, const std::string& name, Vector2 pos, co
     t.image = Panel(icon, Color::White(), sprite);
     auto* button = icon->AddComponent<engine::Button>();
     button->SetConsoleName("sell.tooltip." + std::to_string(index + 1));
+    PressFeedback::Attach(button);
     button->onClick.AddListener(icon, [popup, index] { popup->OnToolTipInfoClicked(index); });
     GameObject* panel = Rect("Info", icon, {0.f, 0.5f}, {0.f, 0.5f}, {44.f, 0.f}, {300.f, 150.f});
     Panel(panel, Color::FromBytes(16, 20, 28, 245));
@@ -251,6 +269,11 @@ engine::Prefab ShopLayout::DisplayModel(const HeroConfig* config) {
     return {name, [config, name] {
                 GameObject* go = Centered(name, nullptr, {0.f, 0.f}, {44.f, 44.f});
                 go->rectTransform()->StretchFull();
+                if (config && ArtNames::Lookup(config->Icon()) && engine::SpriteAtlas::Has(config->Icon())) {
+                    // The art set's portrait stands in for the painted icon where it is drawn.
+                    Panel(go, Color::White(), config->Icon().c_str())->SetRaycastTarget(false);
+                    return go;
+                }
                 engine::Image* body = Panel(go, config ? HeroTemplates::SpeciesColor(config->Species()) : Color::Gray(), "circle");
                 body->SetRaycastTarget(false);
                 GameObject* glyph = GameObject::CreateUI("Glyph", go->transform());
@@ -267,7 +290,7 @@ void ShopLayout::AttachTo(HeroConfig& config) {
     if (!config.PrefabModel()) config.SetPrefabModel(DisplayModel(&config));
 }
 
-void ShopLayout::Build(const engine::Vector3& benchPosition, engine::Camera* camera) {
+UIRandomHero* ShopLayout::Build(const engine::Vector3& benchPosition, engine::Camera* camera) {
     // The shared floating message is made from the interface templates when nobody set it yet.
     if (!UITextNotification::GetPrefab())
         UITextNotification::SetPrefab({"TextNotification", [] {
@@ -283,6 +306,7 @@ void ShopLayout::Build(const engine::Vector3& benchPosition, engine::Camera* cam
     BuildMarkers();
     GameObject* canvas = GameObject::CreateUI("ShopCanvas");
     canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
-    BuildShop(canvas, MainGameScene::GetContent());
+    UIRandomHero* shop = BuildShop(canvas, MainGameScene::GetContent());
     BuildSellPopup(canvas);
+    return shop;
 }

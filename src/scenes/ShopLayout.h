@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 
 class HeroConfig;
+class UIRandomHero;
 namespace engine {
 class Camera;
 }
@@ -19,7 +20,8 @@ public:
 
     /// The bench, markers and touch manager set-up; call before the crystal and the controller
     /// are created, so the shop hears the first phase change before them.
-    static void Build(const engine::Vector3& benchPosition, engine::Camera* camera);
+    /// Returns the shop panel.
+    static UIRandomHero* Build(const engine::Vector3& benchPosition, engine::Camera* camera);
     /// A bench slot: a flat tile with the SlotHero.
     static engine::Prefab SlotTemplate();
     /// The flat interface model of a hero type (shop cards, sell popup).

@@ -31,7 +31,7 @@ void Caption(Transform* page, const std::string& title, const std::string& text)
     UiKit::Label("Text", page, Place::At({0.5f, 0.f}, {0.f, 50.f}, {820.f, 90.f}), text, 22, C::Dim);
 }
 
-void Arrow(Transform* page, Vector2 pos) { UiKit::Label("Arrow", page, Place::Center(pos, {80.f, 60.f}), "\xE2\x86\x92", 54, C::Gold, engine::TextAnchor::MiddleCenter, true); }
+void Arrow(Transform* page, Vector2 pos) { UiKit::Label("Arrow", page, Place::Center(pos, {80.f, 70.f}), "\xE2\x86\x92", 54, C::Gold, engine::TextAnchor::MiddleCenter, true); }
 
 GameObject* Page(const char* name, Transform* parent) { return UiKit::Node(name, parent, Place::Fill()); }
 
@@ -71,7 +71,7 @@ GameObject* PlacePage(Transform* parent) {
     Hero(p, {-268.f, 2.f}, 44.f, SpeciesHero::Human, ClassHero::Warrior);
     UiKit::Label("Drag", p, Place::Center({-268.f, -66.f}, {200.f, 26.f}), "drag here", 16, C::Gold);
     for (int i = 0; i < 3; ++i) Hero(p, {40.f + 64.f * static_cast<float>(i), 20.f}, 52.f, SpeciesHero::Nature, ClassHero::Hunter);
-    UiKit::Label("Equals", p, Place::Center({236.f, 20.f}, {40.f, 50.f}), "=", 44, C::Gold, engine::TextAnchor::MiddleCenter, true);
+    UiKit::Label("Equals", p, Place::Center({236.f, 20.f}, {40.f, 60.f}), "=", 44, C::Gold, engine::TextAnchor::MiddleCenter, true);
     Hero(p, {320.f, 14.f}, 80.f, SpeciesHero::Nature, ClassHero::Hunter, 2);
     return page;
 }

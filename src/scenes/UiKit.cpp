@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "presentation/PressFeedback.h"
 
 namespace UiKit {
 
@@ -50,6 +51,7 @@ engine::Button* MakeButton(const std::string& consoleName, engine::Transform* pa
     button->SetTargetGraphic(bg);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     if (!caption.empty()) Label("Caption", bg->transform(), Place::Fill(), caption, fontSize, Colors::Text, engine::TextAnchor::MiddleCenter, true);
+    PressFeedback::Attach(button);
     return button;
 }
 

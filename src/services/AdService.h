@@ -18,12 +18,14 @@ public:
     virtual void Show(const std::string& placementId, std::function<void(ShowResult)> resultCallback) = 0;
 };
 
-/// The full-screen "Rewarded video" overlay of windowed play: a count-down of `seconds` and a
-/// skip button. The interface toolkit implements it; without one the test service runs headless.
+/// The full-screen "Rewarded video" overlay of the local test service: a count-down of `seconds`
+/// and a Skip button offered once `skipAfter` seconds have passed. The interface implements it;
+/// without one the test service reports its set outcome on its own.
 class AdOverlay {
 public:
     virtual ~AdOverlay() = default;
-    /// Shows the overlay; exactly one of the two callbacks is to be called, on the main thread.
-    virtual void Show(float seconds, std::function<void()> onFinished, std::function<void()> onSkipped) = 0;
+    /// Shows the overlay; exactly one of the two callbacks is to be called, on the main thread:
+    /// onFinished when the count-down ends, onSkipped when the viewer skips.
+    virtual void Show(float seconds, float skipAfter, std::function<void()> onFinished, std::function<void()> onSkipped) = 0;
     virtual void Hide() = 0;
 };

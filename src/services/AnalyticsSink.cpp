@@ -25,6 +25,9 @@ std::string UtcNow() {
 }
 }  // namespace
 
+AnalyticsSink::AnalyticsSink(std::filesystem::path file)
+    : _file(file), _collector(std::filesystem::path(file).replace_extension(".outbox.jsonl"), file.stem().string()) {}
+
 std::filesystem::path AnalyticsSink::Path() const { return engine::Application::dataPath() / _file; }
 
 void AnalyticsSink::LogEvent(const std::string& name, const AnalyticsParams& params) {
@@ -40,6 +43,7 @@ void AnalyticsSink::LogEvent(const std::string& name, const AnalyticsParams& par
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (std::string error = engine::AppendLine(Path(), text); !error.empty())
         engine::Log::Error("Analytics event '{}' was not recorded: {}", name, error);
+    _collector.Add(text);
 }
 
 void AnalyticsSink::SetUserProperty(const std::string& name, const std::string& value) {
@@ -55,6 +59,7 @@ void AnalyticsSink::ResetAnalyticsData() {
     std::error_code ec;
     std::filesystem::remove(Path(), ec);
     if (ec) engine::Log::Error("Analytics data in {} could not be erased: {}", Path().string(), ec.message());
+    _collector.Clear();
     _userId.clear();
     _userProperties.clear();
 }

@@ -29,8 +29,10 @@ engine::Settings Declared() {
         spec(GameSettings::kAdsOutcome, K::Choice, "finished", {"finished", "skipped", "failed"}),
         spec(GameSettings::kAdsReady, K::Bool, "true"),
         spec(GameSettings::kAdsSeconds, K::Float, "3", {}, 0, 600),
+        spec(GameSettings::kAdsSkipAfter, K::Float, "1", {}, 0, 600),
         spec(GameSettings::kAnalyticsUserId, K::String, "velmora"),
         spec(GameSettings::kAnalyticsCollectorUrl, K::Url, "", {"http", "https"}, -1e300, 1e300, true),
+        spec(GameSettings::kArtDir, K::String, "auto"),
     };
     for (auto& spec : specs)
         if (std::string error = s.Declare(spec); !error.empty()) engine::Log::Error("{}", error);

@@ -16,8 +16,11 @@ public:
     static constexpr const char* kAdsOutcome = "ads.outcome";           // finished | skipped | failed
     static constexpr const char* kAdsReady = "ads.ready";
     static constexpr const char* kAdsSeconds = "ads.seconds";           // real seconds an advert lasts
+    static constexpr const char* kAdsSkipAfter = "ads.skipAfter";       // real seconds before Skip is offered
     static constexpr const char* kAnalyticsUserId = "analytics.userId";
     static constexpr const char* kAnalyticsCollectorUrl = "analytics.collectorUrl";  // "" = files only
+    /// The art set's install folder; "auto" searches the usual ones, "" shows the built-in look.
+    static constexpr const char* kArtDir = "art.dir";
 
     /// The settings with every key declared; defaults until Load or Set change them.
     static engine::Settings& Get();

@@ -1,5 +1,7 @@
 #include "services/LocalAdService.h"
 
+#include <algorithm>
+
 #include "engine/app/MainThread.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -48,17 +50,21 @@ void LocalAdService::Show(const std::string& placementId, std::function<void(Sho
     _showing = true;
     _callback = std::move(resultCallback);
     ShowResult outcome = OutcomeSetting();
-    float seconds = GameSettings::Get().GetFloat(GameSettings::kAdsSeconds);
+    const auto& settings = GameSettings::Get();
+    float seconds = settings.GetFloat(GameSettings::kAdsSeconds);
+    float skipAfter = std::min(settings.GetFloat(GameSettings::kAdsSkipAfter), seconds);
+    _pendingResult = outcome;
+    _remaining = seconds;
     if (overlay && outcome != ShowResult::Failed) {
         std::weak_ptr<LocalAdService> weak = weak_from_this();
         overlay->Show(
-            seconds, [weak] { if (auto s = weak.lock()) s->Deliver(ShowResult::Finished); },
+            seconds, skipAfter, [weak] { if (auto s = weak.lock()) s->Deliver(ShowResult::Finished); },
             [weak] { if (auto s = weak.lock()) s->Deliver(ShowResult::Skipped); });
-        return;
+        // The overlay ends a watched advert itself; only a scripted skip is timed here.
+        if (outcome != ShowResult::Skipped) return;
+        _remaining = skipAfter;
     }
     _timed = true;
-    _remaining = seconds;
-    _pendingResult = outcome;
     timedShows.push_back(weak_from_this());
     if (!hooked) {
         hooked = true;

@@ -4,10 +4,12 @@
 
 #include "services/AdService.h"
 
-/// The built-in test advert service. Readiness, outcome and length come from the settings
-/// ads.ready, ads.outcome and ads.seconds at the time of each call. Initialisation completes on
-/// the next frame. With an overlay installed the player decides (watch or skip); without one the
-/// set outcome arrives after ads.seconds of real time, counted on the frame loop.
+/// The built-in test advert service. Readiness, outcome, length and skip time come from the
+/// settings ads.ready, ads.outcome, ads.seconds and ads.skipAfter at the time of each call.
+/// Initialisation completes on the next frame. With an overlay installed the advert shows and the
+/// viewer decides: it finishes at the end of its count-down, or is skipped from ads.skipAfter on;
+/// the outcome "skipped" plays a viewer who skips as soon as Skip is offered. Without an overlay
+/// the set outcome arrives after ads.seconds of real time. Both are counted on the frame loop.
 class LocalAdService final : public IAdService, public std::enable_shared_from_this<LocalAdService> {
 public:
     void Initialize(const std::string& gameId, bool testMode) override;

@@ -5,16 +5,22 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "frontend/GamePrefs.h"
+#include "services/ArtSoundCues.h"
+#include "services/ArtSounds.h"
 #include "services/SoundLibrary.h"
 
 void SoundManager::Awake() {
     Singleton<SoundManager>::Awake();
     if (!IsAlive()) return;  // a duplicate that just removed itself
+    // The art set's files where it is installed and a device plays them, else synthesised clips.
     for (size_t i = 0; i < musicClips.size(); ++i)
-        if (!musicClips[i]) musicClips[i] = SoundLibrary::Music(static_cast<MusicID>(i));
+        if (!musicClips[i] && !(musicClips[i] = ArtSounds::Music(static_cast<MusicID>(i))))
+            musicClips[i] = SoundLibrary::Music(static_cast<MusicID>(i));
     for (size_t i = 0; i < soundClips.size(); ++i)
-        if (!soundClips[i]) soundClips[i] = SoundLibrary::Sound(static_cast<SoundID>(i));
+        if (!soundClips[i] && !(soundClips[i] = ArtSounds::Sound(static_cast<SoundID>(i))))
+            soundClips[i] = SoundLibrary::Sound(static_cast<SoundID>(i));
 
+    gameObject()->AddComponent<ArtSoundCues>();
     auto* music = gameObject()->AddComponent<engine::AudioSource>();
     music->SetLoop(true);
     music->SetVolume(musicVolume);

@@ -27,21 +27,21 @@ void FloatTextEffect::PlayText(engine::Vector3 spawnPos, int number, int sortOrd
     spawnPos.y += engine::Random::Range(-0.3f, 0.3f);
     std::string text("-");
     text.append(std::to_string(number));  // appended: concatenating temporaries trips a false optimiser warning
-    Play(spawnPos, text, sortOrder, std::move(onFaded), duration, scale);
+    Play(spawnPos, text, kDamageColor, sortOrder, std::move(onFaded), duration, scale);
 }
 
 void FloatTextEffect::PlayFloatCrit(engine::Vector3 spawnPos, int number, int sortOrder, OnFaded onFaded, float duration,
                                     float scale, float) {
-    Play(spawnPos, std::to_string(number), sortOrder, std::move(onFaded), duration, scale);
+    Play(spawnPos, std::to_string(number), kCritColor, sortOrder, std::move(onFaded), duration, scale);
 }
 
-void FloatTextEffect::Play(const engine::Vector3& p, const std::string& text, int sortOrder, OnFaded onFaded,
-                           float duration, float scale) {
+void FloatTextEffect::Play(const engine::Vector3& p, const std::string& text, const engine::Color& color, int sortOrder,
+                           OnFaded onFaded, float duration, float scale) {
     using engine::Tween;
     if (engine::TextMesh* mesh = MyTextMesh()) {
         mesh->SetSortingOrder(sortOrder);
         mesh->SetText(text);
-        mesh->SetColor(engine::Color::White());
+        mesh->SetColor(color);
     }
     engine::Transform* t = transform();
     t->SetPosition(p);

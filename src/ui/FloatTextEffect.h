@@ -26,6 +26,9 @@ public:
     static constexpr int kDamageSortOrder = 1000;
     static constexpr float kCritDuration = 0.25f;
     static constexpr float kCritScale = 0.05f;
+    /// Coloured, not white: the numbers rise over the white bench tiles and board cells.
+    static constexpr engine::Color kDamageColor{1.f, 0.36f, 0.3f, 1.f};
+    static constexpr engine::Color kCritColor{1.f, 0.78f, 0.2f, 1.f};
 
     /// A new number from the template at a world position, or nullptr without a template.
     static FloatTextEffect* Spawn(const engine::Vector3& position);
@@ -46,7 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Play(const engine::Vector3& p, const std::string& text, int sortOrder, OnFaded onFaded, float duration, float scale);
+    void Play(const engine::Vector3& p, const std::string& text, const engine::Color& color, int sortOrder, OnFaded onFaded,
+              float duration, float scale);
 
     engine::Ref<engine::TextMesh> _textMesh;
     engine::Sequence _sequence;

@@ -1,10 +1,12 @@
 #include "ui/InfoHeroBattleUI.h"
 
+#include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "match/EventHandler.h"
+#include "presentation/ArtNames.h"
 #include "presentation/SceneObjectHelper.h"
 #include "ui/HudText.h"
 #include "ui/TraitLook.h"
@@ -38,14 +40,22 @@ void InfoHeroBattleUI::ShowModel(Hero* hero) {
     const engine::Prefab* model = factory ? factory->GetModel(hero->HeroType()) : nullptr;
     engine::Transform* plane = _ui.plane.Get();
     if (model && *model && plane) {
-        _modelHero = SceneObjectHelper::Create(*model, plane, plane->position() + engine::Vector3(0.f, -0.5f, -1.f));
-        if (_modelHero) SceneObjectHelper::SetAngleY(_modelHero->transform(), 0.f);
+        // An interface box holds the interface model filling it; a world anchor a model in front of it.
+        if (plane->gameObject()->rectTransform()) {
+            _modelHero = SceneObjectHelper::CreateUI(*model, plane);
+        } else {
+            _modelHero = SceneObjectHelper::Create(*model, plane, plane->position() + engine::Vector3(0.f, -0.5f, -1.f));
+            if (_modelHero) SceneObjectHelper::SetAngleY(_modelHero->transform(), 0.f);
+        }
     }
+    // The art set's portrait where the run has it, else the species badge with the class glyph.
+    const std::string icon = hero->Config() ? hero->Config()->Icon() : std::string();
+    const bool portrait = ArtNames::Lookup(icon) && engine::SpriteAtlas::Has(icon);
     if (_ui.portrait) {
         _ui.portrait->gameObject()->SetActive(!_modelHero);
-        _ui.portrait->SetSprite(TraitLook::SpeciesIcon(hero->Species()));
+        _ui.portrait->SetSprite(portrait ? engine::SpriteAtlas::Get(icon) : TraitLook::SpeciesIcon(hero->Species()));
     }
-    if (_ui.portraitGlyph) _ui.portraitGlyph->SetText(TraitLook::ClassGlyph(hero->Class()));
+    if (_ui.portraitGlyph) _ui.portraitGlyph->SetText(portrait ? "" : TraitLook::ClassGlyph(hero->Class()));
 }
 
 void InfoHeroBattleUI::OnShow(bool isShow, Hero* hero) {

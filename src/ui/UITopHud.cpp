@@ -1,6 +1,9 @@
 #include "ui/UITopHud.h"
 
 #include "board/BoardManager.h"
+#include "economy/UIRandomHero.h"
+#include "engine/ui/Button.h"
+#include "presentation/EffectsFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -35,6 +38,7 @@ constexpr float kCoinPopScale = 1.5f;
 constexpr float kPulseTime = 1.f;
 constexpr float kForceStartPulseScale = 1.2f;
 constexpr float kForceStartPulseTime = 0.5f;
+constexpr float kWinFxDelay = 2.f;
 }  // namespace
 
 void UITopHud::Awake() {
@@ -60,6 +64,8 @@ void UITopHud::Awake() {
 }
 
 void UITopHud::Start() {
+    if (!_ui.panelTestInBuyHero && _ui.panelRandomHero) _ui.panelTestInBuyHero = _ui.panelRandomHero->testPanel;
+    SetShopAvailable(BattleManager::Instance()->IsPrepare());
     // The debug panels start hidden; DebugTest shows them.
     for (auto* panel : {&_ui.panelRankHero, &_ui.panelFps, &_ui.panelTestInBuyHero})
         if (*panel) (*panel)->SetActive(false);
@@ -101,6 +107,10 @@ void UITopHud::SetForceStartShown(bool shown) {
     SetShown(_ui.buttonForceStart, shown);
 }
 
+void UITopHud::SetShopAvailable(bool available) {
+    if (engine::Button* shop = _ui.buttonShop.Get()) shop->SetInteractable(available);
+}
+
 void UITopHud::StopAllCounters() {
     for (TimeCounter* c : {timePrepare.Get(), timeReady.Get(), timeBattle.Get(), timeWating.Get()})
         if (c) c->StopCounter();
@@ -114,6 +124,8 @@ void UITopHud::StopCountersExcept(TimeCounter* running) {
 void UITopHud::EventHandler_OnStatusBattleUpdated(StatusBattle status) {
     BattleManager* battle = BattleManager::Instance();
     UITopHudAnimation* anim = _ui.topHudAnimation.Get();
+    // Offers are bought only while preparing: from Ready to the next Prepare the shop stays shut.
+    if (status != StatusBattle::Start && status != StatusBattle::EndMatch) SetShopAvailable(status == StatusBattle::Prepare);
     switch (status) {
         case StatusBattle::Prepare:
             battle->SetRound(battle->Round() + 1);
@@ -129,6 +141,7 @@ void UITopHud::EventHandler_OnStatusBattleUpdated(StatusBattle status) {
             OnStartReadyTime();
             _statusText = "READY";
             SetForceStartShown(false);
+            if (UIRandomHero* shop = _ui.panelRandomHero.Get()) shop->Show(false);
             if (anim) anim->StartCountReady(Times().TimeReady());
             break;
         case StatusBattle::Battle:
@@ -253,9 +266,10 @@ void UITopHud::HelpClicked() {
 }
 
 void UITopHud::HeroRandomClicked() {
-    // The shop opens without a roll; it answers the same open request the phase sends it.
+    // The shop reopens without a roll, and only while preparing (the button is shut otherwise).
+    if (!BattleManager::Instance()->IsPrepare()) return;
     EventHandler::OnShowPopupMainInfo(false);
-    if (_onShopRequested) _onShopRequested();
+    if (UIRandomHero* shop = _ui.panelRandomHero.Get()) shop->Show(true);
 }
 
 void UITopHud::OnSettingPopup() {
@@ -281,7 +295,9 @@ void UITopHud::EventHandler_OnRoundWin(int) {
     StopAllCounters();
     engine::Log::Info("EventHandler_OnRoundWin");
     engine::Ref<UITopHud> self = this;
-    // At 2 s the win effect (FxWin) appears at the origin, once the effects factory exists.
+    SceneObjectHelper::DelayCall(gameObject(), kWinFxDelay, [self] {
+        if (self) self->ShowFxRound(true);
+    });
     SceneObjectHelper::DelayCall(gameObject(), static_cast<float>(Times().TimeEndRound()), [self] {
         if (self && !self->CheckPassedMission()) BattleManager::Instance()->SetStatusBattle(StatusBattle::Waiting);
     });
@@ -291,12 +307,21 @@ void UITopHud::EventHandler_OnRoundLose(int) {
     StopAllCounters();
     engine::Log::Info("EventHandler_OnRoundLose");
     engine::Ref<UITopHud> self = this;
-    // At half the end-of-round time the lose effect (FxLose) appears, once the effects factory exists.
+    SceneObjectHelper::DelayCall(gameObject(), static_cast<float>(Times().TimeEndRound()) * 0.5f, [self] {
+        if (self) self->ShowFxRound(false);
+    });
     SceneObjectHelper::DelayCall(gameObject(), static_cast<float>(Times().TimeEndRound()), [self] {
         if (!self) return;
         if (!self->CheckPassedMission() && BattleManager::Instance()->HP() > 0)
             BattleManager::Instance()->SetStatusBattle(StatusBattle::Waiting);
     });
+}
+
+void UITopHud::ShowFxRound(bool won) {
+    const EffectsFactory* effects = EffectsFactory::Instance();
+    if (!effects) return;
+    const engine::Prefab& fx = won ? effects->FxWin() : effects->FxLose();
+    if (fx) SceneObjectHelper::Create(fx, engine::Vector3(0.f));
 }
 
 bool UITopHud::CheckPassedMission() {

@@ -16,6 +16,10 @@ class TimeGamePlayConfig;
 class UITopHudAnimation;
 class UIRankPLayerInfo;
 class UILevelCompletedPopup;
+class UIRandomHero;
+namespace engine {
+class Button;
+}
 
 /// The top bar of a match. The phase clock: four counters end the timed phases and move the round
 /// cycle on; the round win and loss steps close each round and test for the end. The display:
@@ -31,6 +35,11 @@ public:
         engine::Ref<engine::GameObject> buttonForceStart, buttonShowInfoActiveSpecsClass;
         engine::Ref<engine::CanvasGroup> groupCanvasButtonDebug;
         engine::Ref<engine::GameObject> panelTestInBuyHero, panelRankHero, panelFps;
+        /// The shop: the SHOP button opens it, Ready closes it. Its test panel is the debug one
+        /// when none is set.
+        engine::Ref<UIRandomHero> panelRandomHero;
+        /// SHOP, which can be pressed only while the shop may be open (Prepare).
+        engine::Ref<engine::Button> buttonShop;
         /// Where the settings and level-completed popups are created.
         engine::Ref<engine::Transform> popupParent;
     };
@@ -39,9 +48,6 @@ public:
     /// Templates of the popups the bar creates.
     static void SetSettingPopupPrefab(engine::Prefab p) { _settingPopupPrefab() = std::move(p); }
     static void SetPassedMissionPopupPrefab(engine::Prefab p) { _passedPopupPrefab() = std::move(p); }
-
-    /// Opens the shop without a roll (wired by whoever builds the shop screen).
-    void SetShopOpener(std::function<void()> open) { _onShopRequested = std::move(open); }
 
     // Buttons.
     void BackClicked();
@@ -100,7 +106,9 @@ protected:
 
 private:
     void ShowSlotHero(int count);
+    /// The win or lose effect at the world origin.
     void ShowFxRound(bool won);
+    void SetShopAvailable(bool available);
     void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
     void StopAllCounters();
     void StopCountersExcept(TimeCounter* running);
@@ -122,7 +130,6 @@ private:
     bool _slotPulsing = false;
     bool _debugShown = false;
     Layout _ui;
-    std::function<void()> _onShopRequested;
     static engine::Prefab& _settingPopupPrefab() {
         static engine::Prefab p;
         return p;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,8 @@ TEST(FrontendConsoleTest, BootPlayAndComeBackToTheLevelList) {
         "bot basic\n"
         "wait 3\n"
         "click completed.ok\n"
+        "step 60\n"
+        "dump\n"
         "until-scene MainMenu 30\n"
         "step 40\n"
         "dump\n";
@@ -68,14 +72,16 @@ TEST(FrontendConsoleTest, BootPlayAndComeBackToTheLevelList) {
 
     auto ends = run.Events("end");
     ASSERT_EQ(ends.size(), 1u) << run.out;
-    // The way back to the level list needs a won level; the bot's play is not under test here.
-    if (ends[0]["result"] != "Passed") GTEST_SKIP() << "the bot did not win level 1: " << ends[0].dump();
-
-    if (HasErrorAbout(run, "completed.ok"))
-        GTEST_SKIP() << "the match has no level-completed popup to return to the menu with yet";
+    // The seeded bot wins level 1, so the way back through the level-completed popup is taken.
+    ASSERT_EQ(ends[0]["result"], "Passed") << ends[0].dump();
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    ASSERT_EQ(dumps.size(), 4u);
-    const Json& back = dumps[3];
+    ASSERT_EQ(dumps.size(), 5u);
+    // A second after OK the loader's fades still run over the match: no instant switch.
+    EXPECT_EQ(dumps[3]["scene"], "MainGame");
+    ASSERT_EQ(scenes.size(), 4u);
+    EXPECT_EQ(scenes[3]["name"], "MainMenu");
+    EXPECT_GT(scenes[3]["t"].get<double>(), dumps[3]["t"].get<double>());
+    const Json& back = dumps[4];
     EXPECT_EQ(back["scene"], "MainMenu");
     EXPECT_EQ(back["menu"]["map"], "Zelphy");
     EXPECT_EQ(Statuses(back), (std::vector<std::string>{"Completed", "DoAction", "Locked", "Locked", "Locked"}));
@@ -89,6 +95,42 @@ TEST(FrontendConsoleTest, BootPlayAndComeBackToTheLevelList) {
     EXPECT_EQ(later[0]["menu"]["coins"], 100);
     EXPECT_EQ(later[0]["menu"]["cash"], 5);
     EXPECT_EQ(Statuses(later[1]), (std::vector<std::string>{"Completed", "DoAction", "Locked", "Locked", "Locked"}));
+}
+
+// A run started straight in a match still has the loader and a user id: leaving by the exit
+// question fades out behind the loading screen, and the quit event carries the configured id.
+TEST(FrontendConsoleTest, LeavingAMatchStartedByMapFadesThroughTheLoader) {
+    TempDir dir;
+    std::vector<std::string> args = {"--headless", "--seed", "5", "--data-dir", dir.path(), "--skip-tutorial",
+                                     "--map", "Crystal", "--level", "2", "--script", "-"};
+    const std::string script =
+        "until Prepare 10\n"
+        "wait 1\n"
+        "click hud.back\n"
+        "wait 0.5\n"
+        "click exit.yes\n"
+        "wait 0.8\n"
+        "dump\n"
+        "until-scene MainMenu 10\n"
+        "dump\n";
+    auto run = RunGame(args, script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto dumps = run.Events("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["scene"], "MainGame");  // the overlay is still fading in and out
+    EXPECT_EQ(dumps[1]["scene"], "MainMenu");
+    EXPECT_TRUE(dumps[1]["menu"]["levels"].is_null()) << "a left match opens the menu as usual";
+    auto scenes = run.Events("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_GE(scenes[1]["t"].get<double>() - dumps[0]["t"].get<double>(), 0.1);
+
+    std::ifstream file(std::filesystem::path(dir.path()) / "analytics" / "primary.jsonl");
+    std::vector<Json> quits;
+    for (std::string line; std::getline(file, line);)
+        if (Json e = Json::parse(line); e["params"].contains("quitMatch")) quits.push_back(e);
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0]["params"]["quitMatch"], "Crystal_1_1");
+    EXPECT_EQ(quits[0]["userId"], "velmora");
 }
 
 // A local version document is read at once, so its panel is up after the same frames every run.

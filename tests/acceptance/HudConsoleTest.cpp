@@ -93,3 +93,29 @@ TEST(HudConsoleTest, TheFirstMatchWaitsForTheTutorial) {
     EXPECT_EQ(dumps[0]["timeScale"], 0);
     EXPECT_TRUE(run.Events("phase").empty());
 }
+
+// The free re-roll's advert through the console: the dump tells its seconds and whether Skip is
+// offered, ad.skip refuses until it is, and the advert's end is the shop's free roll.
+TEST(HudConsoleTest, AdvertShowsInTheDumpAndSkipsFromItsSkipTime) {
+    TempDir dir;
+    std::vector<std::string> args = Args(dir, "Zelphy", "1");
+    for (const char* set : {"ads.seconds=3", "ads.skipAfter=1"}) {
+        args.push_back("--set");
+        args.push_back(set);
+    }
+    auto run = RunGame(args, "wait 0.5\ndump\nclick shop.ad\nwait 0.5\ndump\nclick ad.skip\nwait 0.6\ndump\nclick ad.skip\ndump\n");
+    EXPECT_EQ(run.exitCode, 1) << "the early skip fails";
+    auto dumps = run.Events("dump");
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["popups"]["ad"], false);
+    ASSERT_TRUE(dumps[1]["popups"]["ad"].is_object());
+    EXPECT_NEAR(dumps[1]["popups"]["ad"]["seconds"].get<double>(), 2.5, 0.05);
+    EXPECT_EQ(dumps[1]["popups"]["ad"]["skippable"], false);
+    EXPECT_NEAR(dumps[2]["popups"]["ad"]["seconds"].get<double>(), 1.9, 0.05);
+    EXPECT_EQ(dumps[2]["popups"]["ad"]["skippable"], true);
+    EXPECT_EQ(dumps[3]["popups"]["ad"], false);
+    auto errors = run.Events("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0]["message"].get<std::string>().find("ad.skip"), std::string::npos);
+    EXPECT_NE(errors[0]["message"].get<std::string>().find("hidden"), std::string::npos);
+}

@@ -102,7 +102,7 @@ TEST_F(PlacementFuzzTest, RandomTouchesNeverLoseDuplicateOrMisplaceAHero) {
             case 4: return Cell(rng.Range(0, 8), rng.Range(0, 8));
             default: {
                 // Between cells, off the board, or over the interface.
-                const char* misc[] = {"world:0.5,0.5", "world:-6,0", "world:0,-7", "screen:640,40", "screen:150,360", "crystal"};
+                const char* misc[] = {"world:0.5,0.5", "world:-6,0", "world:0,-7", "screen:640,680", "screen:150,360", "crystal"};
                 return misc[rng.Range(0, 6)];
             }
         }

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "board/CellSelected.h"
+#include "board/SelectedHelper.h"
 #include "board/TouchManager.h"
 #include "economy/CoinCalculator.h"
 #include "economy/ShopFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/GameFixture.h"
 
@@ -165,6 +169,69 @@ TEST_F(TouchPlacementTest, OutsideThePreparePhaseNothingIsPickedUp) {
     EXPECT_FALSE(battle->HeroSelected());
 }
 
+TEST_F(TouchPlacementTest, PressesInReadyAndOnTheEnemyRowsPickNothingUp) {
+    Hero* wolf = Buy(HeroType::Wolf);
+    Hero* troll = Buy(HeroType::JungleTroll);
+    CloseShop();
+    EXPECT_EQ(Run("drag slot:1 " + Cell(0, 0)), "");
+    ASSERT_EQ(CellAt(0, 0)->Hero(), wolf);
+    // A hero standing on an enemy row (as a wave entry would): not the player's to move.
+    Hero* stray = PlaceHero(HeroType::Wolf, 1, {4, 3});
+    EXPECT_EQ(Run("press " + Cell(4, 3)), "");
+    EXPECT_FALSE(battle->HeroSelected());
+    EXPECT_EQ(Run("release " + Cell(4, 3)), "");
+    EXPECT_EQ(CellAt(4, 3)->Hero(), stray);
+
+    battle->SetStatusBattle(StatusBattle::Ready);
+    engine::World::RunFrame();
+    for (const std::string& from : {Cell(0, 0), Slot(2)}) {
+        EXPECT_EQ(Run("press " + from), "");
+        EXPECT_FALSE(battle->HeroSelected()) << from;
+        EXPECT_EQ(Run("move " + Cell(1, 1)), "");
+        EXPECT_EQ(Run("release " + Cell(1, 1)), "");
+    }
+    EXPECT_EQ(CellAt(0, 0)->Hero(), wolf);
+    EXPECT_EQ(bench->GetSlot(2)->Hero(), troll);
+    EXPECT_TRUE(CellAt(1, 1)->IsEmpty());
+    EXPECT_FALSE(sell->IsShown());
+}
+
+TEST_F(TouchPlacementTest, CellMarkerShowsTheAllowedLookOnPlayerRowsAndTheForbiddenOneAbove) {
+    Hero* wolf = Buy(HeroType::Wolf);
+    CloseShop();
+    CellSelected* marker = SelectedHelper::CellSelected();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->IsShown());
+    EXPECT_EQ(Run("press slot:1"), "");
+    struct Case {
+        int row;
+        bool allowed;
+    } cases[] = {{0, true}, {3, true}, {4, false}, {7, false}, {2, true}};
+    std::vector<engine::Color> tints;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Run("move " + Cell(c.row, 5)), "");
+        ASSERT_TRUE(marker->IsShown());
+        EXPECT_EQ(marker->IsPlayerLook(), c.allowed);
+        engine::GameObject* look = engine::GameObject::Find("CellSelectedSprite");
+        ASSERT_NE(look, nullptr);
+        const engine::Vector3 at = CellAt(c.row, 5)->transform()->position();
+        EXPECT_NEAR(look->transform()->position().x, at.x, 1e-3f);
+        EXPECT_NEAR(look->transform()->position().z, at.z, 1e-3f);
+        tints.push_back(look->GetComponent<engine::SpriteRenderer>()->color());
+    }
+    EXPECT_EQ(tints[0], tints[1]);
+    EXPECT_EQ(tints[2], tints[3]);
+    EXPECT_NE(tints[0], tints[2]) << "the two looks differ";
+    // Dropped on the forbidden look: back to the bench, and the marker goes.
+    EXPECT_EQ(Run("move " + Cell(5, 5)), "");
+    EXPECT_EQ(Run("release " + Cell(5, 5)), "");
+    engine::World::RunFrame();
+    EXPECT_EQ(bench->GetSlot(1)->Hero(), wolf);
+    EXPECT_TRUE(CellAt(5, 5)->IsEmpty());
+    EXPECT_FALSE(marker->IsShown());
+}
+
 TEST_F(TouchPlacementTest, ReleasingOverTheInterfaceSendsTheHeroBack) {
     Hero* wolf = Buy(HeroType::Wolf);
     CloseShop();
@@ -174,8 +241,8 @@ TEST_F(TouchPlacementTest, ReleasingOverTheInterfaceSendsTheHeroBack) {
     // The shop opens under the finger: its strip lies over the bottom of the screen.
     shop->Show(true);
     engine::World::RunFrames(15);
-    EXPECT_EQ(Run("move screen:640,60"), "");
-    EXPECT_EQ(Run("release screen:640,60"), "");
+    EXPECT_EQ(Run("move screen:640,660"), "");
+    EXPECT_EQ(Run("release screen:640,660"), "");
     EXPECT_FALSE(battle->HeroSelected());
     EXPECT_EQ(bench->GetSlot(1)->Hero(), wolf);
     EXPECT_FALSE(wolf->IsOnBoard());
@@ -186,6 +253,12 @@ TEST_F(TouchPlacementTest, ConsoleTargetsAreChecked) {
     EXPECT_EQ(Run("tap cell:8,0"), "cell:8,0 is not on the board");
     EXPECT_EQ(Run("tap slot:6"), "slot:6 is not a bench slot");
     EXPECT_EQ(Run("tap screen:1300,10"), "screen:1300,10 is outside the 1280 x 720 frame");
+    EXPECT_EQ(Run("tap screen:10,-1"), "screen:10,-1 is outside the 1280 x 720 frame");
+    // Console pixels count from the top-left corner, engine pixels from the bottom-left.
+    EXPECT_EQ(Run("press screen:100,20"), "");
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().x, 100.f);
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().y, 700.f);
+    EXPECT_EQ(Run("release screen:640,700"), "");
     EXPECT_EQ(Run("tap nowhere"), "unknown target 'nowhere' (cell:X,Y, slot:I, crystal, world:X,Z, screen:PX,PY)");
     EXPECT_EQ(Run("click shop.nothing"), "no button 'shop.nothing'");
 }

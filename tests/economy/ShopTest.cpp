@@ -40,6 +40,26 @@ TEST_F(ShopTest, PreparePhaseOpensTheShopWithFiveRankOneOffersAtLevelOne) {
     }
 }
 
+// A click at any moment of the strip's slide is either acted on or fails saying why; it is
+// never lost in silence, and a refused one costs nothing.
+TEST_F(ShopTest, AClickWhileTheShopSlidesInIsTakenOrRefusedWithAReason) {
+    for (int frames = 0; frames <= 14; ++frames) {
+        SCOPED_TRACE(frames);
+        EXPECT_EQ(Run("click shop.close"), "");
+        engine::World::RunFrames(30);
+        EXPECT_EQ(Run("click hud.shop"), "");
+        engine::World::RunFrames(frames);
+        battle->SetCoin(5);
+        const std::string error = Run("click shop.reroll");  // 2 coins each time it is taken
+        if (error.empty()) {
+            EXPECT_EQ(battle->Coin(), 3) << "a click reported as done must have re-rolled";
+        } else {
+            EXPECT_NE(error.find("is in motion"), std::string::npos) << error;
+            EXPECT_EQ(battle->Coin(), 5);
+        }
+    }
+}
+
 TEST_F(ShopTest, PaidRerollNeedsTwoCoins) {
     OfferOnly(HeroType::Wolf);
     battle->SetCoin(1);

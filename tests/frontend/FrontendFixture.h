@@ -44,9 +44,9 @@ protected:
     }
     /// Presses a button by its console name the way a finger does; false when it cannot be pressed.
     static ::testing::AssertionResult Press(const std::string& name) {
-        auto r = engine::EventSystem::PressButton(name);
+        auto r = engine::EventSystem::ClickButton(name);
         if (!r) return ::testing::AssertionFailure() << name << ": " << r.message;
-        engine::World::RunFrames(3);
+        engine::World::RunFrame();
         return ::testing::AssertionSuccess();
     }
     static const GameContent& Content() { return *FrontendScenes::Content(); }

@@ -83,6 +83,13 @@ TEST_F(GamePrefsTest, ProgressPerMapKeepsTheHighestLevelWon) {
     EXPECT_EQ(GamePrefs::GetCurrentLevelPassed(IdMapSelection::Crystal), 3);
 }
 
+TEST_F(GamePrefsTest, ProgressBelowMinusOneReadsAsNothingWon) {
+    engine::PlayerPrefs::SetInt(GamePrefs::ProgressKey(IdMapSelection::Zelphy), -5);
+    EXPECT_EQ(GamePrefs::GetCurrentLevelPassed(IdMapSelection::Zelphy), -1);
+    GamePrefs::UpdateCurrentLevelPassed(IdMapSelection::Zelphy, 0);
+    EXPECT_EQ(GamePrefs::GetCurrentLevelPassed(IdMapSelection::Zelphy), 0);
+}
+
 TEST_F(GamePrefsTest, ResetErasesEveryKeyIncludingSkipTutorial) {
     GamePrefs::SetBool("SkipTutorial", true);
     GamePrefs::SetCoin(9);

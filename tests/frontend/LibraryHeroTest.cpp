@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/input/ScriptInput.h"
 #include "engine/ui/Text.h"
 #include "frontend/FrontendFixture.h"
 #include "frontend/LibraryHero.h"
@@ -109,6 +112,23 @@ TEST_F(LibraryHeroTest, TheScaleTablePlacesTheModelHolder) {
 TEST_F(LibraryHeroTest, BackLoadsTheMainMenu) {
     ASSERT_TRUE(Press("library.back"));
     EXPECT_TRUE(FramesUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LibraryHeroTest, DraggingAcrossTheMiddleTurnsTheModelUntilAnotherHeroIsChosen) {
+    engine::Transform* holder = lib->m_posHero->transform();
+    const float before = holder->localEulerAngles().y;
+    // A sideways drag of 100 pixels over the open middle, where the model stands.
+    engine::ScriptInput::Drag({600.f, 430.f}, {700.f, 430.f}, 10);
+    World::RunFrames(12);
+    const float turned = std::remainder(holder->localEulerAngles().y - before, 360.f);
+    EXPECT_LT(turned, -60.f) << "turned against the drag, a degree a pixel";
+    EXPECT_GT(turned, -101.f);
+    ASSERT_TRUE(Press("library.rank.2"));
+    EXPECT_NEAR(std::remainder(holder->localEulerAngles().y - before, 360.f), 0.f, 1e-3f) << "a new hero stands square again";
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "frontend/UIMenu.h"
 #include "frontend/UISelectLevel.h"
 #include "frontend/UIShiny.h"
+#include "engine/ui/EventSystem.h"
+#include "services/SoundManager.h"
+#include "ui/SettingPopup.h"
 #include "ui/UITextNotification.h"
 
 using engine::World;
@@ -70,11 +73,14 @@ TEST_F(MenuTest, LevelCellsFollowTheStoredProgress) {
         {"fresh install", -1, {Status::DoAction, Status::Locked, Status::Locked, Status::Locked, Status::Locked}},
         {"two won", 1, {Status::Completed, Status::Completed, Status::DoAction, Status::Locked, Status::Locked}},
         {"last won", 4, {Status::Completed, Status::Completed, Status::Completed, Status::Completed, Status::Completed}},
+        // A damaged store must not lock the whole map: below -1 reads as nothing won.
+        {"stored -5", -5, {Status::DoAction, Status::Locked, Status::Locked, Status::Locked, Status::Locked}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::PlayerPrefs::DeleteAll();
         if (c.progress >= 0) GamePrefs::UpdateCurrentLevelPassed(IdMapSelection::Zelphy, c.progress);
+        if (c.progress < -1) engine::PlayerPrefs::SetInt(GamePrefs::ProgressKey(IdMapSelection::Zelphy), c.progress);
         Open("MainMenu");
         ASSERT_TRUE(Press("menu.map.1"));
         ASSERT_TRUE(Levels()->IsOpen());
@@ -151,6 +157,28 @@ TEST_F(MenuTest, AfterAWonLevelTheMenuReopensThatMapsLevels) {
 
     Open("MainMenu");  // a lost or left match: the menu as usual
     EXPECT_FALSE(Levels()->IsOpen());
+}
+
+// The settings button opens the working popup over the menu; closing it gives the menu back.
+TEST_F(MenuTest, SettingsOpenTheRealPopupAndCloseBackToTheMenu) {
+    Open("MainMenu");
+    ASSERT_TRUE(Press("menu.settings"));
+    SettingPopup* popup = engine::FindObjectOfType<SettingPopup>();
+    ASSERT_NE(popup, nullptr);
+    World::RunFrames(20);
+    // Modal: the menu under it takes no press while it is up.
+    auto covered = engine::EventSystem::PressButton("menu.library");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(covered.message.find("is covered by"), std::string::npos) << covered.message;
+    const bool music = GamePrefs::MusicEnabled();
+    ASSERT_TRUE(Press("settings.music"));
+    EXPECT_NE(GamePrefs::MusicEnabled(), music);
+    EXPECT_EQ(SoundManager::Instance()->MusicEnabled(), !music);
+    engine::Ref<SettingPopup> ref = popup;
+    ASSERT_TRUE(Press("settings.close"));
+    World::RunFrames(30);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Press("menu.library"));
 }
 
 }  // namespace

@@ -167,6 +167,57 @@ TEST_F(CombatBattleTest, AJumpLandingAfterTheBattleLeavesItsClaimUntilTheReset) 
     EXPECT_FLOAT_EQ(p->transform()->position().z, Cell(0, 3)->transform()->position().z);
 }
 
+TEST_F(CombatBattleTest, AnAttackOnATargetStillLandingWaitsATenthOfASecond) {
+    HeroConfig& wolf = Config({.type = HeroType::Wolf, .attackSpeed = 0.5f});
+    HeroConfig& post = Config({.type = HeroType::Yeti, .hp = 10000, .damageMin = 0, .damageMax = 0, .attackSpeed = 100.f});
+    Hero* p = Place(wolf, {3, 3}, EntityType::Player);
+    Place(post, {4, 3}, EntityType::Enemy);
+    StartBattle();
+    Entity* unit = p->Entity();
+    ASSERT_TRUE(unit->Attacking());
+    // The enemy takes off and is landing on its cell again when the next attack comes.
+    Cell(4, 3)->SetState(S::HasEnemyNode);
+    Seconds(0.5f);
+    ASSERT_TRUE(unit->PreAttacking());
+    Cell(4, 3)->SetState(S::HasEnemy);
+    Frames(5);
+    EXPECT_TRUE(unit->PreAttacking()) << "not before 0.1 s";
+    Frames(2);
+    EXPECT_TRUE(unit->Attacking());
+}
+
+TEST_F(CombatBattleTest, AJumpTakesTheTimeOfTheDistanceToTheTargetNotToTheDestination) {
+    // Three cells from the target, two from the cell beside it: 3 / 6 = 0.5 s, not 0.33 s.
+    Hero* p = Place(Config({.type = HeroType::Wolf}), {0, 3}, EntityType::Player);
+    // A ranged post that has the player in range: it shoots from where it stands.
+    Place(Config({.type = HeroType::IceMage, .hp = 10000, .damageMin = 0, .damageMax = 0, .range = 10}), {3, 3}, EntityType::Enemy);
+    StartBattle();
+    Entity* unit = p->Entity();
+    ASSERT_EQ(unit->UpdateCallback(), &Entity::UpdateJump);
+    Seconds(0.4f);
+    EXPECT_EQ(unit->UpdateCallback(), &Entity::UpdateJump) << "still in the air";
+    EXPECT_EQ(unit->Point(), (Vector2Int{0, 3}));
+    Seconds(0.15f);
+    EXPECT_NE(unit->UpdateCallback(), &Entity::UpdateJump);
+    EXPECT_EQ(unit->Point().x, 2) << "landed beside the target";
+}
+
+TEST_F(CombatBattleTest, AResetHeroIsPlacedAgainAfterAFifthOfASecond) {
+    Hero* p = Place(Config({.type = HeroType::Wolf}), {0, 3}, EntityType::Player);
+    StartBattle();
+    SetPhase(StatusBattle::Prepare);
+    p->OnReset();
+    ASSERT_EQ(Cell(0, 3)->Hero(), p);
+    // Something clears the cell in between (an enemy removed from it at the start of Prepare).
+    EventHandler::SetEmptyBoardNode({0, 3});
+    ASSERT_TRUE(Cell(0, 3)->IsEmpty());
+    Seconds(0.15f);
+    EXPECT_TRUE(Cell(0, 3)->IsEmpty());
+    Seconds(0.1f);
+    EXPECT_EQ(Cell(0, 3)->Hero(), p) << "the second placement puts it back";
+    EXPECT_EQ(StateAt(0, 3), S::HasPlayer);
+}
+
 TEST_F(CombatBattleTest, AProjectileLandingAfterTheRoundDoesNothing) {
     HeroConfig& archer = Config({.type = HeroType::ElfArcher, .damageMin = 40, .damageMax = 40, .bulletTime = 0.1f, .range = 10});
     // A harmless target that shoots from where it stands.

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
 
 #include "services/PrimaryAnalytics.h"
 #include "services/SecondaryAnalytics.h"
 #include "services/ServiceFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 class AnalyticsTest : public ct::test::ServiceFixture {
@@ -104,4 +110,81 @@ TEST_F(AnalyticsTest, UnwritableFileLogsAndGoesOn) {
     EXPECT_EQ(log.Count("Analytics event 'GameOver' was not recorded"), 1u);
     PrimaryAnalytics::Instance()->EventViewAds("x");
     EXPECT_EQ(Primary().size(), 1u);
+}
+
+namespace {
+/// A collector on the loopback that refuses its first `failures` posts and records the rest.
+struct Collector {
+    explicit Collector(int failures)
+        : refusals(failures), server([this](httplib::Server& s) {
+              s.Post("/events", [this](const httplib::Request& req, httplib::Response& res) {
+                  std::lock_guard lock(mutex);
+                  ++posts;
+                  if (refusals > 0) {
+                      --refusals;
+                      res.status = 503;
+                      return;
+                  }
+                  service = req.get_header_value(AnalyticsCollector::kServiceHeader);
+                  type = req.get_header_value("Content-Type");
+                  body += req.body;
+              });
+          }) {}
+    int Posts() {
+        std::lock_guard lock(mutex);
+        return posts;
+    }
+    std::vector<nlohmann::json> Lines() {
+        std::lock_guard lock(mutex);
+        std::vector<nlohmann::json> out;
+        std::istringstream in(body);
+        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+    std::mutex mutex;
+    int refusals = 0, posts = 0;
+    std::string body, service, type;
+    ct::test::LoopbackServer server;
+};
+}  // namespace
+
+TEST_F(AnalyticsTest, CollectorGetsEveryEventAsJsonLinesAndRetriesFromTheOutbox) {
+    Collector collector(1);
+    ASSERT_EQ(GameSettings::Set(GameSettings::kAnalyticsCollectorUrl, collector.server.Url("/events")), "");
+    AnalyticsCollector& outbox = PrimaryAnalytics::Service().Collector();
+    outbox.SetRetryDelay(std::chrono::milliseconds(50));
+    PrimaryAnalytics* pa = PrimaryAnalytics::Instance();
+    pa->EventLevel(IdMapSelection::Zelphy, 0);
+    // Never waits for the network: the event is on disk and on its way, the call has returned.
+    EXPECT_TRUE(outbox.Sending());
+    pa->EventLose(IdMapSelection::Crystal, 1, 4);
+    ASSERT_TRUE(FramesUntil([&] { return collector.Posts() >= 1 && !outbox.Sending(); }));
+    // Refused: both events wait in the outbox for the next try.
+    EXPECT_TRUE(collector.Lines().empty());
+    EXPECT_TRUE(std::filesystem::exists(outbox.OutboxPath()));
+    ASSERT_TRUE(FramesUntil([&] { return collector.Lines().size() == 2 && !std::filesystem::exists(outbox.OutboxPath()); }));
+    auto lines = collector.Lines();
+    EXPECT_EQ(lines[0]["event"], "Zelphy_0");
+    EXPECT_EQ(lines[1]["params"]["lose"], "Crystal_1_4");
+    EXPECT_EQ(lines, Primary()) << "the collector gets the very lines of the local file";
+    EXPECT_EQ(collector.service, "primary");
+    EXPECT_EQ(collector.type, "application/x-ndjson");
+    EXPECT_EQ(collector.Posts(), 2) << "the refused batch went again as one";
+}
+
+TEST_F(AnalyticsTest, EventsLeftInTheOutboxGoOutOnTheNextRunAndNothingIsQueuedWithoutACollector) {
+    SecondaryAnalytics::GameOver(3);
+    AnalyticsCollector& outbox = SecondaryAnalytics::Service().Collector();
+    EXPECT_FALSE(std::filesystem::exists(outbox.OutboxPath())) << "files only when no collector is set";
+    // An earlier run's unsent line, and one cut off by a crash mid-write, which must wait.
+    std::filesystem::create_directories(outbox.OutboxPath().parent_path());
+    std::ofstream(outbox.OutboxPath()) << R"({"event":"RoundLose"})" << "\n" << R"({"event":"Gam)";
+    Collector collector(0);
+    ASSERT_EQ(GameSettings::Set(GameSettings::kAnalyticsCollectorUrl, collector.server.Url("/events")), "");
+    AnalyticsCollector nextRun("analytics/secondary.outbox.jsonl", "secondary");
+    ASSERT_TRUE(FramesUntil([&] { return collector.Lines().size() == 1; }));
+    EXPECT_EQ(collector.Lines()[0]["event"], "RoundLose");
+    EXPECT_EQ(collector.service, "secondary");
+    ASSERT_TRUE(FramesUntil([&] { return !nextRun.Sending(); }));
+    EXPECT_EQ(ct::test::ReadFile(nextRun.OutboxPath()), R"({"event":"Gam)");
 }

@@ -27,11 +27,12 @@ public:
 
 class FakeOverlay : public AdOverlay {
 public:
-    float seconds = -1;
+    float seconds = -1, skipAfter = -1;
     int hides = 0;
     std::function<void()> finish, skip;
-    void Show(float s, std::function<void()> onFinished, std::function<void()> onSkipped) override {
+    void Show(float s, float skipTime, std::function<void()> onFinished, std::function<void()> onSkipped) override {
         seconds = s;
+        skipAfter = skipTime;
         finish = std::move(onFinished);
         skip = std::move(onSkipped);
     }
@@ -134,6 +135,7 @@ TEST_F(VideoAdsTest, OverlayDecidesTheOutcomeAndOnlyOneResultCounts) {
     AdListener* l = NewListener(ads);
     ASSERT_EQ(ads->ShowAd(), StateAd::SHOWING);
     EXPECT_FLOAT_EQ(overlay->seconds, 0.5f);
+    EXPECT_FLOAT_EQ(overlay->skipAfter, 0.5f) << "never later than the advert's end";
     Run(2.f);
     EXPECT_EQ(l->total(), 0) << "with an overlay the player decides";
     overlay->skip();
@@ -149,6 +151,26 @@ TEST_F(VideoAdsTest, OverlayDecidesTheOutcomeAndOnlyOneResultCounts) {
     EXPECT_FLOAT_EQ(overlay->seconds, -1.f);
     Run(0.6f);
     EXPECT_EQ(l->failed, 1);
+}
+
+TEST_F(VideoAdsTest, ScriptedSkipWithAnOverlaySkipsWhenSkipIsOffered) {
+    auto overlay = std::make_shared<FakeOverlay>();
+    LocalAdService::SetOverlay(overlay);
+    ASSERT_EQ(GameSettings::Set(GameSettings::kAdsSeconds, "3"), "");
+    ASSERT_EQ(GameSettings::Set(GameSettings::kAdsSkipAfter, "1"), "");
+    ASSERT_EQ(GameSettings::Set(GameSettings::kAdsOutcome, "skipped"), "");
+    VideoAds* ads = VideoAds::Instance();
+    World::RunFrames(2);
+    AdListener* l = NewListener(ads);
+    ASSERT_EQ(ads->ShowAd(), StateAd::SHOWING);
+    EXPECT_FLOAT_EQ(overlay->skipAfter, 1.f);
+    Run(0.9f);
+    EXPECT_EQ(l->total(), 0);
+    Run(0.2f);
+    EXPECT_EQ(l->skipped, 1);
+    EXPECT_EQ(overlay->hides, 1) << "the overlay closes with the result";
+    overlay->finish();  // a late count-down end counts for nothing
+    EXPECT_EQ(l->total(), 1);
 }
 
 TEST_F(VideoAdsTest, OutcomeAfterTheWrapperIsGoneIsDropped) {

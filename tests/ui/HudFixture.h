@@ -25,9 +25,9 @@ protected:
     template <class T> T* Screen() { return UIInterface::Get<T>(); }
     /// Presses a button through the event system, as the console's click does.
     void Click(const std::string& name) {
-        auto pressed = engine::EventSystem::PressButton(name);
-        ASSERT_TRUE(pressed) << name << ": " << pressed.message;
-        engine::World::RunFrames(3);
+        auto clicked = engine::EventSystem::ClickButton(name);
+        ASSERT_TRUE(clicked) << name << ": " << clicked.message;
+        engine::World::RunFrame();
     }
     static void Seconds(float s) { engine::World::RunFrames(static_cast<int>(s * 60.f + 0.5f)); }
 };

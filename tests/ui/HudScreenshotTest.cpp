@@ -9,6 +9,8 @@
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "ui/FloatTextEffect.h"
+#include "support/ScreenshotPixels.h"
+#include "support/TempDir.h"
 #include "ui/HudFixture.h"
 #include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIResultPopup.h"
@@ -19,13 +21,14 @@ using namespace ct::test;
 
 // The match screen in each of its states, rendered offscreen with the software renderer at the
 // reference size and at full HD. The pictures go to $CT_SCREENSHOT_DIR when it is set (for a look
-// by eye), else to a temporary directory; each must exist and show more than the clear colour.
+// by eye), else to a temporary directory of the run's own; each must show the buttons of its state where they are.
 class HudScreenshotTest : public HudFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
         HudFixture::SetUp();
         const char* env = std::getenv("CT_SCREENSHOT_DIR");
-        dir = env && *env ? std::string(env) : (std::filesystem::temp_directory_path() / "ct-hud-screenshots").string();
+        // A directory of this run's own: other runs on the machine write pictures of the same names.
+        dir = env && *env ? std::string(env) : scratch.path().string();
         std::filesystem::create_directories(dir);
         auto [w, h] = GetParam();
         engine::Display::Options o;
@@ -38,12 +41,19 @@ protected:
         engine::Display::Shutdown();
         HudFixture::TearDown();
     }
-    void Shot(const std::string& name) {
+    /// Saves the screen and checks, in the picture, that each named button's face is drawn
+    /// where the interface has it.
+    void Shot(const std::string& name, std::initializer_list<const char*> buttons) {
         auto [w, h] = GetParam();
         const std::string path = dir + "/" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
         ASSERT_TRUE(engine::Display::Screenshot(path)) << path;
-        EXPECT_GT(std::filesystem::file_size(path), 5000u) << path;
+        ScreenshotPixels shot(path);
+        ASSERT_TRUE(shot.loaded()) << path;
+        EXPECT_EQ(shot.width(), w);
+        EXPECT_EQ(shot.height(), h);
+        for (const char* button : buttons) EXPECT_EQ(shot.ShowsButton(button), "") << path;
     }
+    TempDir scratch;
     std::string dir;
 };
 
@@ -57,7 +67,7 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
     battle = BattleManager::Instance();
     board = BoardManager::instance();
     Seconds(0.5f);
-    Shot("tutorial");
+    Shot("tutorial", {"tutorial.next", "tutorial.skip"});
     Click("tutorial.skip");
     Seconds(0.5f);
 
@@ -73,15 +83,15 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
     battle->SetCoin(7);
     EventHandler::OnChangeHeroInBoard(battle->LengthHero());
     Seconds(1.2f);
-    Shot("prepare");
+    Shot("prepare", {"hud.back", "hud.settings", "hud.help", "shop.reroll", "shop.close"});
     EventHandler::OnShowPopupMainInfo(true);
     Seconds(0.4f);
-    Shot("level");
+    Shot("level", {"level.buyexp"});
     EventHandler::OnShowPopupMainInfo(false);
     Seconds(0.3f);
     Screen<UIActiveClassSpeciesInfo>()->Show();
     Seconds(0.6f);
-    Shot("traits");
+    Shot("traits", {"traits.close"});
     Screen<UIActiveClassSpeciesInfo>()->Hide();
     Seconds(0.6f);
 
@@ -102,11 +112,11 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
         }
     EventHandler::OnShowInfoHeroBattle(true, standing);
     Seconds(0.3f);
-    Shot("battle");
+    Shot("battle", {"hud.back", "hud.heroes"});
 
     Screen<UIResultPopup>()->Show();
     engine::World::RunFrame();
-    Shot("defeat");
+    Shot("defeat", {"result.again"});
     Screen<UIResultPopup>()->Hide();
     battle->SetRound(3);
     LevelDataSelection level;
@@ -115,7 +125,7 @@ TEST_P(HudScreenshotTest, EveryStateOfTheMatchScreen) {
     GameManager::levelSelected.levelData = level;
     Screen<UITopHud>()->CheckPassedMission();
     Seconds(1.8f);
-    Shot("completed");
+    Shot("completed", {"completed.ok"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudScreenshotTest, ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080)));

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "frontend/GamePrefs.h"
+#include "frontend/SceneLoader.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "scenes/MatchHud.h"
@@ -91,6 +92,22 @@ protected:
         HudFixture::SetUp();
         StartHud(2);
     }
+    /// The way out runs behind the loader: its overlay goes opaque, the loading screen shows
+    /// and clears (at least 1 s of fades), only then the menu loads.
+    static void ExpectLoadedThroughTheLoader(const bool& menuLoaded) {
+        for (int i = 0; i < 60 && !SceneLoader::IsLoading(); ++i) engine::World::RunFrame();
+        ASSERT_TRUE(SceneLoader::IsLoading());
+        EXPECT_TRUE(SceneLoader::Instance()->OverlayBlocksInput());
+        EXPECT_FALSE(menuLoaded);
+        Seconds(0.5f);
+        EXPECT_TRUE(SceneLoader::Instance()->m_root->activeSelf());  // the loading screen is up
+        Seconds(0.45f);
+        EXPECT_FALSE(menuLoaded);
+        for (int i = 0; i < 300 && !menuLoaded; ++i) engine::World::RunFrame();
+        EXPECT_TRUE(menuLoaded);
+        Seconds(1.f);
+        EXPECT_FALSE(SceneLoader::IsLoading());
+    }
 };
 
 TEST_F(PopupsTest, ExitQuestionPausesAndYesLeavesWithTheExperienceReset) {
@@ -113,7 +130,7 @@ TEST_F(PopupsTest, ExitQuestionPausesAndYesLeavesWithTheExperienceReset) {
     Click("exit.yes");
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_EQ(ExpCalculator::currentExp, 0);
-    EXPECT_TRUE(menuLoaded);
+    ExpectLoadedThroughTheLoader(menuLoaded);
 }
 
 TEST_F(PopupsTest, DefeatPopupOpensOnceAndPlayAgainReloadsTheMatch) {
@@ -166,9 +183,9 @@ TEST_F(PopupsTest, LevelCompletedPaysTheRewardsRecordsProgressAndCountsOnRealTim
     bool menuLoaded = false;
     engine::SceneManager::Register("MainMenu", [&] { menuLoaded = true; });
     Click("completed.ok");
-    EXPECT_FALSE(menuLoaded);
-    Seconds(0.6f);
-    EXPECT_TRUE(menuLoaded);
+    Seconds(0.4f);  // everything slides out first
+    EXPECT_FALSE(SceneLoader::IsLoading());
+    ExpectLoadedThroughTheLoader(menuLoaded);
 }
 
 TEST_F(PopupsTest, SettingsPopupShrinksOutAndGoes) {

@@ -115,14 +115,27 @@ TEST_F(TopHudTest, ForceStartShowsOnlyInPrepareWithHeroesOnTheBoard) {
     EXPECT_TRUE(ui().buttonShowInfoActiveSpecsClass->activeSelf());
 }
 
-TEST_F(TopHudTest, DebugSwitchFlipsTheDebugPanelsAndGroup) {
-    EXPECT_FALSE(ui().panelFps->activeSelf());
-    Click("hud.debug");
-    EXPECT_TRUE(ui().panelFps->activeSelf());
-    EXPECT_FLOAT_EQ(ui().groupCanvasButtonDebug->alpha(), 1.f);
-    Click("hud.debug");
-    EXPECT_FALSE(ui().panelFps->activeSelf());
-    EXPECT_FLOAT_EQ(ui().groupCanvasButtonDebug->alpha(), 0.f);
+TEST_F(TopHudTest, RoundWinAndLoseEffectsAppearAtTheOriginOnTime) {
+    // Won: the win effect 2 s after the decision. Lost: the lose effect at half the end-of-round time (2 s here).
+    struct Case {
+        bool won;
+        const char* effect;
+        float at;
+    } cases[] = {{true, "FxWin", 2.f}, {false, "FxLose", 1.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        battle->SetStatusBattle(StatusBattle::Battle);
+        if (c.won) battle->SetRoundWin(battle->RoundWin() + 1);
+        else battle->SetRoundLose(battle->RoundLose() + 1);
+        Seconds(c.at - 0.1f);
+        EXPECT_EQ(engine::GameObject::Find(c.effect), nullptr);
+        Seconds(0.15f);
+        engine::GameObject* fx = engine::GameObject::Find(c.effect);
+        ASSERT_NE(fx, nullptr);
+        EXPECT_EQ(fx->transform()->position(), engine::Vector3(0.f));
+        FramesUntilPhase(StatusBattle::Waiting, 5.f);
+        for (engine::GameObject* go; (go = engine::GameObject::Find(c.effect));) engine::Object::Destroy(go);
+    }
 }
 
 TEST_F(TopHudTest, LevelPopupShowsTheRowAndSellsExperience) {

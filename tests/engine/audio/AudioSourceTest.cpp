@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
+#include "support/FixtureArtSet.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -145,6 +147,35 @@ TEST(SdlAudioBackend, PlaysOnTheDummyDriver) {
     sdl.Stop(effect);
     EXPECT_FALSE(sdl.IsPlaying(effect));
     EXPECT_TRUE(sdl.IsPlaying(music));
+    sdl.DestroyVoice(music);
+    sdl.DestroyVoice(effect);
+}
+
+// Sound files of the art set: effects decoded on their first play, music streamed.
+TEST(SdlAudioBackend, PlaysOggFilesDecodedOrStreamed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ct::test::TempDir dir;
+    ASSERT_TRUE(ct::test::FixtureArtSet::WriteOgg(dir / "hit.ogg", 0.25f));
+    ASSERT_TRUE(ct::test::FixtureArtSet::WriteOgg(dir / "theme.ogg", 1.f));
+    SdlAudioBackend sdl;
+    if (!sdl.Open()) GTEST_SKIP() << "SDL dummy audio driver not available";
+    auto hit = AudioClip::FromFile("hit", (dir / "hit.ogg").string(), false);
+    auto theme = AudioClip::FromFile("theme", (dir / "theme.ogg").string(), true);
+    auto broken = AudioClip::FromFile("broken", (dir / "none.ogg").string(), false);
+    int music = sdl.CreateVoice(), effect = sdl.CreateVoice();
+    sdl.Play(music, theme, true, 0.5f);
+    sdl.Play(effect, hit, false, 1.f);
+    EXPECT_TRUE(sdl.IsPlaying(music));
+    EXPECT_TRUE(sdl.IsPlaying(effect));
+    EXPECT_NEAR(hit->length(), 0.25f, 0.02f);
+    EXPECT_NEAR(theme->length(), 1.f, 0.05f);
+    // A new clip on the music's voice takes the stream's place; stopping ends it.
+    sdl.Stop(music);
+    EXPECT_FALSE(sdl.IsPlaying(music));
+    EXPECT_TRUE(sdl.IsPlaying(effect));
+    // A file that cannot be read stays silent instead of failing the game.
+    sdl.Play(effect, broken, false, 1.f);
+    EXPECT_FALSE(sdl.IsPlaying(effect));
     sdl.DestroyVoice(music);
     sdl.DestroyVoice(effect);
 }

@@ -188,7 +188,7 @@ TEST_F(EventSystemTest, PressButtonByConsoleName) {
         {"hud.hidden", "button 'hud.hidden' is hidden"},
         {"hud.faded", "button 'hud.faded' is hidden"},
         {"hud.off", "button 'hud.off' is not interactable"},
-        {"hud.under", "button 'hud.under' is blocked by 'Overlay'"},
+        {"hud.under", "button 'hud.under' is covered by 'Overlay'"},
     };
     for (const Case& c : failures) {
         auto r = EventSystem::PressButton(c.name);
@@ -198,6 +198,42 @@ TEST_F(EventSystemTest, PressButtonByConsoleName) {
     World::RunFrames(2);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Input::PendingCount(), 0u);
+}
+
+// A click that travels but is not taken says why instead of vanishing.
+TEST_F(EventSystemTest, ClickButtonReportsAClickThatWasNotTaken) {
+    GameObject* canvas = MakeCanvas();
+    Button* still = MakeButton("menu.still", canvas, {100, 100, 100, 100});
+    int clicks = 0;
+    still->onClick.AddListener([&] { ++clicks; });
+    auto ok = EventSystem::ClickButton("menu.still");
+    EXPECT_TRUE(ok) << ok.message;
+    EXPECT_EQ(clicks, 1);  // the two frames have run
+
+    // Sliding in: the release lands where the button no longer is.
+    Button* sliding = MakeButton("shop.sliding", canvas, {300, 100, 100, 100});
+    sliding->onClick.AddListener([&] { ++clicks; });
+    engine::RectTransform* rt = sliding->gameObject()->rectTransform();
+    const int hook = World::AddHook(World::Stage::Input, [rt] { rt->anchoredPosition.x += 60.f; });
+    auto moved = EventSystem::ClickButton("shop.sliding");
+    World::RemoveHook(hook);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(moved.message, "button 'shop.sliding' is in motion: it moved while the click was on its way");
+    EXPECT_EQ(clicks, 1);
+}
+
+// A popup shown again must not keep the disabled look its buttons took while it was hidden.
+TEST_F(EventSystemTest, ButtonsFollowTheirGroupsInteractableStateInTheirTint) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* popup = Box("Popup", canvas, {0, 0, 400, 400});
+    auto* group = popup->AddComponent<CanvasGroup>();
+    Button* ok = MakeButton("popup.ok", popup, {10, 10, 100, 50});
+    Graphic* face = ok->targetGraphic();
+    EXPECT_EQ(face->tint(), ok->tints().normal);
+    group->SetInteractable(false);
+    EXPECT_EQ(face->tint(), ok->tints().disabled);
+    group->SetInteractable(true);
+    EXPECT_EQ(face->tint(), ok->tints().normal);
 }
 
 }  // namespace

@@ -76,23 +76,30 @@ TEST_F(LayoutTest, OffsetsAndNestingAndScale) {
     ExpectRect(crt->WorldRect(), {940, 460, 100, 100});
 }
 
-TEST_F(LayoutTest, CanvasCoversAnyScreenAndScalesByTheBlend) {
+TEST_F(LayoutTest, CanvasCoversAnyScreenAndScalesByItsMode) {
     struct Case {
         Vector2Int screen;
+        Canvas::ScaleMode mode;
         float match;
         float scale;
     };
+    using M = Canvas::ScaleMode;
     const Case cases[] = {
-        {{1280, 720}, 0.5f, 1.f},
-        {{1920, 1080}, 0.5f, 1.5f},
-        {{1024, 768}, 0.f, 0.8f},              // follow the width
-        {{1024, 768}, 1.f, 768.f / 720.f},     // follow the height
-        {{2340, 1080}, 1.f, 1.5f},             // a wide phone by height
+        {{1280, 720}, M::ScaleWithScreenSize, 0.5f, 1.f},
+        {{1920, 1080}, M::ScaleWithScreenSize, 0.5f, 1.5f},
+        {{1024, 768}, M::ScaleWithScreenSize, 0.f, 0.8f},           // follow the width
+        {{1024, 768}, M::ScaleWithScreenSize, 1.f, 768.f / 720.f},  // follow the height
+        {{2340, 1080}, M::ScaleWithScreenSize, 1.f, 1.5f},          // a wide phone by height
+        // Expand: the whole 1280 x 720 frame fits, the longer side gains room.
+        {{1920, 1080}, M::Expand, 0.5f, 1.5f},
+        {{2340, 1080}, M::Expand, 0.5f, 1.5f},
+        {{2048, 1536}, M::Expand, 0.5f, 1.6f},
     };
     for (const Case& c : cases) {
         Screen::SetResolution(c.screen.x, c.screen.y);
         GameObject* go = MakeCanvas();
         Canvas* canvas = go->GetComponent<Canvas>();
+        canvas->SetScaleMode(c.mode);
         canvas->SetMatchWidthOrHeight(c.match);
         canvas->UpdateLayout();
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "presentation/ArtConfig.h"
+
+namespace {
+
+nlohmann::json GameMapping() {
+    std::ifstream in(std::string(CT_SOURCE_DATA_DIR) + "/art.json");
+    return nlohmann::json::parse(in);
+}
+
+std::string Problem(const nlohmann::json& j) {
+    std::string error;
+    auto art = ArtConfig::Parse(j.dump(), error);
+    EXPECT_EQ(art == nullptr, !error.empty());
+    return error;
+}
+
+}  // namespace
+
+TEST(ArtConfig, TheGamesMappingCoversEveryHeroMapSoundAndMusic) {
+    std::string error;
+    auto art = ArtConfig::LoadFile(CT_SOURCE_DATA_DIR, error);
+    ASSERT_TRUE(art) << error;
+    for (int i = 0; i < static_cast<int>(HeroType::Count); ++i) {
+        const HeroArt* h = art->Hero(static_cast<HeroType>(i));
+        ASSERT_NE(h, nullptr) << i;
+        EXPECT_FALSE(h->idle.empty());
+        EXPECT_GE(h->melee.impact, 0);
+    }
+    EXPECT_FALSE(art->Hero(HeroType::Lich)->projectile.empty());  // it shoots
+    EXPECT_TRUE(art->Hero(HeroType::JungleTroll)->ranged.empty());
+    EXPECT_FALSE(art->Music(MusicID::BattlePrepare).empty());
+    EXPECT_FALSE(art->Sound(SoundID::CollectCoin).empty());
+    EXPECT_FALSE(art->Map(IdMapSelection::RangeOfFire)->landscape.empty());
+}
+
+TEST(ArtConfig, ABrokenMappingNamesThePlaceAndTheProblem) {
+    struct Case {
+        const char* name;
+        void (*change)(nlohmann::json&);
+        const char* says;
+    } cases[] = {
+        {"unknown hero", [](nlohmann::json& j) { j["heroes"]["Dragonling"] = j["heroes"]["Lich"]; }, "/heroes: unknown name \"Dragonling\""},
+        {"missing hero", [](nlohmann::json& j) { j["heroes"].erase("Yeti"); }, "/heroes: missing \"Yeti\""},
+        {"impact past the frames", [](nlohmann::json& j) { j["heroes"]["Lich"]["melee"]["impact"] = 99; }, "/heroes/Lich/melee/impact"},
+        {"no frames", [](nlohmann::json& j) { j["heroes"]["Wolf"]["idle"]["frames"] = nlohmann::json::array(); }, "/heroes/Wolf/idle/frames"},
+        {"path out of the set", [](nlohmann::json& j) { j["crystal"] = "../../etc/passwd"; }, "/crystal: must stay inside"},
+        {"absolute path", [](nlohmann::json& j) { j["sounds"]["BuyHero"] = "/etc/passwd"; }, "/sounds/BuyHero: must be relative"},
+        {"missing music", [](nlohmann::json& j) { j["music"].erase("BGM"); }, "/music: missing \"BGM\""},
+        {"unknown field", [](nlohmann::json& j) { j["heroes"]["Lich"]["walk"] = 1; }, "/heroes/Lich: unknown field \"walk\""},
+        {"projectile without ranged frames", [](nlohmann::json& j) { j["heroes"]["Lich"].erase("ranged"); }, "/heroes/Lich: a projectile"},
+        {"event without its sound", [](nlohmann::json& j) { j["events"].erase("sell"); }, "/events: missing field \"sell\""},
+        {"zero seconds", [](nlohmann::json& j) { j["effects"]["crit"]["seconds"] = 0; }, "/effects/crit/seconds"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json j = GameMapping();
+        c.change(j);
+        std::string error = Problem(j);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.rfind("art.json: ", 0), 0u) << c.name << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(ArtConfig::Parse("{\"heroes\": [", error));
+    EXPECT_NE(error.find("invalid JSON"), std::string::npos) << error;
+    EXPECT_FALSE(ArtConfig::LoadFile("/nonexistent-folder", error));
+    EXPECT_EQ(error, "art.json: cannot read the file");
+}

@@ -1,0 +1,128 @@
+#include "support/LayoutProbe.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RichText.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace ct::test {
+
+namespace {
+using engine::Rect;
+
+constexpr float kSlack = 1.f;  // a pixel of rounding either way
+
+std::string PathOf(engine::GameObject* go) {
+    std::string path = go->Name();
+    for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->Name() + "/" + path;
+    return path;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return Rect::MinMax({x0, y0}, {x1, y1});
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.xMin() <= inner.xMin() + kSlack && outer.yMin() <= inner.yMin() + kSlack && outer.xMax() >= inner.xMax() - kSlack &&
+           outer.yMax() >= inner.yMax() - kSlack;
+}
+
+std::string Box(const Rect& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "[%.0f,%.0f %.0fx%.0f]", r.x, r.y, r.width, r.height);
+    return buf;
+}
+
+bool IsAncestor(engine::GameObject* a, engine::GameObject* b) {
+    for (engine::Transform* t = b->transform()->parent(); t; t = t->parent())
+        if (t->gameObject() == a) return true;
+    return false;
+}
+
+struct Interactive {
+    engine::Selectable* selectable;
+    Rect rect;
+    size_t order;
+};
+}  // namespace
+
+std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& what) { faults.push_back(state + ": " + what); };
+    const Rect screen(0.f, 0.f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+
+    std::vector<engine::Canvas::Item> items = engine::Canvas::CollectAll();
+    std::map<const engine::Graphic*, size_t> index;
+    for (size_t i = 0; i < items.size(); ++i) index[items[i].graphic] = i;
+    auto shown = [](const engine::Canvas::Item& it) {
+        Rect r = it.clipped ? Intersect(it.rect, it.clip) : it.rect;
+        return it.alpha * it.graphic->color().a > 0.01f ? r : Rect{};
+    };
+
+    for (const engine::Canvas::Item& it : items) {
+        auto* text = dynamic_cast<engine::Text*>(it.graphic);
+        if (!text || shown(it).width <= 0.f || engine::RichText::Strip(text->text()).find_first_not_of(" \n") == std::string::npos) continue;
+        engine::TextBlock block = text->Block(it.alpha);
+        engine::TextLayout layout = engine::TextLayout::Build(block, _metrics);
+        float widest = 0.f;
+        for (auto& line : layout.lines) widest = std::max(widest, line.width);
+        const float tall = static_cast<float>(layout.lines.size()) * layout.lineHeight * block.lineSpacing;
+        if (widest > block.box.width + kSlack || tall > block.box.height + kSlack)
+            fault("text '" + text->text() + "' at " + PathOf(text->gameObject()) + " needs " + Box({0, 0, widest, tall}) +
+                  " but its box is " + Box(block.box));
+    }
+
+    std::vector<Interactive> live;
+    for (engine::Selectable* s : engine::FindObjectsOfType<engine::Selectable>()) {
+        engine::Graphic* g = s->isActiveAndEnabled() && s->IsInteractable() ? s->targetGraphic() : nullptr;
+        auto at = g ? index.find(g) : index.end();
+        if (at == index.end()) continue;
+        const engine::Canvas::Item& it = items[at->second];
+        Rect r = shown(it);
+        if (!it.blocksRaycasts || !it.interactable || !g->raycastTarget() || r.width <= 0.f) continue;
+        // Wholly outside it has slid away (a hidden menu, a list scrolled past); cut by the edge
+        // it is a fault.
+        if (Intersect(screen, r).width <= 0.f) continue;
+        live.push_back({s, r, at->second});
+        if (!Covers(screen, r)) fault(PathOf(s->gameObject()) + " " + Box(r) + " is not wholly on screen " + Box(screen));
+    }
+    std::sort(live.begin(), live.end(), [](const Interactive& a, const Interactive& b) { return a.order < b.order; });
+
+    // The lower of two overlapping elements is fine only under a modal layer: a blocker above it
+    // that covers it whole and belongs to neither of the two.
+    auto underModal = [&](const Interactive& low, const Interactive& high) {
+        engine::GameObject* lowGo = low.selectable->gameObject();
+        engine::GameObject* highGo = high.selectable->gameObject();
+        for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(low.rect.center())) {
+            if (hit.gameObject == lowGo || IsAncestor(lowGo, hit.gameObject)) return false;  // reached it: nothing covers it
+            if (hit.gameObject == highGo || IsAncestor(highGo, hit.gameObject)) continue;
+            if (Covers(hit.graphic->ScreenRect(), low.rect)) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < live.size(); ++i)
+        for (size_t j = i + 1; j < live.size(); ++j) {
+            const Interactive &a = live[i], &b = live[j];
+            Rect both = Intersect(a.rect, b.rect);
+            if (both.width * both.height <= kSlack * kSlack) continue;
+            if (IsAncestor(a.selectable->gameObject(), b.selectable->gameObject()) ||
+                IsAncestor(b.selectable->gameObject(), a.selectable->gameObject()))
+                continue;
+            if (underModal(a, b)) continue;
+            fault(PathOf(a.selectable->gameObject()) + " " + Box(a.rect) + " overlaps " + PathOf(b.selectable->gameObject()) + " " +
+                  Box(b.rect));
+        }
+    return faults;
+}
+
+}  // namespace ct::test

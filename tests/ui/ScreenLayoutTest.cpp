@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/ShopFixture.h"
+#include "engine/app/Display.h"
+#include "engine/render/SdlRenderer.h"
+#include "frontend/SceneLoader.h"
+#include "frontend/UIAllHeroInfoPopup.h"
+#include "match/EventHandler.h"
+#include "match/GameManager.h"
+#include "scenes/FrontendScenes.h"
+#include "support/LayoutProbe.h"
+#include "ui/UIActiveClassSpeciesInfo.h"
+#include "ui/UIInterface.h"
+#include "ui/UIResultPopup.h"
+#include "ui/UITopHud.h"
+
+using namespace ct::test;
+
+namespace {
+
+// Every screen and popup state of the menu, the level list, the library and the match, at the
+// reference frame, full HD, a phone and a tablet: texts fit their boxes, interactive elements
+// are on screen and never overlap except under a modal.
+class ScreenLayoutTest : public ShopFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        times->SetTimePrepare(90);  // long enough for every visit, with a clock the top bar can show
+        metrics = engine::SdlRenderer::CreateSoftware(16, 16);
+        ASSERT_TRUE(metrics);
+        probe = std::make_unique<LayoutProbe>(*metrics);
+        engine::Screen::SetResolution(GetParam().first, GetParam().second);
+        FrontendScenes::Register(content);
+    }
+    void Look(const std::string& state, int frames) {
+        engine::World::RunFrames(frames);
+        for (const std::string& f : probe->Check(state)) faults.push_back(f);
+        // For a look by eye: every state as a picture in $CT_SCREENSHOT_DIR when it is set.
+        if (const char* dir = std::getenv("CT_SCREENSHOT_DIR"); dir && *dir) {
+            std::string name = state;
+            std::replace(name.begin(), name.end(), ' ', '_');
+            name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+            engine::Display::Screenshot(std::string(dir) + "/layout_" + name + "_" + std::to_string(GetParam().first) + "x" +
+                                        std::to_string(GetParam().second) + ".png");
+        }
+    }
+    void Click(const std::string& name, int frames = 30) {
+        EXPECT_EQ(Run("click " + name), "");
+        engine::World::RunFrames(frames);
+    }
+    std::unique_ptr<engine::SdlRenderer> metrics;
+    std::unique_ptr<LayoutProbe> probe;
+    std::vector<std::string> faults;
+};
+
+TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
+    // Start-up as a player sees it: the version gate, then the loader's way into the menu.
+    engine::SceneManager::LoadScene("Boot");
+    Look("boot", 5);
+    ASSERT_GE(FramesUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu" && !SceneLoader::IsLoading(); }, 10.f), 0);
+    Look("menu", 90);
+    Click("menu.settings", 0);
+    Look("menu settings", 30);
+    Click("settings.close");
+    Click("menu.map.2", 0);
+    Look("level list", 40);
+    Click("levels.back");
+
+    engine::SceneManager::LoadScene("HeroInfomation");
+    Look("library", 60);
+    Click("library.rank.4", 0);
+    Look("library rank 4", 30);
+
+    Start(3);
+    Look("prepare with the shop", 30);
+    Click("shop.ad", 0);
+    Look("advert", 20);
+    engine::World::RunFrames(300);  // the test advert runs its course
+    Buy(HeroType::Wolf);
+    Click("shop.close", 0);
+    Look("prepare, shop closed", 30);
+    EXPECT_EQ(Run("tap slot:1"), "");
+    Look("sell popup", 30);
+    Click("sell.close");
+    EventHandler::OnShowPopupMainInfo(true);
+    Look("level popup", 30);
+    EventHandler::OnShowPopupMainInfo(false);
+    engine::World::RunFrames(30);
+    UIInterface::Get<UIActiveClassSpeciesInfo>()->Show();
+    Look("traits", 40);
+    UIInterface::Get<UIActiveClassSpeciesInfo>()->Hide();
+    engine::World::RunFrames(40);
+    Click("hud.heroes", 0);
+    Look("hero list", 40);
+    Click("heroes.close", 40);
+    Click("hud.settings", 0);
+    Look("match settings", 30);
+    Click("settings.close");
+    Click("hud.help", 0);
+    Look("help page 1", 30);
+    Click("tutorial.next", 0);
+    Look("help page 2", 10);
+    Click("tutorial.next", 0);
+    Look("help page 3", 10);
+    Click("tutorial.close");
+    Click("hud.back", 0);
+    Look("exit question", 30);
+    Click("exit.no");
+
+    battle->SetStatusBattle(StatusBattle::Ready);
+    ASSERT_GE(FramesUntilPhase(StatusBattle::Battle), 0);
+    Look("battle", 30);
+    SlotHero* benched = bench->GetSlot(1);
+    EventHandler::OnShowInfoHeroBattle(true, benched ? benched->Hero() : nullptr);
+    Look("hero panel in battle", 20);
+    UIInterface::Get<UIResultPopup>()->Show();
+    Look("defeat", 2);
+    UIInterface::Get<UIResultPopup>()->Hide();
+    battle->SetRound(3);
+    UIInterface::Get<UITopHud>()->CheckPassedMission();
+    Look("level completed", 110);
+
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << GetParam().first << "x" << GetParam().second << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
+                         ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080), std::make_pair(2340, 1080),
+                                           std::make_pair(2048, 1536)),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
+}  // namespace
