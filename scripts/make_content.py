@@ -243,8 +243,8 @@ def wave(seed, heroes, pool_species, s, weak, floor):
 # weaken the player), so each map has its own row. The waves of a level rise to that peak along
 # ((r - 1) / (R - 1)) ** RISE, so the rounds feel like a climb rather than a wall.
 PEAKS = {
-    "Zelphy": [10.0, 17.1, 18.3, 21.2, 21.4],
-    "Crystal": [10.0, 17.5, 19.3, 23.5, 23.7],
+    "Zelphy": [10.0, 17.1, 18.3, 21.2, 22.3],
+    "Crystal": [10.0, 17.5, 19.3, 23.5, 24.6],
     "RangeOfFire": [10.0, 16.8, 18.8, 21.0, 21.1],
 }
 RISE = 1.0
