@@ -18,6 +18,7 @@
 #include "scenes/AdvertScreen.h"
 #include "scenes/MainGameScene.h"
 #include "ui/UITopHud.h"
+#include "ui/UITutorialPopup.h"
 
 namespace ct {
 
@@ -68,20 +69,44 @@ void BotPlayer::Wait(float seconds) { _console.Execute("wait " + std::to_string(
 
 std::optional<std::string> BotPlayer::Play() {
     if (!InMatch()) return std::string("bot: no match is running");
+    // The help pages hold the match in Start until a finger closes them; a bot has no business there.
+    if (TutorialOpen()) return std::string("bot: the match cannot start while the help pages are open (--skip-tutorial skips them)");
+    std::optional<std::string> error;
+    // A wait that runs out while the match goes on means the match cannot be finished by playing.
+    auto reach = [&](StatusBattle phase) {
+        if (error) return false;
+        bool ok = _console.RunUntil([&] { return Ended() || PhaseIs(phase); }, kRoundLimit);
+        if (!ok && !Ended()) error = Stuck(phase);
+        return ok && !Ended();
+    };
     while (!Ended()) {
-        if (!_console.RunUntil([&] { return Ended() || PhaseIs(StatusBattle::Prepare); }, kRoundLimit) || Ended()) break;
+        if (!reach(StatusBattle::Prepare)) break;
         // An advert of the last Waiting may still cover the screen: watch it out, as a player would.
         _console.RunUntil([] { return AdvertScreen::Showing() == nullptr; }, kRoundLimit);
         PlayPrepare();
         StartRound();
         // The round is decided, then the crystal takes its hits; report once Waiting comes or the match ends.
-        _console.RunUntil([&] { return Ended() || PhaseIs(StatusBattle::EndRound); }, kRoundLimit);
-        _console.RunUntil([&] { return Ended() || PhaseIs(StatusBattle::Waiting); }, kRoundLimit);
-        if (!InMatch()) break;
+        reach(StatusBattle::EndRound);
+        reach(StatusBattle::Waiting);
+        if (error || !InMatch()) break;
         Report();
     }
     for (const std::string& r : _refused) engine::Log::Info("bot: refused {}", r);
-    return std::nullopt;
+    return error;
+}
+
+std::string BotPlayer::Stuck(StatusBattle phase) const {
+    std::string why = "bot: the match cannot be finished: phase " + std::string(ToString(phase)) + " not reached within " +
+                      std::to_string(static_cast<int>(kRoundLimit)) + " s (round " +
+                      std::to_string(BattleManager::Instance()->Round()) + ", phase " +
+                      std::string(ToString(BattleManager::Instance()->StatusBattle()));
+    if (TutorialOpen()) why += "; the help pages are open";
+    return why + ")";
+}
+
+bool BotPlayer::TutorialOpen() {
+    UITutorialPopup* tutorial = engine::FindObjectOfType<UITutorialPopup>();
+    return tutorial && tutorial->IsShowing();
 }
 
 void BotPlayer::Report() {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "heroes/HeroType.h"
+#include "match/StatusBattle.h"
 
 #include "Console.h"
 #include "ConsoleOutput.h"
@@ -81,6 +82,8 @@ protected:
 
 private:
     bool Ended() const;
+    std::string Stuck(StatusBattle phase) const;
+    static bool TutorialOpen();
     UITopHud* Hud() const;
     void StartRound();
     void Report();

@@ -32,6 +32,8 @@ void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) 
     cli.add_option("--screenshot", o.screenshot, "render with the software renderer and save a PNG after --frames N frames");
     cli.add_option("--frames", o.frames, "frames to run before the screenshot or, headless, before quitting")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--renderer", o.renderer, "how windows draw: auto (default: the GPU where there is one), gpu or software")
+        ->check(CLI::IsMember({"auto", "gpu", "software"}));
     cli.add_option("--format", format, "how events are written: json (default) or text")
         ->check(CLI::IsMember({"json", "text"}));
     cli.add_flag("--version", version, "print the version and quit");

@@ -1,11 +1,12 @@
 #include "Console.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "ConsoleLine.h"
 #include "frontend/SceneLoader.h"
 
 namespace ct {
@@ -14,23 +15,23 @@ using engine::Time;
 
 Console::Console(ConsoleOutput& out) : _out(out) {
     Register("step", [this](const Args& a) -> std::optional<std::string> {
-        auto n = a.size() == 1 ? ParseInt(a[0]) : std::nullopt;
+        auto n = a.size() == 1 ? ConsoleLine::ParseInt(a[0]) : std::nullopt;
         if (!n || *n < 0) return "usage: step N (N >= 0 frames)";
         engine::World::RunFrames(*n);
         return std::nullopt;
     });
     Register("wait", [this](const Args& a) -> std::optional<std::string> {
-        auto s = a.size() == 1 ? ParseFloat(a[0]) : std::nullopt;
-        if (!s || *s < 0.f) return "usage: wait S (S >= 0 seconds)";
-        engine::World::RunFrames(static_cast<int>(std::lround(*s * 60.f)));
+        auto s = a.size() == 1 ? ConsoleLine::ParseSeconds(a[0]) : std::nullopt;
+        if (!s) return "usage: wait S (0 <= S <= " + std::to_string(ConsoleLine::kMaxSeconds) + " seconds)";
+        engine::World::RunFrames(static_cast<int>(std::lround(*s * 60.0)));
         return std::nullopt;
     });
     Register("until-scene", [this](const Args& a) -> std::optional<std::string> {
         if (a.empty() || a.size() > 2) return "usage: until-scene NAME [S]";
         float limit = 600.f;
         if (a.size() == 2) {
-            auto s = ParseFloat(a[1]);
-            if (!s || *s < 0.f) return "until-scene: the time limit must be a number of seconds";
+            auto s = ConsoleLine::ParseSeconds(a[1]);
+            if (!s) return "until-scene: the time limit must be 0 to " + std::to_string(ConsoleLine::kMaxSeconds) + " seconds";
             limit = *s;
         }
         const std::string name = a[0];
@@ -54,11 +55,10 @@ void Console::Register(const std::string& name, Command command) { _commands[nam
 void Console::AddDumpFields(DumpField fields) { _dumpFields.push_back(std::move(fields)); }
 
 std::optional<std::string> Console::Execute(const std::string& line) {
-    std::istringstream words(line);
     std::string name;
-    if (!(words >> name) || name[0] == '#') return std::nullopt;
     Args args;
-    for (std::string w; words >> w;) args.push_back(w);
+    if (auto error = ConsoleLine::Split(line, name, args)) return error;
+    if (name.empty()) return std::nullopt;
     auto it = _commands.find(name);
     if (it == _commands.end()) return "unknown command '" + name + "'";
     return it->second(args);
@@ -81,7 +81,8 @@ int Console::Run(std::istream& in, bool interactive) {
 
 bool Console::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
     // The limit counts frames of 1/60 s, so a paused game still runs out of time.
-    int maxFrames = static_cast<int>(std::ceil(maxSeconds * 60.f));
+    const double seconds = std::clamp(static_cast<double>(maxSeconds), 0.0, static_cast<double>(ConsoleLine::kMaxSeconds));
+    const int maxFrames = static_cast<int>(std::ceil(seconds * 60.0));
     for (int i = 0; !pred(); ++i) {
         if (i >= maxFrames) return false;
         engine::World::RunFrame();
@@ -98,28 +99,6 @@ nlohmann::ordered_json Console::Dump() const {
     d["timeScale"] = Time::timeScale();
     for (auto& f : _dumpFields) f(d);
     return d;
-}
-
-std::optional<int> Console::ParseInt(const std::string& s) {
-    try {
-        size_t used = 0;
-        int v = std::stoi(s, &used);
-        if (used != s.size()) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-std::optional<float> Console::ParseFloat(const std::string& s) {
-    try {
-        size_t used = 0;
-        float v = std::stof(s, &used);
-        if (used != s.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace ct

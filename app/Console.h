@@ -38,8 +38,6 @@ public:
     nlohmann::ordered_json Dump() const;
     ConsoleOutput& Output() { return _out; }
 
-    static std::optional<int> ParseInt(const std::string& s);
-    static std::optional<float> ParseFloat(const std::string& s);
 
 private:
     ConsoleOutput& _out;

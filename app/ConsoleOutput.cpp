@@ -5,7 +5,8 @@
 namespace ct {
 
 void ConsoleOutput::Write(const nlohmann::ordered_json& event) {
-    std::string line = _text ? ToText(event) : event.dump();
+    // Input is checked before it is echoed; replacing stray bytes here only keeps the stream valid.
+    std::string line = _text ? ToText(event) : event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), _out);
     std::fflush(_out);
@@ -20,7 +21,7 @@ std::string ConsoleOutput::ToText(const nlohmann::ordered_json& event) {
     std::string line = kind;
     for (auto it = event.begin(); it != event.end(); ++it) {
         if (it.key() == "event") continue;
-        line += "  " + it.key() + "=" + (it->is_string() ? it->get<std::string>() : it->dump());
+        line += "  " + it.key() + "=" + (it->is_string() ? it->get<std::string>() : it->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     }
     return line;
 }

@@ -50,9 +50,9 @@ std::shared_ptr<const MatchDataOfflineConfig> DefaultWaves(const GameContent& co
 }
 }  // namespace
 
-GameApp::GameApp(RunOptions options)
+GameApp::GameApp(RunOptions options, std::FILE* events)
     : _options(std::move(options)),
-      _out(_options.textFormat),
+      _out(_options.textFormat, events),
       _console(std::make_unique<Console>(_out)),
       _match(std::make_unique<MatchConsole>(*_console, _out)),
       _shop(std::make_unique<ShopConsole>(*_console, _out)),
@@ -112,7 +112,7 @@ int GameApp::SelectLevel() {
     return 0;
 }
 
-int GameApp::Run() {
+int GameApp::Start() {
     if (_options.seed) engine::Random::SeedAll(*_options.seed);
     if (int status = LoadContent()) return status;
     StartDevices();
@@ -131,6 +131,11 @@ int GameApp::Run() {
     engine::SceneManager::LoadScene(first);
     engine::World::RunFrame();
     if (first != BootScene::kName) BootScene::StartServices();
+    return 0;
+}
+
+int GameApp::Run() {
+    if (int status = Start()) return status;
     if (!_options.screenshot.empty()) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
     if (!_options.bot.empty()) return RunBot();
@@ -150,6 +155,9 @@ void GameApp::StartDevices() {
                                                         : Display::Mode::Windowed;
     Display::Options display;
     display.mode = mode;
+    display.renderer = _options.renderer == "gpu"        ? engine::RenderPath::Gpu
+                       : _options.renderer == "software" ? engine::RenderPath::Software
+                                                         : engine::RenderPath::Auto;
     if (!Display::Init(display)) Display::Init({Display::Mode::Headless});
     engine::AudioSystem::Init(mode != Display::Mode::Windowed);
 }

@@ -18,10 +18,16 @@ class HudConsole;
 /// the frame loop (from a console script, for a number of frames, or until the window closes).
 class GameApp {
 public:
-    explicit GameApp(RunOptions options);
+    /// Events go to `events` (standard output unless a test or a driver wants them elsewhere).
+    explicit GameApp(RunOptions options, std::FILE* events = stdout);
     ~GameApp();
     /// Returns the process exit status.
     int Run();
+    /// Everything Run does before it hands the frames to a script, a bot or the window: content,
+    /// devices and the first scene. Returns 0, or the exit status of a failed start.
+    int Start();
+    /// The console of this run, for drivers that play it from inside the process.
+    Console& Commands() { return *_console; }
 
 private:
     int RunScript();

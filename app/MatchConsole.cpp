@@ -1,5 +1,7 @@
 #include "MatchConsole.h"
 
+#include "ConsoleLine.h"
+
 #include "board/BoardManager.h"
 #include "economy/ExpCalculator.h"
 #include "engine/core/GameObject.h"
@@ -99,8 +101,8 @@ MatchConsole::MatchConsole(Console& console, ConsoleOutput& out) : _console(cons
             return "until: unknown phase '" + a[0] + "' (Start, Prepare, Ready, Battle, EndRound, Waiting)";
         float limit = 600.f;
         if (a.size() == 2) {
-            auto s = Console::ParseFloat(a[1]);
-            if (!s || *s < 0.f) return "until: the time limit must be a number of seconds";
+            auto s = ConsoleLine::ParseSeconds(a[1]);
+            if (!s) return "until: the time limit must be 0 to " + std::to_string(ConsoleLine::kMaxSeconds) + " seconds";
             limit = *s;
         }
         auto reached = [phase] { return InMatch() && BattleManager::Instance()->StatusBattle() == phase; };

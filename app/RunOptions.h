@@ -21,6 +21,7 @@ struct RunOptions {
     std::string screenshot;
     int frames = -1;  // -1 = not given
     bool textFormat = false;
+    std::string renderer = "auto";  // auto, gpu or software
 };
 
 }  // namespace ct

@@ -1,5 +1,7 @@
 #include "ShopConsole.h"
 
+#include "ConsoleLine.h"
+
 #include "BotPlayer.h"
 #include "HudConsole.h"
 
@@ -43,12 +45,12 @@ bool Pair(const std::string& text, T& a, T& b) {
     if (comma == std::string::npos) return false;
     std::string first = text.substr(0, comma), second = text.substr(comma + 1);
     if constexpr (std::is_same_v<T, int>) {
-        auto x = Console::ParseInt(first), y = Console::ParseInt(second);
+        auto x = ConsoleLine::ParseInt(first), y = ConsoleLine::ParseInt(second);
         if (!x || !y) return false;
         a = *x;
         b = *y;
     } else {
-        auto x = Console::ParseFloat(first), y = Console::ParseFloat(second);
+        auto x = ConsoleLine::ParseFloat(first), y = ConsoleLine::ParseFloat(second);
         if (!x || !y) return false;
         a = *x;
         b = *y;
@@ -122,7 +124,7 @@ ShopConsole::Target ShopConsole::Resolve(const std::string& target) {
         return World(board->CellPos({x, y}), target);
     }
     if (kind == "slot") {
-        auto i = Console::ParseInt(value);
+        auto i = ConsoleLine::ParseInt(value);
         BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get();
         SlotHero* slot = bench && i ? bench->GetSlot(*i) : nullptr;
         if (!slot) return {{}, target + " is not a bench slot"};

@@ -15,8 +15,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
 #include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -47,6 +52,9 @@ struct LevelRun {
 
     explicit LevelRun(const GameContent& content) {
         GameStatics::ResetAll();
+        // As the game itself runs: without input and the event system every click and drag is lost.
+        engine::Input::Install();
+        engine::EventSystem::Install();
         engine::Random::SeedAll(7);
         GameManager::levelSelected = *content.SelectLevel(IdMapSelection::Zelphy, 4);
         GameManager::skipTutorialThisRun = true;
@@ -105,12 +113,53 @@ BENCHMARK(BM_Headless30RoundLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // The built-in bot buys, merges, places and force-starts every round of the 30, with hit points
 // enough to last them all: the budgeted whole-level run.
 void BM_BotPlays30RoundLevel(benchmark::State& state) {
+    int refused = 0, fielded = 0;
     TimeLevel(state, 10000, [&](LevelRun& run) {
         ct::BasicBot bot(run.console, run.out);
         if (auto error = bot.Play()) state.SkipWithError(error->c_str());
+        refused += static_cast<int>(bot.Refused().size());
+        fielded += static_cast<int>(BattleManager::Instance()->LengthHero());
     });
+    // A bot whose clicks are lost fields nobody: that run measured an empty match, not this one.
+    if (fielded == 0) state.SkipWithError("the bot fielded no hero: its input never reached the game");
+    state.counters["refused"] = benchmark::Counter(refused, benchmark::Counter::kAvgIterations);
+    state.counters["heroes"] = benchmark::Counter(fielded, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BotPlays30RoundLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// Puts 16 catalogue heroes a side on the board with 200 more running tweens and starts the fight.
+/// Returns the battle manager.
+BattleManager* StartBattle32(LevelRun& run) {
+    BattleManager* battle = BattleManager::Instance();
+    battle->SetHP(10000);
+    run.console.Execute("until Prepare 20");
+    BoardManager* board = BoardManager::instance();
+    std::vector<HeroConfig*> heroes = HeroFactory::Instance()->GetConfigs();
+    size_t next = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x : {0, 1}) {
+            HeroConfig* a = heroes[next++ % heroes.size()];
+            HeroConfig* b = heroes[next++ % heroes.size()];
+            if (Hero* h = board->SpawnPlayer(a->PrefabHero(), {x, y}, ExtentionsMethod::IsAir(a->HeroID()))) battle->OnHeroJoinBoard(h);
+            board->SpawnEnemy(b->PrefabHero(), {7 - x, y}, ExtentionsMethod::IsAir(b->HeroID()), 1);
+        }
+    engine::GameObject* spinner = engine::GameObject::Create("Spinners");
+    for (int i = 0; i < 200; ++i)
+        engine::Tween::To(spinner, [] { return 0.f; }, [](float) {}, 1.f, 0.5f + 0.01f * static_cast<float>(i)).SetLoops(-1);
+    // Straight to the fight: the ready phase would bring the level's own wave and trim the board to the limit.
+    battle->SetStatusBattle(StatusBattle::Battle);
+    engine::World::RunFrame();
+    return battle;
+}
+
+/// Runs frames while the battle lasts (at most a minute of game time); returns how many. Its own
+/// function, so an instruction profile can single out the battle frames
+/// (valgrind --tool=callgrind --toggle-collect='*RunBattleFrames*').
+[[gnu::noinline]] int RunBattleFrames(BattleManager* battle) {
+    int n = 0;
+    for (; battle->StatusBattle() == StatusBattle::Battle && n < 3600; ++n) engine::World::RunFrame();
+    return n;
+}
 
 // One frame of a battle in the match scene: 16 catalogue heroes a side with their bars, the
 // interface, and 200 more running tweens. Each iteration fights one battle; the time reported is
@@ -121,29 +170,10 @@ void BM_MatchBattleFrame32Units(benchmark::State& state) {
     double frames = 0, units = 0;
     for (auto _ : state) {
         LevelRun run(*content);
-        BattleManager* battle = BattleManager::Instance();
-        battle->SetHP(10000);
-        run.console.Execute("until Prepare 20");
-        BoardManager* board = BoardManager::instance();
-        std::vector<HeroConfig*> heroes = HeroFactory::Instance()->GetConfigs();
-        size_t next = 0;
-        for (int y = 0; y < 8; ++y)
-            for (int x : {0, 1}) {
-                HeroConfig* a = heroes[next++ % heroes.size()];
-                HeroConfig* b = heroes[next++ % heroes.size()];
-                if (Hero* h = board->SpawnPlayer(a->PrefabHero(), {x, y}, ExtentionsMethod::IsAir(a->HeroID()))) battle->OnHeroJoinBoard(h);
-                board->SpawnEnemy(b->PrefabHero(), {7 - x, y}, ExtentionsMethod::IsAir(b->HeroID()), 1);
-            }
-        engine::GameObject* spinner = engine::GameObject::Create("Spinners");
-        for (int i = 0; i < 200; ++i)
-            engine::Tween::To(spinner, [] { return 0.f; }, [](float) {}, 1.f, 0.5f + 0.01f * static_cast<float>(i)).SetLoops(-1);
-        // Straight to the fight: the ready phase would bring the level's own wave and trim the board to the limit.
-        battle->SetStatusBattle(StatusBattle::Battle);
-        engine::World::RunFrame();
+        BattleManager* battle = StartBattle32(run);
         units += static_cast<double>(engine::FindObjectsOfType<Hero>().size());
         auto start = std::chrono::steady_clock::now();
-        int n = 0;
-        for (; battle->StatusBattle() == StatusBattle::Battle && n < 3600; ++n) engine::World::RunFrame();
+        const int n = RunBattleFrames(battle);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(n > 0 ? wall / n : 0.0);
         frames += n;
@@ -152,5 +182,45 @@ void BM_MatchBattleFrame32Units(benchmark::State& state) {
     state.counters["units"] = benchmark::Counter(units, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MatchBattleFrame32Units)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+/// Draws the running match with the software renderer at width x height, one frame of game
+/// logic between drawings, and reports the mean drawing time (building the list and rendering).
+void DrawMatch(benchmark::State& state, int width, int height, bool battle) {
+    const GameContent* content = ShippedContent(state);
+    if (!content) return;
+    engine::Screen::SetResolution(width, height);
+    LevelRun run(*content);
+    if (battle) StartBattle32(run);
+    else run.console.Execute("until Prepare 20");  // the shop slides in at every prepare
+    engine::World::RunFrames(60);
+    auto renderer = engine::SdlRenderer::CreateSoftware(width, height);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    engine::DrawList list;
+    const engine::Color clear = engine::Camera::main() ? engine::Camera::main()->backgroundColor() : engine::Color::Black();
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::World::RunFrame();
+        state.ResumeTiming();
+        engine::SceneRenderer::Build(list, engine::Camera::main());
+        renderer->Render(list, clear);
+        ++frames;
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+    state.counters["ground_redraws"] = frames > 0 ? static_cast<double>(renderer->groundRedraws()) / frames : 0.0;
+    state.counters["phase"] = static_cast<double>(static_cast<int>(BattleManager::Instance()->StatusBattle()));
+    engine::Screen::SetResolution(1280, 720);
+}
+
+void BM_DrawMatchBattleFrame(benchmark::State& state) {
+    DrawMatch(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+}
+BENCHMARK(BM_DrawMatchBattleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_DrawMatchPrepareShopOpen(benchmark::State& state) { DrawMatch(state, 1280, 720, false); }
+BENCHMARK(BM_DrawMatchPrepareShopOpen)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

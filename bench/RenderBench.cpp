@@ -18,6 +18,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -174,7 +176,11 @@ void BM_EventSystemFrame(benchmark::State& state) {
         t->AddComponent<Text>()->SetText("Buy");
     }
     EventSystem::Install();
+    // The pointer moves every frame: a still one is only looked at twice a second.
+    int i = 0;
     for (auto _ : state) {
+        ScriptInput::Hover({static_cast<float>(200 + (i++ % 2) * 400), 300.f});
+        Input::Sample();
         EventSystem::Process();
         benchmark::DoNotOptimize(EventSystem::IsPointerOverGameObject());
     }
@@ -184,9 +190,7 @@ BENCHMARK(BM_EventSystemFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-#include <filesystem>
 
-#include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
 #include "match/ContentLoader.h"
 #include "match/GameStatics.h"
@@ -199,9 +203,6 @@ namespace {
 void BM_DrawMenuFrameSoftware(benchmark::State& state) {
     World::Reset();
     GameStatics::ResetAll();
-    auto dir = std::filesystem::temp_directory_path() / "ct_bench_menu";
-    std::filesystem::create_directories(dir);
-    Application::SetDataDirectory(dir.string());
     ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
     if (!loaded) {
         state.SkipWithError(loaded.Error().c_str());

@@ -1,20 +1,15 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
+#include "engine/app/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "services/CloudUploader.h"
 #include "services/SoundLibrary.h"
 
 namespace {
-std::filesystem::path BenchDir() {
-    static std::filesystem::path dir = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "ct-bench-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(tmpl.data()));
-    }();
-    return dir;
-}
+// The run's scratch directory (see BenchMain).
+std::filesystem::path BenchDir() { return engine::Application::dataPath(); }
 
 // A durable write: one committed transaction with a full sync, as every stored setting is.
 void BM_PlayerPrefsSetInt(benchmark::State& state) {

@@ -37,9 +37,6 @@ bool Display::Init(const Options& o) {
     if (_mode == Mode::Windowed) {
         // No display server: the dummy video driver still gives a window (in memory) to draw into.
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        // The software renderer draws into the window's own pixels; without this hint SDL backs them
-        // with an OpenGL texture, which on machines without a GPU costs more than the drawing.
-        if (o.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Warn("no video ({}); drawing offscreen", SDL_GetError());
             _mode = Mode::Offscreen;
@@ -47,7 +44,7 @@ bool Display::Init(const Options& o) {
             _ownsVideo = true;
             _window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-            if (_window) _renderer = SdlRenderer::CreateForWindow(_window, o.softwareRenderer, o.vsync);
+            if (_window) _renderer = SdlRenderer::CreateForWindow(_window, o.renderer, o.vsync);
             if (!_renderer) {
                 Log::Warn("no window ({}); drawing offscreen", SDL_GetError());
                 if (_window) SDL_DestroyWindow(_window);

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/RenderPath.h"
 
 struct SDL_Window;
 
@@ -25,7 +26,8 @@ public:
         int width = 1280;
         int height = 720;
         std::string title = "Crystal Tactics";
-        bool softwareRenderer = true;
+        /// How a window draws (offscreen frames always use the software renderer).
+        RenderPath renderer = RenderPath::Auto;
         bool vsync = false;
     };
 

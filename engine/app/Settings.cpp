@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/storage/FileUtil.h"
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 
@@ -116,8 +117,8 @@ std::string Settings::ApplyOverride(const std::string& assignment) {
 }
 
 std::string Settings::LoadJson(const std::string& text, const std::string& source) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return source + ": not valid JSON";
+    nlohmann::json doc;
+    if (std::string error = JsonText::Parse(text, doc); !error.empty()) return source + ": " + error;
     if (!doc.is_object()) return source + ": the top level is not an object";
     std::vector<std::pair<std::string, const nlohmann::json*>> leaves;
     Flatten(doc, "", leaves);
@@ -135,11 +136,9 @@ std::string Settings::LoadJson(const std::string& text, const std::string& sourc
 }
 
 std::string Settings::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return file.string() + ": cannot be read";
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return LoadJson(buf.str(), file.string());
+    std::string text;
+    if (std::string error = ReadDataFile(file, text); !error.empty()) return file.string() + ": " + error;
+    return LoadJson(text, file.string());
 }
 
 void Settings::RestoreDefaults() {

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-AudioSynth::AudioSynth(float seconds) : _buffer(static_cast<size_t>(std::max(0.f, seconds) * kRate), 0.f) {}
+AudioSynth::AudioSynth(float seconds) : _buffer(static_cast<size_t>(Frames(seconds)), 0.f) {}
+
+int AudioSynth::Frames(float seconds) { return static_cast<int>(std::max(0.f, seconds) * kRate); }
 
 namespace {
 /// One period of a sine, sampled; linear interpolation keeps it clean at this size.
@@ -64,12 +66,16 @@ AudioSynth& AudioSynth::Note(float start, float duration, float hz, float gain, 
 }
 
 std::shared_ptr<AudioClip> AudioSynth::Build(std::string name, float peak) const {
+    return AudioClip::Create(std::move(name), kRate, 1, Pcm(peak));
+}
+
+std::vector<int16_t> AudioSynth::Pcm(float peak) const {
     float top = 0.f;
     for (float v : _buffer) top = std::max(top, std::fabs(v));
     float scale = top > 0.f ? std::clamp(peak, 0.f, 1.f) / top : 0.f;
     std::vector<int16_t> pcm(_buffer.size());
     for (size_t i = 0; i < _buffer.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(_buffer[i] * scale * 32767.f));
-    return AudioClip::Create(std::move(name), kRate, 1, std::move(pcm));
+    return pcm;
 }
 
 }  // namespace engine

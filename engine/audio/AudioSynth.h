@@ -16,11 +16,15 @@ public:
     static constexpr int kRate = 44100;
 
     explicit AudioSynth(float seconds);
+    /// Sample frames of a clip `seconds` long (what Build returns for that length).
+    static int Frames(float seconds);
     /// Adds a note; `toHz` != 0 glides the pitch from `hz` to it over the note.
     AudioSynth& Note(float start, float duration, float hz, float gain, Wave wave = Wave::Sine, float toHz = 0.f,
                      float attack = 0.005f);
     /// Scales the whole buffer so its peak is `peak` (0..1) and returns the clip.
     std::shared_ptr<AudioClip> Build(std::string name, float peak = 0.8f) const;
+    /// The same samples as Build, without the clip around them.
+    std::vector<int16_t> Pcm(float peak = 0.8f) const;
 
 private:
     std::vector<float> _buffer;

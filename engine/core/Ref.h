@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -22,8 +23,8 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// The object, or nullptr once it is destroyed.
-    T* Get() const { return Object::IsLive(_handle) ? _ptr : nullptr; }
-    explicit operator bool() const { return Object::IsLive(_handle); }
+    T* Get() const { return World::ResolveHandle(_handle) ? _ptr : nullptr; }
+    explicit operator bool() const { return World::ResolveHandle(_handle) != nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     void Reset() { _ptr = nullptr; _handle = {}; }

@@ -41,12 +41,6 @@ void World::ReleaseHandle(Handle h) {
     --_live;
 }
 
-Object* World::ResolveHandle(Handle h) {
-    if (h.index == 0 || h.index >= _slots.size()) return nullptr;
-    const Slot& s = _slots[h.index];
-    return s.generation == h.generation ? s.ptr : nullptr;
-}
-
 size_t World::LiveObjects() { return _live; }
 
 // --- lifecycle --------------------------------------------------------------------

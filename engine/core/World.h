@@ -49,7 +49,12 @@ public:
     // Called by the object classes.
     static Handle RegisterObject(Object* obj);
     static void ReleaseHandle(Handle h);
-    static Object* ResolveHandle(Handle h);
+    static Object* ResolveHandle(Handle h) {
+        // Every Ref check comes here, many times a frame: kept inline.
+        if (h.index == 0 || h.index >= _slots.size()) return nullptr;
+        const Slot& s = _slots[h.index];
+        return s.generation == h.generation ? s.ptr : nullptr;
+    }
     static size_t LiveObjects();
     static void Attached(Component* c);
     static void Enable(Component* c);

@@ -47,7 +47,7 @@ void DrawList::Add(const Sprite* sprite, const DrawVertex* verts, size_t vertCou
 
 void DrawList::AddQuad(const Sprite* sprite, const Vector2 p[4], const Color& color, Vector4 uv) {
     if (color.a <= 0.f) return;
-    if (sprite && sprite->solid) sprite = nullptr;  // a white square is just its colour
+    if (sprite && sprite->solid()) sprite = nullptr;  // a white square is just its colour
     DrawVertex v[4] = {{p[0], color, {uv.x, uv.w}}, {p[1], color, {uv.z, uv.w}}, {p[2], color, {uv.z, uv.y}},
                        {p[3], color, {uv.x, uv.y}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -84,6 +86,38 @@ uint64_t ListHash(const DrawList& list, const Color& clear, size_t commandCount,
     return h.h;
 }
 
+// The OpenGL driver's own name; empty for other renderers. Needs the renderer's context current,
+// which it is right after the renderer is made.
+std::string GlDriverName(const SDL_RendererInfo& info) {
+    if (std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : std::string{};
+}
+
+// Mesa's CPU rasterisers: an "accelerated" renderer on them only adds a texture upload a frame.
+bool RasterisesOnCpu(const std::string& glDriver) {
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "SWR"})
+        if (glDriver.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+// Whether the machine has a GPU driver at all. Without one an OpenGL context is Mesa's CPU
+// rasteriser, whose start-up alone (hundreds of milliseconds) would delay the first frame, so
+// Auto does not even try.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool InitTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
@@ -118,15 +152,42 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) 
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s, nullptr));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool software, bool vsync) {
-    Uint32 flags = (software ? static_cast<Uint32>(SDL_RENDERER_SOFTWARE) : 0u) | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-    if (!r && !software) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, RenderPath path, bool vsync) {
+    const Uint32 sync = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    SDL_Renderer* r = nullptr;
+    std::string detail;
+    if (path == RenderPath::Auto && !HasGpuDevice()) detail = "no GPU device";
+    else if (path != RenderPath::Software) {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+        SDL_RendererInfo info;
+        if (!r) {
+            detail = std::string("no accelerated renderer: ") + SDL_GetError();
+            if (path == RenderPath::Gpu) Log::Warn("--renderer gpu: {}; drawing with the software renderer", detail);
+        } else if (SDL_GetRendererInfo(r, &info) == 0) {
+            const std::string gl = GlDriverName(info);
+            detail = gl.empty() ? std::string(info.name) : std::string(info.name) + ", " + gl;
+            if (path == RenderPath::Auto && RasterisesOnCpu(gl)) {
+                SDL_DestroyRenderer(r);
+                r = nullptr;
+                detail = "the OpenGL driver (" + gl + ") draws on the CPU";
+            }
+        }
+    }
+    const bool gpu = r != nullptr;
+    if (!r) {
+        // The software renderer draws into the window's own pixels; without this hint SDL backs them
+        // with an OpenGL texture, which on machines without a GPU costs more than the drawing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         Log::Error("cannot make a window renderer: {}", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, window));
+    std::unique_ptr<SdlRenderer> made(new SdlRenderer(r, nullptr, window));
+    made->_description = gpu ? detail : detail.empty() ? "software" : "software; " + detail;
+    Log::Info("drawing with the {} renderer ({})", gpu ? "GPU" : "software", made->_description);
+    return made;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -157,7 +218,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
     auto it = _spriteTextures.find(s->id);
     if (it != _spriteTextures.end()) return it->second;
     SDL_Texture* t = nullptr;
-    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->image.pixels().data()), s->width(),
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->image().pixels().data()), s->width(),
                                                           s->height(), 32, s->width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (img) {
         t = SDL_CreateTextureFromSurface(_renderer, img);
@@ -177,7 +238,7 @@ const SoftImage* SdlRenderer::SpriteImage(const Sprite* s) {
     if (!s || s->width() == 0 || s->height() == 0) return nullptr;
     auto it = _softSprites.find(s->id);
     if (it == _softSprites.end())
-        it = _softSprites.emplace(s->id, SoftImage::FromRGBA(s->image.pixels().data(), s->width(), s->height(), s->width() * 4)).first;
+        it = _softSprites.emplace(s->id, SoftImage::FromRGBA(s->image().pixels().data(), s->width(), s->height(), s->width() * 4)).first;
     return &it->second;
 }
 
@@ -598,6 +659,18 @@ void SdlRenderer::DrawCommands(const DrawList& list, size_t from, size_t to) {
 void SdlRenderer::Present() {
     if (_skipped) return;  // the window still shows this very picture
     if (!_surface) SDL_RenderPresent(_renderer);
+}
+
+bool SdlRenderer::ReadPixels(std::vector<uint32_t>& argb, int& w, int& h) {
+    w = width();
+    h = height();
+    argb.assign(static_cast<size_t>(std::max(0, w)) * static_cast<size_t>(std::max(0, h)), 0u);
+    if (_surface) SDL_RenderFlush(_renderer);
+    if (w <= 0 || h <= 0 || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0) {
+        Log::Error("cannot read the frame's pixels: {}", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool SdlRenderer::SavePNG(const std::string& path) {

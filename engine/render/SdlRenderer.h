@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/RenderPath.h"
 #include "engine/render/RichText.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRaster.h"
@@ -33,8 +34,9 @@ public:
 
     /// A software renderer drawing into its own RGBA surface (no display needed).
     static std::unique_ptr<SdlRenderer> CreateSoftware(int width, int height);
-    /// A renderer for a window; takes ownership of the SDL renderer.
-    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool software, bool vsync);
+    /// A renderer for a window, chosen by `path` (Gpu falls back to software, with a warning,
+    /// where there is no accelerated renderer). The choice is logged.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, RenderPath path, bool vsync);
     ~SdlRenderer() override;
 
     void Render(const DrawList& list, const Color& clear) override;
@@ -44,6 +46,12 @@ public:
     /// Output size in pixels.
     int width() const;
     int height() const;
+    /// Draws through SDL's accelerated renderer (GPU textures), not into pixels of our own.
+    bool accelerated() const { return !_software; }
+    /// What draws: SDL's renderer name and, for OpenGL, the driver's ("opengl, llvmpipe ...").
+    const std::string& description() const { return _description; }
+    /// The last drawn frame as 0xAARRGGBB words, rows top first (false, logged, on failure).
+    bool ReadPixels(std::vector<uint32_t>& argb, int& width, int& height);
     /// The surface a software renderer draws into (nullptr for a window renderer).
     SDL_Surface* surface() const { return _surface; }
     /// Strings held in the text cache.
@@ -99,6 +107,7 @@ private:
     SDL_Surface* _surface = nullptr;
     SDL_Window* _window = nullptr;
     bool _software = false;
+    std::string _description;
     bool _directOn = true, _drewDirect = false;
     PixelView _view;  // this frame's pixels when drawing directly
     SDL_Surface* _target = nullptr;

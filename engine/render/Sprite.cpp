@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -169,25 +170,68 @@ std::vector<Vector2> RoundedRectOutline(float x, float y, float w, float h, floa
     return out;
 }
 
-SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border, float ppu, Vector2 pivot,
-                     std::vector<Vector2> outline) {
-    static std::atomic<uint64_t> next{1};
-    auto s = std::make_shared<Sprite>();
-    s->name = std::move(name);
-    s->image = std::move(image);
-    s->border = border;
-    s->pixelsPerUnit = ppu > 0.f ? ppu : 100.f;
-    s->pivot = pivot;
-    s->outline = std::move(outline);
-    s->id = next++;
-    const ImageBuffer& img = s->image;
-    s->solid = SolidWhite(img, 0, 0, img.width(), img.height());
+const ImageBuffer& Sprite::image() const {
+    if (_paint) {
+        ImageBuffer painted = _paint();
+        _paint = nullptr;
+        if (painted.width() == _width && painted.height() == _height) _image = std::move(painted);
+        else {
+            // The layout already used the promised size; a picture of another size would be misplaced.
+            Log::Error("sprite '{}' painted {}x{} instead of {}x{}; drawn blank", name, painted.width(), painted.height(), _width, _height);
+            _image = ImageBuffer(_width, _height);
+        }
+    }
+    return _image;
+}
+
+void Sprite::Classify() const {
+    if (_classified) return;
+    _classified = true;
+    const ImageBuffer& img = image();
+    _solid = SolidWhite(img, 0, 0, img.width(), img.height());
     // Image rows run from the top, so the bottom margin (border.y) is the last rows.
     const int xs[4] = {0, static_cast<int>(border.x), img.width() - static_cast<int>(border.z), img.width()};
     const int ys[4] = {img.height(), img.height() - static_cast<int>(border.y), static_cast<int>(border.w), 0};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            if (SolidWhite(img, xs[col], ys[row + 1], xs[col + 1], ys[row])) s->solidSlices |= 1u << (row * 3 + col);
+            if (SolidWhite(img, xs[col], ys[row + 1], xs[col + 1], ys[row])) _solidSlices |= 1u << (row * 3 + col);
+}
+
+bool Sprite::solid() const {
+    Classify();
+    return _solid;
+}
+
+unsigned Sprite::solidSlices() const {
+    Classify();
+    return _solidSlices;
+}
+
+std::shared_ptr<Sprite> Sprite::New(std::string name, int width, int height, Vector4 border, float ppu, Vector2 pivot,
+                                    std::vector<Vector2> outline) {
+    static std::atomic<uint64_t> next{1};
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->border = border;
+    s->pixelsPerUnit = ppu > 0.f ? ppu : 100.f;
+    s->pivot = pivot;
+    s->outline = std::move(outline);
+    s->id = next++;
+    s->_width = std::max(0, width);
+    s->_height = std::max(0, height);
+    return s;
+}
+
+SpritePtr MakeDeferredSprite(std::string name, int width, int height, std::function<ImageBuffer()> paint, Vector4 border, float ppu,
+                             Vector2 pivot, std::vector<Vector2> outline) {
+    auto s = Sprite::New(std::move(name), width, height, border, ppu, pivot, std::move(outline));
+    s->_paint = std::move(paint);
+    return s;
+}
+
+SpritePtr MakeSprite(std::string name, ImageBuffer image, Vector4 border, float ppu, Vector2 pivot, std::vector<Vector2> outline) {
+    auto s = Sprite::New(std::move(name), image.width(), image.height(), border, ppu, pivot, std::move(outline));
+    s->_image = std::move(image);
     return s;
 }
 

@@ -39,49 +39,32 @@ void SpriteAtlas::Clear() {
 
 void SpriteAtlas::AddBuiltins() {
     if (Has("pixel")) return;
-    const Color white = Color::White();
-    Add(MakeSprite("pixel", ImageBuffer(4, 4, white)));
-    {
-        ImageBuffer img(48, 48);
-        img.FillRoundedRect(0, 0, 48, 48, 12, white);
-        Add(MakeSprite("rounded", std::move(img), Vector4(14.f), 100.f, {0.5f, 0.5f},
-                       RoundedRectOutline(0, 0, 48, 48, 12, 48, 48)));
-    }
-    {
-        ImageBuffer img(48, 48);
-        img.StrokeRoundedRect(0, 0, 48, 48, 12, 3, white);
-        Add(MakeSprite("roundedOutline", std::move(img), Vector4(14.f)));
-    }
-    {
-        ImageBuffer img(64, 64);
-        img.FillCircle(32, 32, 31, white);
-        Add(MakeSprite("circle", std::move(img), Vector4(0.f), 100.f, {0.5f, 0.5f}, RoundedRectOutline(1, 1, 62, 62, 31, 64, 64)));
-    }
-    {
-        ImageBuffer img(64, 64);
-        img.StrokeCircle(32, 32, 31, 6, white);
-        Add(MakeSprite("ring", std::move(img)));
-    }
-    {
-        ImageBuffer img(64, 64);
-        img.FillStar(32, 34, 31, 13, 5, white);
-        Add(MakeSprite("star", std::move(img)));
-    }
-    {
-        ImageBuffer img(32, 16);
-        img.FillRoundedRect(0, 0, 32, 16, 8, white);
-        Add(MakeSprite("bar", std::move(img), Vector4(8.f, 0.f, 8.f, 0.f)));
-    }
-    {
-        ImageBuffer img(64, 64);
+    // Painted when first drawn: a headless run draws none of them.
+    using Paint = void (*)(ImageBuffer&);
+    auto add = [](const char* name, int w, int h, Paint paint, Vector4 border = Vector4(0.f), std::vector<Vector2> outline = {}) {
+        Add(MakeDeferredSprite(
+            name, w, h,
+            [w, h, paint] {
+                ImageBuffer img(w, h);
+                paint(img);
+                return img;
+            },
+            border, 100.f, {0.5f, 0.5f}, std::move(outline)));
+    };
+    add("pixel", 4, 4, [](ImageBuffer& img) { img.Clear(Color::White()); });
+    add("rounded", 48, 48, [](ImageBuffer& img) { img.FillRoundedRect(0, 0, 48, 48, 12, Color::White()); }, Vector4(14.f),
+        RoundedRectOutline(0, 0, 48, 48, 12, 48, 48));
+    add("roundedOutline", 48, 48, [](ImageBuffer& img) { img.StrokeRoundedRect(0, 0, 48, 48, 12, 3, Color::White()); }, Vector4(14.f));
+    add("circle", 64, 64, [](ImageBuffer& img) { img.FillCircle(32, 32, 31, Color::White()); }, Vector4(0.f),
+        RoundedRectOutline(1, 1, 62, 62, 31, 64, 64));
+    add("ring", 64, 64, [](ImageBuffer& img) { img.StrokeCircle(32, 32, 31, 6, Color::White()); });
+    add("star", 64, 64, [](ImageBuffer& img) { img.FillStar(32, 34, 31, 13, 5, Color::White()); });
+    add("bar", 32, 16, [](ImageBuffer& img) { img.FillRoundedRect(0, 0, 32, 16, 8, Color::White()); }, Vector4(8.f, 0.f, 8.f, 0.f));
+    add("shadow", 64, 64, [](ImageBuffer& img) {
         for (int i = 0; i < 8; ++i) img.FillCircle(32, 32, 31.f - i * 3.f, Color(0, 0, 0, 0.06f));
-        Add(MakeSprite("shadow", std::move(img)));
-    }
-    {
-        ImageBuffer img(64, 64);
-        img.FillRoundedRect(2, 2, 60, 60, 9, white);
-        Add(MakeSprite("cell", std::move(img), Vector4(12.f), 100.f, {0.5f, 0.5f}, RoundedRectOutline(2, 2, 60, 60, 9, 64, 64)));
-    }
+    });
+    add("cell", 64, 64, [](ImageBuffer& img) { img.FillRoundedRect(2, 2, 60, 60, 9, Color::White()); }, Vector4(12.f),
+        RoundedRectOutline(2, 2, 60, 60, 9, 64, 64));
 }
 
 }  // namespace engine

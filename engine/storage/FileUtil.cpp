@@ -1,8 +1,10 @@
 #include "engine/storage/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -55,6 +57,42 @@ std::string AppendLine(const std::filesystem::path& path, const std::string& lin
     std::string error = WriteAll(fd, line + "\n");
     ::close(fd);
     return error.empty() ? std::string{} : "cannot append to " + path.string() + ": " + error;
+}
+
+std::string ReadDataFile(const std::filesystem::path& path, std::string& out, std::uintmax_t maxBytes) {
+    // Non-blocking, so opening a FIFO with no writer cannot stall start-up before the check.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    struct stat st{};
+    std::string error;
+    if (::fstat(fd, &st) != 0)
+        error = std::string("cannot be read: ") + std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        error = "is not a regular file";
+    else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        error = "is larger than " + (maxBytes % (1u << 20) == 0 ? std::to_string(maxBytes >> 20) + " MiB"
+                                                                : std::to_string(maxBytes) + " bytes");
+    std::string text;
+    if (error.empty()) {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        // The file may grow while we read; never past the limit.
+        while (error.empty()) {
+            if (got == text.size()) {
+                if (text.size() >= maxBytes) break;
+                text.resize(std::min<std::uintmax_t>(maxBytes, text.size() + 4096));
+            }
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = std::string("cannot be read: ") + std::strerror(errno);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (error.empty()) out = std::move(text);
+    return error;
 }
 
 std::string FileTimeStamp() {

@@ -16,6 +16,9 @@ namespace {
 struct Store {
     sqlite3* db = nullptr;
     std::filesystem::path path;  // empty when in memory
+    bool readOnly = false;       // a store we may read but not write: writes are dropped, said once
+    bool inTransaction = false;
+    bool transactionFailed = false;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* del = nullptr;
@@ -27,6 +30,7 @@ struct Store {
         get = set = del = delAll = nullptr;
         if (db) sqlite3_close(db);
         db = nullptr;
+        readOnly = inTransaction = transactionFailed = false;
     }
 };
 
@@ -34,14 +38,40 @@ Store store;
 
 bool IsCorruption(int rc) {
     int primary = rc & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    // SQLITE_FORMAT stands for a sound SQLite file whose tables are not ours.
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
-/// Opens the file, sets durability and checks that it is a sound store. Returns the SQLite
-/// result code and an explanation on failure.
-int TryOpen(const std::string& target, std::string& why) {
+/// A store is ours when its one table holds exactly the columns key and value.
+bool HasOurLayout(std::string& why) {
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(store.db, "SELECT name FROM pragma_table_info('prefs')", -1, &info, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(store.db);
+        return false;
+    }
+    std::string columns;
+    while (sqlite3_step(info) == SQLITE_ROW)
+        columns += (columns.empty() ? "" : ",") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)));
+    sqlite3_finalize(info);
+    if (columns == "key,value") return true;
+    why = "table prefs has the foreign layout (" + columns + ")";
+    return false;
+}
+
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+/// Opens the file, sets durability and checks that it is a sound store of ours. Returns the SQLite
+/// result code and an explanation on failure; SQLITE_FORMAT when the file is sound but not ours.
+int TryOpen(const std::string& target, std::string& why, Access access = Access::ReadWrite) {
     store.Close();
-    int rc = sqlite3_open_v2(target.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string name = target;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (access != Access::ReadWrite) {
+        // Read-only needs a URI; immutable also reads a WAL store whose shared-memory file cannot be made.
+        name = "file:" + target + (access == Access::ReadOnly ? "?mode=ro" : "?immutable=1");
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr);
     auto fail = [&](int code) {
         why = store.db ? sqlite3_errmsg(store.db) : sqlite3_errstr(code);
         store.Close();
@@ -49,12 +79,12 @@ int TryOpen(const std::string& target, std::string& why) {
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_busy_timeout(store.db, 2000);
-    // WAL with a full sync on every commit: an acknowledged write survives a crash or power cut.
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);";
-    if ((rc = sqlite3_exec(store.db, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    if (access == Access::ReadWrite) {
+        // WAL with a full sync on every commit: an acknowledged write survives a crash or power cut.
+        if ((rc = sqlite3_exec(store.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                               nullptr)) != SQLITE_OK)
+            return fail(rc);
+    }
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(store.db, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -67,6 +97,18 @@ int TryOpen(const std::string& target, std::string& why) {
         store.Close();
         return SQLITE_CORRUPT;
     }
+    // A file opened for writing may still turn out write-protected.
+    store.readOnly = access != Access::ReadWrite || sqlite3_db_readonly(store.db, "main") == 1;
+    if (!store.readOnly) {
+        rc = sqlite3_exec(store.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);", nullptr,
+                          nullptr, nullptr);
+        if ((rc & 0xFF) == SQLITE_ERROR) rc = SQLITE_FORMAT;  // "prefs" names something else
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    if (!HasOurLayout(why)) {
+        store.Close();
+        return SQLITE_FORMAT;
+    }
     auto prep = [&](const char* sql, sqlite3_stmt** out) { return sqlite3_prepare_v2(store.db, sql, -1, out, nullptr); };
     if ((rc = prep("SELECT value FROM prefs WHERE key = ?1", &store.get)) != SQLITE_OK ||
         (rc = prep("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -75,6 +117,18 @@ int TryOpen(const std::string& target, std::string& why) {
         (rc = prep("DELETE FROM prefs", &store.delAll)) != SQLITE_OK)
         return fail(rc);
     return SQLITE_OK;
+}
+
+/// Opens a store this process may not write, so saved progress still shows.
+bool TryOpenReadOnly(const std::filesystem::path& file) {
+    std::string why;
+    for (Access access : {Access::ReadOnly, Access::Immutable})
+        if (TryOpen(file.string(), why, access) == SQLITE_OK) return true;
+    return false;
+}
+
+void SayReadOnly(const std::filesystem::path& file) {
+    Log::Error("Stored settings in {} are read-only: progress is shown but cannot be saved", file.string());
 }
 
 void OpenInMemory() {
@@ -111,11 +165,21 @@ bool OpenAt(const std::filesystem::path& file) {
     int rc = TryOpen(file.string(), why);
     if (rc == SQLITE_OK) {
         store.path = file;
+        if (store.readOnly) SayReadOnly(file);
         return true;
     }
-    // A damaged file, or something at its place that cannot be opened as one, goes aside. A busy
-    // or locked store is left alone: it is healthy and moving it would lose the player's data.
-    bool unusable = IsCorruption(rc) || (rc & 0xFF) == SQLITE_CANTOPEN;
+    const int primary = rc & 0xFF;
+    // A store we may not write (a read-only folder or file) is healthy: read it, never move it.
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM) &&
+        std::filesystem::is_regular_file(file, ec) && TryOpenReadOnly(file)) {
+        store.path = file;
+        SayReadOnly(file);
+        return true;
+    }
+    // A damaged file, a file of someone else's tables, or something at its place that cannot be
+    // opened as one, goes aside. A busy or locked store is left alone: it is healthy and moving it
+    // would lose the player's data.
+    bool unusable = IsCorruption(rc) || primary == SQLITE_CANTOPEN;
     if (unusable && std::filesystem::exists(file, ec)) {
         std::filesystem::path aside = MoveAside(file);
         if (!aside.empty()) {
@@ -140,7 +204,8 @@ void EnsureOpen() {
 
 /// A store found corrupt while running is moved aside and replaced, once per call.
 bool RecoverFrom(int rc) {
-    if (!IsCorruption(rc) || store.path.empty()) return false;
+    // Mid-transaction the earlier writes would be lost with the old file; the commit fails instead.
+    if (!IsCorruption(rc) || store.path.empty() || store.inTransaction) return false;
     std::filesystem::path file = store.path;
     store.Close();
     OpenAt(file);
@@ -169,13 +234,21 @@ void BindKey(sqlite3_stmt* s, const std::string& key) {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+/// Reports a write that did not land; on a read-only store that was said once at opening.
+void WriteFailed(const std::string& what, int rc) {
+    if (store.inTransaction) store.transactionFailed = true;
+    if (!store.readOnly) Log::Error("{}: {}", what, sqlite3_errstr(rc));
+}
+
 template <class Bind>
 void Write(const std::string& key, Bind bindValue) {
+    EnsureOpen();
+    if (store.readOnly) return WriteFailed(key, SQLITE_READONLY);
     int rc = Run(&Store::set, [&](sqlite3_stmt* s) {
         BindKey(s, key);
         bindValue(s);
     });
-    if (rc != SQLITE_DONE) Log::Error("Stored setting '{}' was not saved: {}", key, sqlite3_errstr(rc));
+    if (rc != SQLITE_DONE) WriteFailed("Stored setting '" + key + "' was not saved", rc);
 }
 
 /// Reads the value under key into `read` when it has the wanted SQLite type (any type for -1).
@@ -251,13 +324,49 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
+    EnsureOpen();
+    if (store.readOnly) return WriteFailed(key, SQLITE_READONLY);
     int rc = Run(&Store::del, [&](sqlite3_stmt* s) { BindKey(s, key); });
-    if (rc != SQLITE_DONE) Log::Error("Stored setting '{}' was not erased: {}", key, sqlite3_errstr(rc));
+    if (rc != SQLITE_DONE) WriteFailed("Stored setting '" + key + "' was not erased", rc);
 }
 
 void PlayerPrefs::DeleteAll() {
+    EnsureOpen();
+    if (store.readOnly) return WriteFailed("all", SQLITE_READONLY);
     int rc = Run(&Store::delAll, [](sqlite3_stmt*) {});
-    if (rc != SQLITE_DONE) Log::Error("Stored settings were not erased: {}", sqlite3_errstr(rc));
+    if (rc != SQLITE_DONE) WriteFailed("Stored settings were not erased", rc);
+}
+
+bool PlayerPrefs::Atomically(const std::function<void()>& writes) {
+    EnsureOpen();
+    if (store.inTransaction) {  // joins the transaction already open
+        writes();
+        return !store.transactionFailed;
+    }
+    if (store.readOnly) {
+        writes();  // each write is dropped; reading the store stays as it was
+        return false;
+    }
+    int rc = sqlite3_exec(store.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::Error("Stored settings could not start a transaction: {}", sqlite3_errstr(rc));
+        return false;
+    }
+    store.inTransaction = true;
+    store.transactionFailed = false;
+    writes();
+    store.inTransaction = false;
+    if (!store.transactionFailed && (rc = sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr)) == SQLITE_OK)
+        return true;
+    if (!store.transactionFailed) Log::Error("Stored settings were not saved: {}", sqlite3_errstr(rc));
+    sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    store.transactionFailed = false;
+    return false;
+}
+
+bool PlayerPrefs::IsReadOnly() {
+    EnsureOpen();
+    return store.readOnly;
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& file) {

@@ -26,6 +26,7 @@ Sequence& Sequence::Add(float at, TweenHandle tween, bool join) {
     }
     if (c->loops < 0) Log::Warn("Sequence: a nested tween cannot loop forever; it plays one loop");
     c->nested = true;
+    TweenManager::_compactDue = true;
     c->pos = {};
     c->delayLeft = 0.f;
     c->backwards = c->complete = false;

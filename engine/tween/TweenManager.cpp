@@ -176,6 +176,8 @@ void TweenManager::FlushFrees() {
 }
 
 void TweenManager::Compact() {
+    if (!_compactDue) return;
+    _compactDue = false;
     std::erase_if(_active, [](const detail::Link& l) {
         Record* r = Get(l.index, l.generation);
         return !r || r->nested;
@@ -191,6 +193,8 @@ void TweenManager::Call(const std::function<void()>& fn) {
 }
 
 void TweenManager::Reset() {
+    _compactDue = true;
+    _realtimeDue = true;
     for (uint32_t i = 1; i < _count; ++i)
         if (At(i).alive) KillRecord(At(i), false);
     if (_busy > 0) return;  // the running update compacts and frees when it unwinds
@@ -562,6 +566,7 @@ void TweenManager::KillRecord(Record& r, bool complete) {
     }
     r.alive = false;
     ++r.generation;
+    _compactDue = true;
     CountLive(r.isSequence, -1);
     for (const auto& it : r.items)
         if (Record* c = Get(it.child.index, it.child.generation)) KillRecord(*c, false);
@@ -579,8 +584,10 @@ bool TweenManager::Matches(const Record& r, const TweenId& id) {
 // --- update ----------------------------------------------------------------------------------
 
 void TweenManager::Update() {
+    _realtimeDue = false;
     Update(false, Time::deltaTime());
-    Update(true, Time::unscaledDeltaTime());
+    // Most frames have no real-time tween at all (only paused screens use them).
+    if (_realtimeDue) Update(true, Time::unscaledDeltaTime());
 }
 
 void TweenManager::Update(bool realtime, float dt) {
@@ -589,9 +596,14 @@ void TweenManager::Update(bool realtime, float dt) {
     for (size_t i = 0; i < n; ++i) {
         detail::Link l = _active[i];
         Record* r = Get(l.index, l.generation);
-        if (!r || r->nested || r->realtime != realtime) continue;
+        if (!r || r->nested) continue;
+        if (r->realtime != realtime) {
+            _realtimeDue |= r->realtime;
+            continue;
+        }
         Step(*r, dt);
     }
+    if (_active.size() > n) _realtimeDue = true;
     --_busy;
     if (_busy > 0) return;
     Compact();

@@ -98,6 +98,10 @@ private:
     static inline int _liveSequences = 0;
     static inline bool _grewLogged = false;
     static inline int _busy = 0;  // updates and callbacks in progress: frees wait
+    // Records left the frame loop (killed, nested) since the active list was last compacted.
+    static inline bool _compactDue = false;
+    // The scaled pass met a real-time record (or made new ones): the real-time pass has work.
+    static inline bool _realtimeDue = true;
     static inline int _hookId = 0;
 };
 

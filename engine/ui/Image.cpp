@@ -57,7 +57,7 @@ void Image::DrawSliced(DrawList& list, const Rect& r, const Color& c) const {
         for (int i = 0; i < 3; ++i) {
             // Plain parts (a panel's centre and straight edges) are drawn as colour: stretching a
             // texture over them costs far more for the same pixels.
-            const Sprite* tex = (s.solidSlices >> (j * 3 + i)) & 1u ? nullptr : &s;
+            const Sprite* tex = (s.solidSlices() >> (j * 3 + i)) & 1u ? nullptr : &s;
             list.AddRect(tex, Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]), c, {us[i], vs[j + 1], us[i + 1], vs[j]});
         }
 }

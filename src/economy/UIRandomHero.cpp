@@ -18,6 +18,7 @@
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
 #include "presentation/SceneObjectHelper.h"
+#include "presentation/UIAnchorMoveX.h"
 #include "services/PrimaryAnalytics.h"
 #include "services/SecondaryAnalytics.h"
 #include "services/VideoAds.h"
@@ -105,10 +106,12 @@ void UIRandomHero::OnHide() {
 
 void UIRandomHero::SlideAdButton(bool in) {
     _adButtonShown = in;
-    engine::RectTransform* button = m_btnViewAdToRandomAnim.Get();
-    if (!button) return;
-    engine::Tween::Kill(button);
-    engine::Tween::DOAnchorPosX(button, in ? adButtonShownX : adButtonHiddenX, duration).SetUpdate(true);
+    UIAnchorMoveX* slide = m_btnViewAdToRandomAnim.Get();
+    if (!slide || !slide->Rect()) return;
+    // A new slide replaces one still running, so a quick in-out cannot end in the wrong place.
+    engine::Tween::Kill(slide->Rect());
+    slide->m_duration = duration;
+    (in ? slide->Show() : slide->Hide()).SetUpdate(true);
 }
 
 void UIRandomHero::ApplyLockButtons() {

@@ -12,6 +12,7 @@
 
 class ExpConfig;
 class HeroConfig;
+class UIAnchorMoveX;
 class UISlotHero;
 namespace engine {
 class Button;
@@ -32,9 +33,8 @@ public:
     engine::Ref<engine::RectTransform> rootPanel;
     engine::Ref<engine::RectTransform> rootSlotHero;
     /// The watch-advert button, which slides in from the side and out again.
-    engine::Ref<engine::RectTransform> m_btnViewAdToRandomAnim;
-    float adButtonShownX = 0.f;
-    float adButtonHiddenX = 200.f;
+    /// The free re-roll button's slide in and out (its shown and hidden x).
+    engine::Ref<UIAnchorMoveX> m_btnViewAdToRandomAnim;
     std::shared_ptr<const ExpConfig> expConfig;
     float duration = 0.2f;
 

@@ -17,15 +17,7 @@
 #include "presentation/RankColorConfig.h"
 #include "match/EventHandler.h"
 #include "presentation/SceneObjectHelper.h"
-
-void SellTooltip::SetOpen(bool open) const {
-    if (engine::GameObject* p = panel.Get()) p->SetActive(open);
-}
-
-bool SellTooltip::IsOpen() const {
-    engine::GameObject* p = panel.Get();
-    return p && p->activeSelf();
-}
+#include "presentation/UIImageHover.h"
 
 void UISellPopup::Start() {
     EventHandler::onShowSellPopup.Add(this, &UISellPopup::EventHandler_OnShowSellPopup);
@@ -37,7 +29,8 @@ void UISellPopup::Start() {
         g->SetInteractable(false);
     }
     if (engine::RectTransform* r = rootPanel.Get()) r->anchoredPosition.x = kHiddenX;
-    for (auto& t : imagesClicked) t.SetOpen(false);
+    for (auto& t : imagesClicked)
+        if (t) t->SetIsShowToolTip(false);
 }
 
 void UISellPopup::OnDestroy() {
@@ -80,11 +73,22 @@ void UISellPopup::Fill(Hero* shown) {
         t->SetText(std::to_string(CoinCalculator::SellCalculator(shown->Level(), config->PriceBuy())));
     if (engine::Text* t = textSpecies.Get()) t->SetText(ShopText::SpeciesLines(config->Species()));
     if (engine::Text* t = textClass.Get()) t->SetText(std::string(ToString(config->Class())));
-    ShopText::SetClassIcon(imageClass.image.Get(), config->Class());
-    if (engine::Text* t = imageClass.description.Get()) t->SetText(Configs::GetClassInfo(config->Class()));
-    ShopText::SetSpeciesIcon(imageSpecs.image.Get(), config->Species());
-    if (engine::Text* t = imageSpecs.description.Get()) t->SetText(Configs::GetSpecisesInfo(config->Species()));
-    if (engine::Text* t = imageSkill.description.Get()) t->SetText("Skill: Comming soon");
+    if (UIImageHover* t = imageClass.Get()) {
+        ShopText::SetClassIcon(t->_image.Get(), config->Class());
+        t->SetName(std::string(ToString(config->Class())));
+        t->SetDescription(Configs::GetClassInfo(config->Class()));
+    }
+    if (UIImageHover* t = imageSpecs.Get()) {
+        ShopText::SetSpeciesIcon(t->_image.Get(), config->Species());
+        t->SetName(std::string(ToString(config->Species())));
+        t->SetDescription(Configs::GetSpecisesInfo(config->Species()));
+    }
+    if (UIImageHover* t = imageSkill.Get()) {
+        t->SetName("Skill");
+        t->SetDescription("Skill: Comming soon");
+    }
+    // An open tooltip follows the hero now shown.
+    CloseTooltip();
     if (!hero || !modelHero || _modelType != config->HeroID()) {
         if (engine::GameObject* old = modelHero.Get()) engine::Object::Destroy(old);
         modelHero.Reset();
@@ -103,7 +107,12 @@ void UISellPopup::Show() { Slide(true); }
 
 void UISellPopup::Hide() {
     Slide(false);
-    if (indexTooltipCliced >= 0 && indexTooltipCliced < static_cast<int>(imagesClicked.size())) imagesClicked[indexTooltipCliced].SetOpen(false);
+    CloseTooltip();
+}
+
+void UISellPopup::CloseTooltip() {
+    if (indexTooltipCliced >= 0 && indexTooltipCliced < static_cast<int>(imagesClicked.size()))
+        if (UIImageHover* t = imagesClicked[indexTooltipCliced].Get()) t->SetIsShowToolTip(false);
 }
 
 void UISellPopup::Slide(bool show) {
@@ -122,9 +131,11 @@ void UISellPopup::Slide(bool show) {
 
 void UISellPopup::OnToolTipInfoClicked(int index) {
     if (index < 0 || index >= static_cast<int>(imagesClicked.size())) return;
-    if (index != indexTooltipCliced && indexTooltipCliced >= 0 && indexTooltipCliced < static_cast<int>(imagesClicked.size()))
-        imagesClicked[indexTooltipCliced].SetOpen(false);
-    imagesClicked[index].SetOpen(!imagesClicked[index].IsOpen());
+    UIImageHover* tapped = imagesClicked[index].Get();
+    if (!tapped) return;
+    const bool open = !tapped->IsShowToolTip();
+    CloseTooltip();
+    tapped->SetIsShowToolTip(open);
     indexTooltipCliced = index;
 }
 

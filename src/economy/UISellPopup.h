@@ -9,6 +9,7 @@
 #include "heroes/HeroType.h"
 
 class Hero;
+class UIImageHover;
 class RankColorConfig;
 namespace engine {
 class CanvasGroup;
@@ -18,15 +19,6 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-/// One tooltip of the sell popup: an icon that toggles a description panel when tapped.
-struct SellTooltip {
-    engine::Ref<engine::Image> image;
-    engine::Ref<engine::GameObject> panel;
-    engine::Ref<engine::Text> description;
-    void SetOpen(bool open) const;
-    bool IsOpen() const;
-};
-
 /// The sell popup: a tapped hero's name, stats, sell price, species and class with tooltips,
 /// model and level stars, and the button that sells it. Opens and closes on onShowSellPopup.
 class UISellPopup : public engine::Behaviour {
@@ -34,14 +26,15 @@ public:
     // Layout.
     engine::Ref<engine::Text> textSpecies, textClass, textName, textHp, textDamage, textArmor, textPriceSell;
     engine::Ref<engine::RectTransform> positionHero;
-    SellTooltip imageClass, imageSpecs, imageSkill;
+    /// Tooltip icons: a tap shows the hero tooltip with the icon's name and description.
+    engine::Ref<UIImageHover> imageClass, imageSpecs, imageSkill;
     std::vector<engine::Ref<engine::GameObject>> stars;
     std::shared_ptr<const RankColorConfig> randColorConfig;  // rank colours, rank 1 first
     engine::Ref<engine::RectTransform> rootPanel;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float duration = 0.2f;
     /// The tooltips in tap order (index 0 first).
-    std::vector<SellTooltip> imagesClicked;
+    std::vector<engine::Ref<UIImageHover>> imagesClicked;
 
     static constexpr float kHiddenX = -500.f;
 
@@ -66,6 +59,7 @@ private:
     void Hide();
     /// Fades and slides in or out together; input follows at once.
     void Slide(bool show);
+    void CloseTooltip();
 
     engine::Sequence sqAnim;
     int indexTooltipCliced = 0;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonText.h"
+
 namespace {
 void Read(const nlohmann::json& doc, const char* key, std::string& field) {
     auto it = doc.find(key);
@@ -12,9 +14,14 @@ void Read(const nlohmann::json& doc, const char* key, std::string& field) {
 }
 }  // namespace
 
-std::optional<GameVersion> GameVersion::FromJson(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+std::optional<GameVersion> GameVersion::FromJson(const std::string& text, std::string* error) {
+    nlohmann::json doc;
+    std::string why = engine::JsonText::Parse(text, doc);
+    if (why.empty() && !doc.is_object()) why = "the document is not a JSON object";
+    if (!why.empty()) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
     GameVersion v;
     Read(doc, "version", v.version);
     Read(doc, "versionIos", v.versionIos);

@@ -12,8 +12,8 @@ struct GameVersion {
     std::string urlIos;
 
     /// Reads a JSON object by field name; a missing key (or one that is not text) leaves its
-    /// field empty. None when the text is not a JSON object.
-    static std::optional<GameVersion> FromJson(const std::string& text);
+    /// field empty. None when the text is not a JSON object; `error` then says why.
+    static std::optional<GameVersion> FromJson(const std::string& text, std::string* error = nullptr);
     /// The record as a JSON object, every field present.
     std::string ToJson() const;
 

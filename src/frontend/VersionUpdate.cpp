@@ -47,8 +47,10 @@ void VersionUpdate::OnResponse(const engine::HttpResponse& response) {
         return MainMenuLoader();
     }
     engine::Log::Info("Json: {}", response.body);
-    std::optional<GameVersion> parsed = GameVersion::FromJson(response.body);
+    std::string error;
+    std::optional<GameVersion> parsed = GameVersion::FromJson(response.body, &error);
     if (parsed) m_gameVersion = *parsed;
+    else engine::Log::Info("Error .. version document from '{}': {}", m_url, error);
     if (parsed && GameVersion::IsNewer(m_appVersion, m_gameVersion.version)) {
         engine::Log::Info("Enter here");
         return ShowUpdatePanel();

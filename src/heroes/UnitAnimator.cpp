@@ -129,5 +129,6 @@ void UnitAnimator::ApplyPose() {
             break;
     }
     if (_hasRest) transform()->SetLocalPosition(_rest + _offset);
-    if (auto* token = GetComponent<engine::ModelRenderer>()) token->SetAlpha(_alpha);
+    if (!_token) _token = GetComponent<engine::ModelRenderer>();
+    if (auto* token = _token.Get()) token->SetAlpha(_alpha);
 }

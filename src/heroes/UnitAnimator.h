@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+
+namespace engine {
+class ModelRenderer;
+}
 
 /// The model's animation controller. Triggers (hashed names, see TriggerHelper) switch between
 /// four looks that the renderer shows through the model's local transform and alpha: an idle
@@ -43,6 +48,7 @@ private:
     float _stateTime = 0.f;
     float _speed = 1.f;
     float _alpha = 1.f;
+    engine::Ref<engine::ModelRenderer> _token;  // looked up once, not every frame
     engine::Vector3 _rest{0.f};
     engine::Vector3 _offset{0.f};
     bool _hasRest = false;

@@ -51,7 +51,7 @@ void BattleManager::SetStatusBattle(::StatusBattle v) {
         default:
             break;
     }
-    if (_hp <= 0) return;  // a lost match takes no further phase
+    if (IsMatchOver()) return;  // an ended match takes no further phase
     _statusBattle = v;
     SoundManager::PlaySound(SoundID::NewWay);
     EventHandler::StatusBattleUpdated(v);
@@ -131,6 +131,7 @@ void BattleManager::ResetMatchState() {
     _classHeros.clear();
     _speciessHero.clear();
     _round = 0;
+    _matchPassed = false;
     _roundsWin = 0;
     _roundsLose = 0;
     _countComboWin = 0;

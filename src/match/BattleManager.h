@@ -25,8 +25,12 @@ public:
 
     // Properties.
     ::StatusBattle StatusBattle() const { return _statusBattle; }
-    /// Runs the phase's effects, then stores and announces it unless the hit points are 0.
+    /// Runs the phase's effects, then stores and announces it unless the match is over.
     void SetStatusBattle(::StatusBattle v);
+    /// The match was passed (its last round fought with hit points left): no phase follows.
+    void SetMatchPassed() { _matchPassed = true; }
+    /// Passed, or lost with the hit points at 0.
+    bool IsMatchOver() const { return _matchPassed || _hp <= 0; }
     int HP() const { return _hp; }
     void SetHP(int hp);
     int Coin() const { return _coin; }
@@ -112,6 +116,7 @@ private:
     std::vector<ClassHeroInfo> _classHeros;
     std::vector<SpeciesHeroInfo> _speciessHero;
     int _hp = 0;
+    bool _matchPassed = false;
     int _coin = 0;
     int _round = 0;
     int _roundsWin = 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -11,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Vector.h"
+#include "engine/storage/FileUtil.h"
+#include "engine/storage/JsonText.h"
 
 #ifndef CT_SOURCE_DATA_DIR
 #define CT_SOURCE_DATA_DIR "data"
@@ -44,16 +45,9 @@ public:
     }
     const std::string& Error() const { return _error; }
 
-    bool Parse(const std::optional<std::string>& text, json& out) {
-        if (!text) return Fail("", "cannot read the file");
-        try {
-            out = json::parse(*text);
-        } catch (const json::exception& e) {
-            std::string what = e.what();
-            // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
-            if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-            return Fail("", "invalid JSON: " + what);
-        }
+    bool Parse(const std::string& readError, const std::string& text, json& out) {
+        if (!readError.empty()) return Fail("", readError);
+        if (std::string error = engine::JsonText::Parse(text, out); !error.empty()) return Fail("", error);
         return true;
     }
 
@@ -98,7 +92,9 @@ public:
         const std::string at = Join(path, key);
         if (!v->is_number()) return Fail(at, "must be a number");
         const double d = v->get<double>();
-        if (!std::isfinite(d) || d < min || d > max)
+        // Compared as written: the float 0.05f lies above the text 0.05, which must still pass.
+        const auto bound = [](float b) { return std::stod(Number(b)); };
+        if (!std::isfinite(d) || d < bound(min) || d > bound(max))
             return Fail(at, Number(d) + " is out of range " + Number(min) + ".." + Number(max));
         out = static_cast<float>(d);
         return true;
@@ -390,7 +386,7 @@ bool ReadWaves(Reader& r, const json& j, const std::string& path, const HeroFact
 
 bool ReadLevels(Reader& r, const json& root, const HeroFactory& heroes, LevelDataSelectionConfig& out) {
     if (!r.Object(root, "", {"m_levels"})) return false;
-    const json* levels = r.Array(root, "", "m_levels", 0, "");
+    const json* levels = r.Array(root, "", "m_levels", 1, "a map needs at least one level");
     if (!levels) return false;
     for (size_t i = 0; i < levels->size(); ++i) {
         const std::string path = Join("/m_levels", i);
@@ -451,17 +447,6 @@ bool ReadMaps(Reader& r, const json& root, std::vector<MapDataSelection>& out) {
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
 }  // namespace
 
 std::string ContentLoader::LevelFile(IdMapSelection map) { return "levels/" + std::string(ToString(map)) + ".json"; }
@@ -473,7 +458,9 @@ ContentLoadResult ContentLoader::Load(const std::string& directory) {
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec))
         return ContentLoadResult::Failure(directory + ": not a content directory");
-    return Load([root](const std::string& relative) { return ReadFile(root / relative); });
+    return Load([root](const std::string& relative, std::string& text) {
+        return engine::ReadDataFile(root / relative, text);
+    });
 }
 
 ContentLoadResult ContentLoader::Load(const FileSource& source) {
@@ -481,7 +468,9 @@ ContentLoadResult ContentLoader::Load(const FileSource& source) {
     auto readFile = [&source](const std::string& file, auto&& readBody) -> std::optional<std::string> {
         Reader r(file);
         json root;
-        if (!r.Parse(source(file), root) || !readBody(r, root)) return r.Error();
+        std::string text;
+        const std::string readError = source(file, text);
+        if (!r.Parse(readError, text, root) || !readBody(r, root)) return r.Error();
         return std::nullopt;
     };
 

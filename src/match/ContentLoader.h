@@ -10,8 +10,9 @@
 /// listed. The first problem found is the whole answer; nothing throws.
 class ContentLoader {
 public:
-    /// Text of a file by its path relative to the content directory; none when it cannot be read.
-    using FileSource = std::function<std::optional<std::string>(const std::string& relativePath)>;
+    /// Reads a file by its path relative to the content directory into `text`; returns why it
+    /// cannot be read ("is not a regular file"), empty on success.
+    using FileSource = std::function<std::string(const std::string& relativePath, std::string& text)>;
 
     static constexpr const char* kHeroesFile = "heroes.json";
     static constexpr const char* kExpFile = "exp.json";

@@ -80,6 +80,7 @@ void MainGame::UpdateTouch() {
 void MainGame::UpdateDebug() {
     using engine::Input;
     BattleManager* battle = BattleManager::Instance();
+    if (battle->IsMatchOver()) return;  // nothing moves an ended match on
     if (Input::GetKeyDown("W")) battle->SetStatusBattle(StatusBattle::Waiting);
     if (Input::GetKeyDown("B")) OnStartBattle();
     if (Input::GetKeyDown("P")) battle->SetStatusBattle(StatusBattle::Prepare);

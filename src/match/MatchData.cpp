@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonText.h"
+
 using ordered_json = nlohmann::ordered_json;
 
 void MatchData::Clear() {
@@ -85,10 +87,8 @@ bool ReadHero(const ordered_json& j, const std::string& where, HeroGameInfo& out
 
 bool MatchData::FromJson(std::string_view text, MatchData& out, std::string& error) {
     ordered_json root;
-    try {
-        root = ordered_json::parse(text);
-    } catch (const ordered_json::exception& e) {
-        error = std::string("invalid JSON: ") + e.what();
+    if (std::string why = engine::JsonText::Parse(text, root); !why.empty()) {
+        error = why;
         return false;
     }
     if (!root.is_object()) {

@@ -1,10 +1,11 @@
 #include "presentation/ArtConfig.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/storage/FileUtil.h"
+#include "engine/storage/JsonText.h"
 
 using json = nlohmann::json;
 
@@ -103,12 +104,8 @@ public:
 std::shared_ptr<const ArtConfig> ArtConfig::Parse(const std::string& text, std::string& error) {
     Check c;
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        std::string what = e.what();
-        if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-        c.Fail("", "invalid JSON: " + what);
+    if (std::string why = engine::JsonText::Parse(text, root); !why.empty()) {
+        c.Fail("", why);
         error = c.error;
         return nullptr;
     }
@@ -187,14 +184,12 @@ std::shared_ptr<const ArtConfig> ArtConfig::Parse(const std::string& text, std::
 }
 
 std::shared_ptr<const ArtConfig> ArtConfig::LoadFile(const std::string& contentDir, std::string& error) {
-    std::ifstream in(std::filesystem::path(contentDir) / kFile, std::ios::binary);
-    if (!in) {
-        error = std::string(kFile) + ": cannot read the file";
+    std::string text;
+    if (std::string why = engine::ReadDataFile(std::filesystem::path(contentDir) / kFile, text); !why.empty()) {
+        error = std::string(kFile) + ": " + why;
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(text, error);
 }
 
 const HeroArt* ArtConfig::Hero(HeroType t) const {

@@ -5,6 +5,10 @@
 
 void UIAnchorMove::Awake() { _rect = gameObject()->rectTransform(); }
 
+void UIAnchorMove::PlaceHidden() {
+    if (engine::RectTransform* rect = _rect.Get()) (_axis == Axis::X ? rect->anchoredPosition.x : rect->anchoredPosition.y) = HiddenValue();
+}
+
 engine::TweenHandle UIAnchorMove::MoveTo(float value) {
     engine::RectTransform* rect = _rect.Get();
     if (!rect) return {};

@@ -17,6 +17,8 @@ public:
     engine::TweenHandle Show() { return MoveTo(ShownValue()); }
     engine::TweenHandle Hide() { return MoveTo(HiddenValue()); }
     engine::RectTransform* Rect() const { return _rect.Get(); }
+    /// Puts the element at its hidden place at once (where a screen starts before Show()).
+    void PlaceHidden();
 
 protected:
     explicit UIAnchorMove(Axis axis) : _axis(axis) {}

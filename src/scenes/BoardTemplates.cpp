@@ -16,7 +16,7 @@ engine::SpritePtr CellSprite(bool alternate) {
     engine::SpritePtr base = engine::SpriteAtlas::Get("cell");
     if (!alternate || !base) return base;
     if (engine::SpriteAtlas::Has("cellAlt")) return engine::SpriteAtlas::Get("cellAlt");
-    engine::ImageBuffer img = base->image;
+    engine::ImageBuffer img = base->image();
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             engine::Color c = img.GetPixel(x, y);

@@ -16,6 +16,8 @@
 #include "heroes/MainCrystal.h"
 #include "heroes/UnitAnimator.h"
 #include "presentation/ExtentionsMethod.h"
+#include "presentation/RotateObject.h"
+#include "presentation/UIMoveAround.h"
 #include "scenes/ArtTemplates.h"
 
 namespace {
@@ -48,6 +50,29 @@ engine::Prefab Fx(const char* name, EffectRenderer::Kind kind, Color color, floa
                               if (lifetime > 0.f) engine::Object::Destroy(go, lifetime);
                               return go;
                           }};
+}
+
+/// Two motes of light about the crystal, to show it is the live heart of the player's side: one
+/// circles it on a turning arm, the other drifts through a ring of points at changing heights.
+void AddWisps(engine::GameObject* crystal) {
+    engine::GameObject* arm = Child("Orbit", crystal, engine::Vector3(0.f));
+    arm->AddComponent<RotateObject>()->SetRotation({0.f, 90.f, 0.f});
+    auto* mote = Child("Mote", arm, {0.85f, 0.9f, 0.f})->AddComponent<engine::ModelRenderer>();
+    mote->SetShape(engine::ModelRenderer::Shape::Disc);
+    mote->SetRadius(0.09f);
+    mote->SetColor(Color::FromBytes(190, 240, 255));
+    mote->SetShowPointer(false);
+
+    engine::GameObject* path = Child("DriftPath", crystal, engine::Vector3(0.f));
+    auto* drift = Child("Drift", crystal, engine::Vector3(0.f))->AddComponent<UIMoveAround>();
+    drift->duration = 4.f;
+    const engine::Vector3 corners[] = {{-0.6f, 0.4f, -0.6f}, {0.6f, 1.3f, -0.6f}, {0.6f, 0.5f, 0.6f}, {-0.6f, 1.2f, 0.6f}, {-0.6f, 0.4f, -0.6f}};
+    for (const engine::Vector3& c : corners) drift->points.emplace_back(Child("Point", path, c)->transform());
+    auto* speck = drift->gameObject()->AddComponent<engine::ModelRenderer>();
+    speck->SetShape(engine::ModelRenderer::Shape::Disc);
+    speck->SetRadius(0.06f);
+    speck->SetColor(Color::FromBytes(255, 240, 170));
+    speck->SetShowPointer(false);
 }
 
 /// A small round token (stars, projectiles).
@@ -150,6 +175,7 @@ engine::Prefab HeroTemplates::Crystal() {
                                   body->SetHeight(1.2f);
                                   body->SetShowPointer(false);
                               }
+                              AddWisps(root);
                               root->AddComponent<MainCrystal>();
                               return root;
                           }};

@@ -177,28 +177,35 @@ float Ppu(bool mini) { return mini ? 192.f : 100.f; }
 
 }  // namespace
 
+// Icons are painted when first drawn: a headless run shows none of them.
 engine::SpritePtr IconPainter::Species(SpeciesHero s, bool mini) {
     const int n = mini ? kMini : kLarge;
-    const float f = static_cast<float>(n);
-    Color body = HeroPalette::Species(s);
-    ImageBuffer img(n, n);
-    img.FillCircle(f * 0.5f, f * 0.5f, f * 0.48f, Darker(body, 0.55f));
-    img.FillCircle(f * 0.5f, f * 0.5f, f * 0.43f, body);
-    Pen pen{img, f, HeroPalette::Ink()};
-    SpeciesEmblem(pen, s, body);
-    return engine::MakeSprite(SpriteName("species", ToString(s), mini), std::move(img), engine::Vector4(0.f), Ppu(mini));
+    auto paint = [s, n] {
+        const float f = static_cast<float>(n);
+        Color body = HeroPalette::Species(s);
+        ImageBuffer img(n, n);
+        img.FillCircle(f * 0.5f, f * 0.5f, f * 0.48f, Darker(body, 0.55f));
+        img.FillCircle(f * 0.5f, f * 0.5f, f * 0.43f, body);
+        Pen pen{img, f, HeroPalette::Ink()};
+        SpeciesEmblem(pen, s, body);
+        return img;
+    };
+    return engine::MakeDeferredSprite(SpriteName("species", ToString(s), mini), n, n, paint, engine::Vector4(0.f), Ppu(mini));
 }
 
 engine::SpritePtr IconPainter::Class(ClassHero c, bool mini) {
     const int n = mini ? kMini : kLarge;
-    const float f = static_cast<float>(n);
-    Color badge = HeroPalette::Slate();
-    ImageBuffer img(n, n);
-    img.FillRoundedRect(f * 0.03f, f * 0.03f, f * 0.94f, f * 0.94f, f * 0.22f, HeroPalette::SlateLight());
-    img.FillRoundedRect(f * 0.08f, f * 0.08f, f * 0.84f, f * 0.84f, f * 0.18f, badge);
-    Pen pen{img, f, HeroPalette::Ink()};
-    ClassPictogram(pen, c, badge);
-    return engine::MakeSprite(SpriteName("class", ToString(c), mini), std::move(img), engine::Vector4(0.f), Ppu(mini));
+    auto paint = [c, n] {
+        const float f = static_cast<float>(n);
+        Color badge = HeroPalette::Slate();
+        ImageBuffer img(n, n);
+        img.FillRoundedRect(f * 0.03f, f * 0.03f, f * 0.94f, f * 0.94f, f * 0.22f, HeroPalette::SlateLight());
+        img.FillRoundedRect(f * 0.08f, f * 0.08f, f * 0.84f, f * 0.84f, f * 0.18f, badge);
+        Pen pen{img, f, HeroPalette::Ink()};
+        ClassPictogram(pen, c, badge);
+        return img;
+    };
+    return engine::MakeDeferredSprite(SpriteName("class", ToString(c), mini), n, n, paint, engine::Vector4(0.f), Ppu(mini));
 }
 
 engine::SpritePtr IconPainter::HpFrame(EntityType side) {

@@ -24,7 +24,9 @@
 #include "scenes/ShopLayout.h"
 #include "scenes/MatchHud.h"
 #include "presentation/BackgroundScaler.h"
+#include "heroes/Configs.h"
 #include "presentation/BoardCameraFraming.h"
+#include "presentation/CameraHelper.h"
 #include "economy/UIRandomHero.h"
 #include "ui/UITopHud.h"
 
@@ -77,6 +79,10 @@ void MainGameScene::Build() {
     cameraGo->transform()->SetPosition(kCameraPosition);
     cameraGo->transform()->SetEulerAngles({45.f, 0.f, 0.f});
     auto* camera = cameraGo->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(Configs::ViewCamera);
+    // Tablet shapes get the wider lens at start-up; the framing then fits the board through
+    // whichever lens the camera has, on its first pass and on every resize.
+    cameraGo->AddComponent<CameraHelper>()->_camera = camera;
     auto* framing = cameraGo->AddComponent<BoardCameraFraming>();
     framing->_camera = camera;
     framing->m_cells = kCells;

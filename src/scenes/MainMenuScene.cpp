@@ -20,6 +20,7 @@
 #include "frontend/UiBuilder.h"
 #include "scenes/PresentationAssets.h"
 #include "match/GameContent.h"
+#include "presentation/PressFeedback.h"
 #include "presentation/UIAnchorMoveX.h"
 #include "presentation/UIAnchorMoveY.h"
 #include "scenes/FrontendScenes.h"
@@ -163,6 +164,7 @@ engine::Prefab MainMenuScene::MapCell() {
                               engine::Image* face = UiBuilder::Panel("Face", cell, {0.5f, 0.5f}, {0.f, 0.f}, {320.f, 390.f}, UiBuilder::kPanel);
                               auto* button = face->gameObject()->AddComponent<engine::Button>();
                               button->SetTargetGraphic(face);
+                              PressFeedback::Attach(button);
                               c->button = button;
                               c->m_icon = UiBuilder::Panel("Icon", face->gameObject(), {0.5f, 1.f}, {0.f, -110.f}, {296.f, 185.f},
                                                            engine::Color::White(), "");
@@ -188,6 +190,7 @@ engine::Prefab MainMenuScene::LevelCell() {
                               auto* c = cell->AddComponent<CellLevelSelection>();
                               auto* button = cell->AddComponent<engine::Button>();
                               button->SetTargetGraphic(face);
+                              PressFeedback::Attach(button);
                               c->button = button;
                               c->m_background = UiBuilder::Panel("Picture", cell, {0.5f, 1.f}, {0.f, -58.f}, {144.f, 104.f},
                                                                  engine::Color::White(), "");

@@ -30,6 +30,9 @@
 #include "ui/UIExpProgressBar.h"
 #include "ui/UIInterface.h"
 #include "ui/UILevelCompletedPopup.h"
+#include "presentation/UIFade.h"
+#include "presentation/UIAnchorMoveY.h"
+#include "presentation/UIAnchorMoveX.h"
 #include "ui/UIMainInfo.h"
 #include "ui/UIRankPLayerInfo.h"
 #include "ui/UIResultPopup.h"
@@ -210,37 +213,55 @@ engine::Prefab LevelCompletedTemplate() {
                               auto* popup = go->AddComponent<UILevelCompletedPopup>();
                               engine::Ref<UILevelCompletedPopup> p = popup;
                               UILevelCompletedPopup::Layout l;
-                              l.m_background = UiKit::Panel("Background", go->transform(), Place::Fill(), Color::Black(), "pixel");
-                              auto slide = [&](engine::Image* image, bool vertical, float shown, float hidden, float delay) {
-                                  l.slides.push_back({R(image->rectTransform()), vertical, shown, hidden, delay});
+                              // The backdrop's dim level is its group's; the fade takes the image itself from 0 to 1.
+                              GameObject* dim = UiKit::Node("Dim", go->transform(), Place::Fill());
+                              dim->AddComponent<engine::CanvasGroup>()->SetAlpha(0.75f);
+                              engine::Image* background = UiKit::Panel("Background", dim->transform(), Place::Fill(), Color::Black(), "pixel");
+                              l.m_background = background->gameObject()->AddComponent<UIFade>();
+                              l.m_background->m_duration = UILevelCompletedPopup::kSlideTime;
+                              auto slideX = [](engine::Image* image, float hidden, float delay) {
+                                  auto* s = image->gameObject()->AddComponent<UIAnchorMoveX>();
+                                  s->m_anchorPosX = image->rectTransform()->anchoredPosition.x;
+                                  s->m_anchorPosHideX = hidden;
+                                  s->m_duration = UILevelCompletedPopup::kSlideTime;
+                                  s->m_delay = delay;
+                                  return s;
+                              };
+                              auto slideY = [](engine::Image* image, float hidden, float delay) {
+                                  auto* s = image->gameObject()->AddComponent<UIAnchorMoveY>();
+                                  s->m_anchorPosY = image->rectTransform()->anchoredPosition.y;
+                                  s->m_anchorPosHideY = hidden;
+                                  s->m_duration = UILevelCompletedPopup::kSlideTime;
+                                  s->m_delay = delay;
+                                  return s;
                               };
                               engine::Image* title = UiKit::Panel("Title", go->transform(), Place::Center({0.f, 230.f}, {560.f, 80.f}), C::Gold);
                               UiKit::Label("Text", title->transform(), Place::Fill(), "LEVEL COMPLETE", 40, Color::FromBytes(40, 30, 10), engine::TextAnchor::MiddleCenter, true);
-                              slide(title, false, 0.f, -1400.f, 0.f);
+                              l.m_titleImage = slideX(title, -1400.f, 0.f);
                               engine::Image* level = UiKit::Panel("Level", go->transform(), Place::Center({0.f, 80.f}, {220.f, 160.f}), C::PanelLight);
                               engine::Image* icon = UiKit::Panel("LevelIcon", level->transform(), Place::Center({0.f, 0.f}, {200.f, 140.f}), Color::White());
                               icon->SetSprite(engine::SpriteAtlas::Get("star"));
                               icon->SetPreserveAspect(true);
                               icon->SetColor(C::Gold);
                               l.m_iconLevel = icon;
-                              slide(level, false, 0.f, 1400.f, 0.1f);
+                              l.m_levelImage = slideX(level, 1400.f, 0.1f);
                               engine::Image* reward = UiKit::Panel("Reward", go->transform(), Place::Center({0.f, -40.f}, {420.f, 44.f}), C::Panel);
                               UiKit::Label("Text", reward->transform(), Place::Fill(), "REWARDS", 26, C::Text, engine::TextAnchor::MiddleCenter, true);
-                              slide(reward, false, 0.f, -1400.f, 0.2f);
-                              auto amount = [&](const char* name, float x, const char* caption, Color dot) {
+                              l.m_rewardImage = slideX(reward, -1400.f, 0.2f);
+                              auto amount = [&](const char* name, float x, const char* caption, Color dot, engine::Ref<UIAnchorMoveY>& slide) {
                                   engine::Image* box = UiKit::Panel(name, go->transform(), Place::Center({x, -120.f}, {200.f, 80.f}), C::Panel);
                                   UiKit::Panel("Icon", box->transform(), Place::At(kLeft, {36.f, 0.f}, {40.f, 40.f}), dot, "circle");
                                   UiKit::Label("Caption", box->transform(), Place::At(kTop, {20.f, -14.f}, {120.f, 24.f}), caption, 16, C::Dim);
                                   engine::Text* text = UiKit::Label("Amount", box->transform(), Place::Center({20.f, -10.f}, {120.f, 40.f}), "0", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
-                                  slide(box, true, -120.f, -700.f, 0.3f);
+                                  slide = slideY(box, -700.f, 0.3f);
                                   return text;
                               };
-                              l.m_textCoin = amount("Coin", -110.f, "COINS", C::Gold);
-                              l.m_textCash = amount("Cash", 110.f, "CASH", Color::FromBytes(110, 210, 120));
+                              l.m_textCoin = amount("Coin", -110.f, "COINS", C::Gold, l.m_coinGo);
+                              l.m_textCash = amount("Cash", 110.f, "CASH", Color::FromBytes(110, 210, 120), l.m_cashGo);
                               engine::Button* ok = UiKit::MakeButton("completed.ok", go->transform(), Place::Center({0.f, -240.f}, {220.f, 64.f}), "OK", C::Go, [p] {
                                   if (p) p->Hide();
                               }, 28);
-                              slide(static_cast<engine::Image*>(ok->targetGraphic()), true, -240.f, -800.f, 0.4f);
+                              l.m_okGo = slideY(static_cast<engine::Image*>(ok->targetGraphic()), -800.f, 0.4f);
                               popup->SetLayout(l);
                               return go;
                           }};

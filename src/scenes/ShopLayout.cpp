@@ -25,6 +25,9 @@
 #include "match/BattleManager.h"
 #include "presentation/ArtNames.h"
 #include "presentation/PressFeedback.h"
+#include "presentation/UIAnchorMoveX.h"
+#include "presentation/UIImageHover.h"
+#include "ui/UIInfoHeroTooltip.h"
 #include "presentation/ShakeButtonAnimation.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/MainGameScene.h"
@@ -143,11 +146,12 @@ UIRandomHero* BuildShop(GameObject* canvas, const MainGameScene::Content& conten
     shop->btnLock = sideButton("shop.lock", "Unlock", -50.f, [shop] { shop->LockClicked(); });
     sideButton("shop.close", "Close", -92.f, [shop] { shop->CloseClicked(); });
     engine::Button* ad = sideButton("shop.ad", "Free reroll", -134.f, [shop] { shop->OnViewAdsToRandomHero(); });
-    shop->m_btnViewAdToRandomAnim = ad->gameObject()->rectTransform();
+    auto* adSlide = ad->gameObject()->AddComponent<UIAnchorMoveX>();
+    adSlide->m_anchorPosX = -12.f;
+    adSlide->m_anchorPosHideX = 200.f;
+    shop->m_btnViewAdToRandomAnim = adSlide;
     // A free reward: the button wobbles now and then to be seen.
     ad->gameObject()->AddComponent<ShakeButtonAnimation>();
-    shop->adButtonShownX = -12.f;
-    shop->adButtonHiddenX = 200.f;
 
     // Test panel (the top bar's debug toggle shows it), over the enemy's rows, which take no
     // touch while preparing.
@@ -172,19 +176,39 @@ UIRandomHero* BuildShop(GameObject* canvas, const MainGameScene::Content& conten
     return shop;
 }
 
-SellTooltip Tooltip(GameObject* parent, const std::string& name, Vector2 pos, const char* sprite, UISellPopup* popup, int index) {
-    SellTooltip t;
+// The icon carries the tooltip behaviour; its button is the console's handle and the press feedback.
+UIImageHover* Tooltip(GameObject* parent, const std::string& name, Vector2 pos, const char* sprite, UISellPopup* popup, int index,
+                      UIInfoHeroTooltip* info) {
     GameObject* icon = Centered(name, parent, pos, {34.f, 34.f});
-    t.image = Panel(icon, Color::White(), sprite);
+    engine::Image* image = Panel(icon, Color::White(), sprite);
     auto* button = icon->AddComponent<engine::Button>();
     button->SetConsoleName("sell.tooltip." + std::to_string(index + 1));
     PressFeedback::Attach(button);
-    button->onClick.AddListener(icon, [popup, index] { popup->OnToolTipInfoClicked(index); });
-    GameObject* panel = Rect("Info", icon, {0.f, 0.5f}, {0.f, 0.5f}, {44.f, 0.f}, {300.f, 150.f});
-    Panel(panel, Color::FromBytes(16, 20, 28, 245));
-    t.panel = panel;
-    t.description = Label(panel, "Text", {0.f, 0.f}, {284.f, 140.f}, 13);
-    return t;
+    auto* hover = icon->AddComponent<UIImageHover>();
+    hover->_image = image;
+    hover->_infoHeroPopup = info;
+    hover->SetIndex(index);
+    hover->OnClicked = [popup](int i) { popup->OnToolTipInfoClicked(i); };
+    GameObject* arrow = Centered("Arrow", icon, {0.f, -24.f}, {12.f, 12.f});
+    Panel(arrow, Color::FromBytes(255, 210, 60), "circle")->SetRaycastTarget(false);
+    hover->_imageArrow = arrow;
+    return hover;
+}
+
+// One tooltip for the popup's icons, beside the popup: name, picture and description.
+UIInfoHeroTooltip* HeroTooltip(GameObject* panel) {
+    GameObject* go = Rect("UIInfoHeroTooltip", panel, {1.f, 0.5f}, {0.f, 0.5f}, {8.f, -70.f}, {300.f, 170.f});
+    engine::Image* background = Panel(go, Color::FromBytes(16, 20, 28, 245));
+    background->SetRaycastTarget(false);
+    auto* tooltip = go->AddComponent<UIInfoHeroTooltip>();
+    UIInfoHeroTooltip::Layout l;
+    l.background = background;
+    l.imageInfo = Panel(Centered("Image", go, {-118.f, 55.f}, {40.f, 40.f}), Color::White(), "circle");
+    l.textName = Label(go, "Name", {30.f, 55.f}, {230.f, 30.f}, 18);
+    l.textDescription = Label(go, "Description", {0.f, -22.f}, {284.f, 110.f}, 13);
+    tooltip->SetLayout(l);
+    go->SetActive(false);
+    return tooltip;
 }
 
 void BuildSellPopup(GameObject* canvas) {
@@ -209,9 +233,10 @@ void BuildSellPopup(GameObject* canvas) {
     popup->textArmor = Label(panel, "Armor", {60.f, -12.f}, {150.f, 24.f}, 16);
     popup->textSpecies = Label(panel, "Species", {-40.f, -60.f}, {120.f, 44.f}, 15);
     popup->textClass = Label(panel, "Class", {-40.f, -100.f}, {120.f, 24.f}, 15);
-    popup->imageSpecs = Tooltip(panel, "TooltipSpecies", {-120.f, -60.f}, "circle", popup, 0);
-    popup->imageClass = Tooltip(panel, "TooltipClass", {-120.f, -100.f}, "rounded", popup, 1);
-    popup->imageSkill = Tooltip(panel, "TooltipSkill", {80.f, -80.f}, "ring", popup, 2);
+    UIInfoHeroTooltip* info = HeroTooltip(panel);
+    popup->imageSpecs = Tooltip(panel, "TooltipSpecies", {-120.f, -60.f}, "circle", popup, 0, info);
+    popup->imageClass = Tooltip(panel, "TooltipClass", {-120.f, -100.f}, "rounded", popup, 1, info);
+    popup->imageSkill = Tooltip(panel, "TooltipSkill", {80.f, -80.f}, "ring", popup, 2, info);
     popup->imagesClicked = {popup->imageSpecs, popup->imageClass, popup->imageSkill};
     popup->randColorConfig = PresentationAssets::RankColors();
     engine::Button* sell = MakeButton(panel, "sell.sell", "Sell", {0.5f, 0.f}, {0.5f, 0.f}, {-60.f, 14.f}, {130.f, 40.f},

@@ -136,8 +136,7 @@ std::string CloudUploader::ToAscii(const std::string& text) {
     return out;
 }
 
-DependencyStatus CloudDependencies::Check() {
-    std::filesystem::path dir = engine::Application::dataPath();
+DependencyStatus CloudDependencies::Check(const std::filesystem::path& dir) {
     std::filesystem::path probe = dir / ".write-check";
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errno == EACCES || errno == EROFS || errno == EPERM ? DependencyStatus::UnavailablePermission
@@ -150,10 +149,10 @@ DependencyStatus CloudDependencies::Check() {
 
 void CloudDependencies::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     engine::MainThread::Install();
-    // The path is resolved here, on the main thread; only the probe runs on the worker.
-    (void)engine::Application::dataPath();
-    std::thread([continuation = std::move(continuation)] {
-        DependencyStatus status = Check();
+    // The worker gets its own copy of the path: the process may end, and its statics go, while
+    // the probe still runs.
+    std::thread([dir = engine::Application::dataPath(), continuation = std::move(continuation)] {
+        DependencyStatus status = Check(dir);
         engine::MainThread::Post([continuation, status] { continuation(status); });
     }).detach();
 }

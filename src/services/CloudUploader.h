@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,10 +58,10 @@ private:
 };
 
 /// The platform's dependency check of the cloud services: the data directory must be writable
-/// (local uploads and analytics live there). Runs on a worker thread; the continuation runs on
-/// the main thread.
+/// (local uploads and analytics live there). The probe runs on a worker thread over the data
+/// directory as it was at the call; the continuation runs on the main thread.
 class CloudDependencies {
 public:
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);
-    static DependencyStatus Check();
+    static DependencyStatus Check(const std::filesystem::path& dir);
 };

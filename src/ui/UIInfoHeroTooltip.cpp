@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-void UIInfoHeroTooltip::Show(const std::string& name, const std::string& description, engine::SpritePtr imageInfo) {
+void UIInfoHeroTooltip::Show(const std::string& name, const std::string& description, const engine::SpritePtr& imageInfo) {
     if (_ui.textName) _ui.textName->SetText(name);
     if (_ui.textDescription) _ui.textDescription->SetText(description);
-    if (_ui.imageInfo) _ui.imageInfo->SetSprite(std::move(imageInfo));
+    if (_ui.imageInfo) _ui.imageInfo->SetSprite(imageInfo);
     gameObject()->SetActive(true);
 }

@@ -3,41 +3,45 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "frontend/GamePrefs.h"
 #include "match/GameManager.h"
 #include "presentation/SceneObjectHelper.h"
 #include "services/SoundManager.h"
-#include "ui/GroupFade.h"
 #include "ui/HudScenes.h"
 
 void UILevelCompletedPopup::Start() { Show(); }
 
-void UILevelCompletedPopup::OnDestroy() {
-    SceneObjectHelper::KillTweens(gameObject());
-    for (auto& s : _ui.slides)
-        if (s.rect) SceneObjectHelper::KillTweens(s.rect->gameObject());
-    if (_ui.m_background) SceneObjectHelper::KillTweens(_ui.m_background->gameObject());
+std::vector<UIAnchorMove*> UILevelCompletedPopup::Slides() const {
+    std::vector<UIAnchorMove*> all;
+    for (UIAnchorMove* s : {static_cast<UIAnchorMove*>(_ui.m_titleImage.Get()), static_cast<UIAnchorMove*>(_ui.m_levelImage.Get()),
+                            static_cast<UIAnchorMove*>(_ui.m_rewardImage.Get()), static_cast<UIAnchorMove*>(_ui.m_coinGo.Get()),
+                            static_cast<UIAnchorMove*>(_ui.m_cashGo.Get()), static_cast<UIAnchorMove*>(_ui.m_okGo.Get())})
+        if (s) all.push_back(s);
+    return all;
 }
 
+void UILevelCompletedPopup::OnDestroy() {
+    SceneObjectHelper::KillTweens(gameObject());
+    for (UIAnchorMove* s : Slides())
+        if (s->Rect()) SceneObjectHelper::KillTweens(s->Rect()->gameObject());
+    if (UIFade* bg = _ui.m_background.Get())
+        if (bg->image()) SceneObjectHelper::KillTweens(bg->image()->gameObject());
+}
+
+// On real time: the match may stand paused under the popup.
 void UILevelCompletedPopup::Move(bool show) {
-    if (engine::Image* bg = _ui.m_background.Get())
-        GroupFade::To(bg, show ? _ui.backgroundAlpha : 0.f, kSlideTime).SetUpdate(true);
-    for (auto& s : _ui.slides) {
-        engine::RectTransform* rect = s.rect.Get();
-        if (!rect) continue;
-        const float to = show ? s.shown : s.hidden;
-        engine::TweenHandle t = s.vertical ? engine::Tween::DOAnchorPosY(rect, to, kSlideTime) : engine::Tween::DOAnchorPosX(rect, to, kSlideTime);
-        t.SetDelay(show ? s.delay : 0.f).SetUpdate(true).SetEase(engine::Ease::OutCubic);
-    }
+    if (UIFade* bg = _ui.m_background.Get()) (show ? bg->Show() : bg->Hide()).SetUpdate(true);
+    for (UIAnchorMove* s : Slides()) (show ? s->Show() : s->Hide()).SetUpdate(true).SetEase(engine::Ease::OutCubic);
 }
 
 void UILevelCompletedPopup::Show() {
     if (_shown) return;
     _shown = true;
     SoundManager::StopMusic();
-    for (auto& s : _ui.slides)
-        if (engine::RectTransform* rect = s.rect.Get()) (s.vertical ? rect->anchoredPosition.y : rect->anchoredPosition.x) = s.hidden;
-    if (_ui.m_background) _ui.m_background->SetAlpha(0.f);
+    for (UIAnchorMove* s : Slides()) s->PlaceHidden();
+    if (UIFade* bg = _ui.m_background.Get())
+        if (bg->image()) bg->image()->SetAlpha(0.f);
     Move(true);
     GameManager::isBackLevelPopup = true;
 
@@ -45,11 +49,14 @@ void UILevelCompletedPopup::Show() {
     if (sel.levelData) {
         _rewardCoin = sel.levelData->RewardCoin();
         _rewardCash = sel.levelData->RewardCash();
-        GamePrefs::SetCoin(GamePrefs::Coin() + _rewardCoin);
-        GamePrefs::SetCash(GamePrefs::Cash() + _rewardCash);
+        // One transaction: a crash must never pay the coins without the cash or the progress.
+        engine::PlayerPrefs::Atomically([&] {
+            GamePrefs::SetCoin(GamePrefs::Coin() + _rewardCoin);
+            GamePrefs::SetCash(GamePrefs::Cash() + _rewardCash);
+            if (sel.chapter) GamePrefs::UpdateCurrentLevelPassed(sel.chapter->Id(), sel.indexLevel);
+        });
         if (_ui.m_iconLevel && engine::SpriteAtlas::Has(sel.levelData->Background()))
             _ui.m_iconLevel->SetSprite(engine::SpriteAtlas::Get(sel.levelData->Background()));
-        if (sel.chapter) GamePrefs::UpdateCurrentLevelPassed(sel.chapter->Id(), sel.indexLevel);
     }
     if (_ui.m_textCoin) _ui.m_textCoin->SetText("0");
     if (_ui.m_textCash) _ui.m_textCash->SetText("0");

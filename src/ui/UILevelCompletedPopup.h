@@ -6,25 +6,21 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/UIAnchorMoveX.h"
+#include "presentation/UIAnchorMoveY.h"
+#include "presentation/UIFade.h"
 
 /// The level-completed popup, made once per won level: pays the level's rewards into the
 /// wallet, records the level as passed, and counts the rewards up on real time.
 class UILevelCompletedPopup : public engine::Behaviour {
 public:
-    /// One piece that slides in on show and out on hide (horizontally or vertically).
-    struct Slide {
-        engine::Ref<engine::RectTransform> rect;
-        bool vertical = false;
-        float shown = 0.f;
-        float hidden = 0.f;
-        float delay = 0.f;
-    };
     struct Layout {
         engine::Ref<engine::Text> m_textCoin, m_textCash;
         engine::Ref<engine::Image> m_iconLevel;
-        engine::Ref<engine::Image> m_background;
-        float backgroundAlpha = 0.75f;
-        std::vector<Slide> slides;
+        /// The dimmed backdrop fades in and out (its dim level is its parent group's opacity).
+        engine::Ref<UIFade> m_background;
+        engine::Ref<UIAnchorMoveX> m_levelImage, m_titleImage, m_rewardImage;
+        engine::Ref<UIAnchorMoveY> m_coinGo, m_cashGo, m_okGo;
     };
     void SetLayout(Layout layout) { _ui = std::move(layout); }
 
@@ -44,6 +40,7 @@ protected:
 
 private:
     void Move(bool show);
+    std::vector<UIAnchorMove*> Slides() const;
     Layout _ui;
     bool _shown = false;
     bool _leaving = false;

@@ -329,9 +329,13 @@ bool UITopHud::CheckPassedMission() {
     BoardManager* board = BoardManager::instance();
     if (!board || battle->HP() <= 0 || battle->Round() < board->MaxRound()) return false;
     _missionPassed = true;
+    battle->SetMatchPassed();
     const engine::Prefab& prefab = _passedPopupPrefab();
     engine::Transform* parent = _ui.popupParent ? _ui.popupParent.Get() : transform();
-    if (prefab) SceneObjectHelper::CreateUI(prefab, parent);
+    // Shown (and the reward saved) now, not at the popup's first frame: the match counts as
+    // passed from this moment, and a crash before that frame must not lose the reward.
+    if (engine::GameObject* popup = prefab ? SceneObjectHelper::CreateUI(prefab, parent) : nullptr)
+        if (auto* completed = popup->GetComponent<UILevelCompletedPopup>()) completed->Show();
     battle->MatchDataTracker(true);
     return true;
 }

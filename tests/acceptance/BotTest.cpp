@@ -47,4 +47,15 @@ TEST(BotTest, TheConsoleHandsTheMatchToTheBotAndRefusesUnknownPlayers) {
     EXPECT_EQ(bad.exitCode, 2);
 }
 
+// A bot that cannot finish its match says why and fails; it never ends quietly without an end event.
+TEST(BotTest, ABotThatCannotPlayTheMatchFailsSayingWhy) {
+    TempDir dir;
+    auto run = RunGame({"--headless", "--seed", "4", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1", "--bot", "basic"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    auto errors = run.Events("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0]["message"].get<std::string>().find("help pages are open"), std::string::npos) << errors[0];
+    EXPECT_TRUE(run.Events("end").empty());
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndOneMessage) {
         {{"--bogus"}, "--bogus"},
         {{"--frames", "-3"}, "--frames"},
         {{"--format", "xml"}, "--format"},
+        {{"--renderer", "vulkan"}, "--renderer"},
         {{"--map", "Zelphy"}, "--map and --level go together"},
         {{"--set", "novalue"}, "--set takes KEY=VALUE"},
     };

@@ -1,35 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "match/ContentLoader.h"
 #include "support/GameProcess.h"
 
 using ct::test::RunGame;
+using ct::test::EmptyWavesContent;
 using ct::test::TempDir;
 
 namespace {
 
 std::vector<std::string> Args(const TempDir& data, const std::string& map, const std::string& level) {
     return {"--headless", "--seed", "3", "--data-dir", data.path(), "--map", map, "--level", level, "--skip-tutorial", "--script", "-"};
-}
-
-// A copy of the shipped content whose first Zelphy level has `rounds` empty waves: every round
-// is won by default, so the level is passed.
-std::string EmptyWavesContent(const TempDir& dir, int rounds) {
-    namespace fs = std::filesystem;
-    const std::string out = dir.path() + "/data";
-    fs::copy(ContentLoader::DefaultDirectory(), out, fs::copy_options::recursive);
-    const std::string file = out + "/levels/Zelphy.json";
-    nlohmann::ordered_json levels = nlohmann::ordered_json::parse(std::ifstream(file));
-    auto& data = levels["m_levels"][0]["m_matchDataConfig"]["data"];
-    data = nlohmann::ordered_json::array();
-    for (int i = 0; i < rounds; ++i) data.push_back({{"_dataHeros", nlohmann::ordered_json::array()}});
-    std::ofstream(file) << levels.dump();
-    return out;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CellLevelSelection.h"
@@ -12,7 +15,10 @@
 #include "frontend/UIMenu.h"
 #include "frontend/UISelectLevel.h"
 #include "frontend/UIShiny.h"
-#include "engine/ui/EventSystem.h"
+#include "presentation/ButtonZoom.h"
+#include "scenes/PresentationAssets.h"
+#include "services/SoundClicked.h"
+#include "services/SoundLibrary.h"
 #include "services/SoundManager.h"
 #include "ui/SettingPopup.h"
 #include "ui/UITextNotification.h"
@@ -61,6 +67,16 @@ TEST_F(MenuTest, OpensOnTheSecondMapWithTheStoredWallet) {
 
     EXPECT_TRUE(Press("menu.arena"));
     EXPECT_EQ(Menu()->m_notify->ShownText(), "Coming soon");
+}
+
+// Headless, the menu runs (its music "plays" on the null backend) without painting a hero icon
+// or synthesising a clip: start-up pays only for what a screen or a speaker will show.
+TEST_F(MenuTest, HeadlessMenuPaintsNoIconAndSynthesisesNoClip) {
+    Open("MainMenu");
+    World::RunFrames(30);
+    for (int i = 0; i < static_cast<int>(SpeciesHero::Count); ++i)
+        EXPECT_FALSE(PresentationAssets::Sprites()->GetSpecises(static_cast<SpeciesHero>(i))->painted()) << i;
+    for (int i = 0; i < static_cast<int>(MusicID::Count); ++i) EXPECT_FALSE(SoundLibrary::Music(static_cast<MusicID>(i))->loaded()) << i;
 }
 
 TEST_F(MenuTest, LevelCellsFollowTheStoredProgress) {
@@ -157,6 +173,60 @@ TEST_F(MenuTest, AfterAWonLevelTheMenuReopensThatMapsLevels) {
 
     Open("MainMenu");  // a lost or left match: the menu as usual
     EXPECT_FALSE(Levels()->IsOpen());
+}
+
+engine::Button* FindButton(const std::string& name) {
+    for (engine::Scene* s : engine::SceneManager::LoadedScenes())
+        for (engine::GameObject* root : s->GetRootGameObjects())
+            for (engine::Button* b : root->GetComponentsInChildren<engine::Button>())
+                if (b->consoleName() == name) return b;
+    return nullptr;
+}
+
+TEST_F(MenuTest, MenuAndLevelCellsAndButtonsZoomUnderTheFingerAndTick) {
+    // The carousel's cells and the buttons of the menu, then those of the level list with its cells.
+    const std::vector<std::string> menu = {"menu.map.1", "menu.map.2", "menu.map.3", "menu.library", "menu.settings"};
+    const std::vector<std::string> levels = {"levels.level.1", "levels.next", "levels.prev", "levels.back"};
+    auto check = [](const std::string& name) {
+        // A finger dragged off a carousel cell scrolls the carousel instead: no regrowing there.
+        const bool inCarousel = name.rfind("menu.map.", 0) == 0;
+        SCOPED_TRACE(name);
+        engine::Button* b = FindButton(name);
+        ASSERT_NE(b, nullptr);
+        auto* zoom = b->GetComponent<ButtonZoom>();
+        ASSERT_NE(zoom, nullptr);
+        auto* sound = b->GetComponent<SoundClicked>();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->idSound, SoundID::ButtonZoom);
+        engine::Transform* target = b->transform();
+        const float before = target->localScale().x;
+        const engine::Vector2 at = b->targetGraphic()->ScreenRect().center();
+        engine::ScriptInput::Press(at);
+        World::RunFrames(10);
+        EXPECT_TRUE(zoom->IsDown());
+        EXPECT_NEAR(target->localScale().x, before * ButtonZoom::kSizeRatio, 1e-3f);
+        // Off the button it shrinks while still down, back on it it grows; released away it is not clicked.
+        const engine::Vector2 away{2.f, 2.f};
+        engine::ScriptInput::Move(away);
+        World::RunFrames(10);
+        EXPECT_NEAR(target->localScale().x, before, 1e-3f);
+        if (!inCarousel) {
+            engine::ScriptInput::Move(at);
+            World::RunFrames(10);
+            EXPECT_NEAR(target->localScale().x, before * ButtonZoom::kSizeRatio, 1e-3f);
+            engine::ScriptInput::Move(away);
+        }
+        engine::ScriptInput::Release(away);
+        World::RunFrames(10);
+        EXPECT_FALSE(zoom->IsDown());
+        EXPECT_NEAR(target->localScale().x, before, 1e-3f);
+    };
+    Open("MainMenu");
+    for (const std::string& name : menu) check(name);
+    ASSERT_TRUE(Press("menu.map.2"));
+    World::RunFrames(60);
+    ASSERT_TRUE(Levels()->IsOpen());
+    for (const std::string& name : levels) check(name);
 }
 
 // The settings button opens the working popup over the menu; closing it gives the menu back.

@@ -66,10 +66,11 @@ std::map<std::string, json> MinimalContent() {
 }
 
 ContentLoadResult LoadFrom(const std::map<std::string, std::string>& texts) {
-    return ContentLoader::Load([&texts](const std::string& path) -> std::optional<std::string> {
+    return ContentLoader::Load([&texts](const std::string& path, std::string& text) -> std::string {
         auto it = texts.find(path);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
+        if (it == texts.end()) return "cannot be read: No such file or directory";
+        text = it->second;
+        return {};
     });
 }
 
@@ -126,6 +127,16 @@ TEST(ContentLoaderTest, OptionalFieldsTakeTheirDefaults) {
     EXPECT_EQ(result.Content()->Heroes()->GetDataByID(HeroType::Wolf)->Icon(), "");
 }
 
+TEST(ContentLoaderTest, BoundsAreInclusiveAsWritten) {
+    auto files = MinimalContent();
+    files["heroes.json"]["_heroConfigs"][1]["_attackSpeed"] = 0.05;
+    files["heroes.json"]["_heroConfigs"][1]["_bulletTime"] = 0.01;
+    files["heroes.json"]["_heroConfigs"][0]["_attackSpeed"] = 60;
+    auto result = LoadFrom(files);
+    ASSERT_TRUE(result) << result.Error();
+    EXPECT_FLOAT_EQ(result.Content()->Heroes()->GetDataByID(HeroType::Wolf)->AttackSpeed(), 60.f);
+}
+
 TEST(ContentLoaderTest, BrokenInputsEachGiveOneClearMessage) {
     using Files = std::map<std::string, json>;
     const struct {
@@ -133,7 +144,7 @@ TEST(ContentLoaderTest, BrokenInputsEachGiveOneClearMessage) {
         std::function<void(Files&)> breakIt;
         std::string message;
     } cases[] = {
-        {"missing file", [](Files& f) { f.erase("time.json"); }, "time.json: cannot read the file"},
+        {"missing file", [](Files& f) { f.erase("time.json"); }, "time.json: cannot be read: No such file or directory"},
         {"root not an object", [](Files& f) { f["heroes.json"] = json::array(); }, "heroes.json: /: must be an object"},
         {"unknown hero type", [](Files& f) { f["heroes.json"]["_heroConfigs"][0]["_heroID"] = "Wolfy"; },
          "heroes.json: /_heroConfigs/0/_heroID: unknown hero type \"Wolfy\""},
@@ -202,7 +213,11 @@ TEST(ContentLoaderTest, BrokenInputsEachGiveOneClearMessage) {
              f["maps.json"]["maps"].push_back(f["maps.json"]["maps"][0]);
              f["maps.json"]["maps"][1]["m_idType"] = "Crystal";
          },
-         "levels/Crystal.json: cannot read the file"},
+         "levels/Crystal.json: cannot be read: No such file or directory"},
+        {"map without levels", [](Files& f) { f["levels/Zelphy.json"]["m_levels"] = json::array(); },
+         "levels/Zelphy.json: /m_levels: a map needs at least one level"},
+        {"interval below its bound", [](Files& f) { f["heroes.json"]["_heroConfigs"][1]["_attackSpeed"] = 0.04; },
+         "heroes.json: /_heroConfigs/1/_attackSpeed: 0.04 is out of range 0.05..60"},
         {"negative reward", [](Files& f) { f["levels/Zelphy.json"]["m_levels"][0]["m_rewardCash"] = -5; },
          "levels/Zelphy.json: /m_levels/0/m_rewardCash: -5 is out of range 0..1000000"},
         {"level without rounds",

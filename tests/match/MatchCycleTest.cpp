@@ -4,7 +4,10 @@
 
 #include "match/GameStatics.h"
 
+#include "economy/ExpCalculator.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptInput.h"
 #include "match/EventHandler.h"
 #include "match/MatchFixture.h"
 #include "ui/UITopHud.h"
@@ -110,9 +113,19 @@ TEST_F(MatchCycleTest, LastRoundPassesTheMissionWonOrLost) {
         EXPECT_FALSE(hud->MissionPassed());
         ASSERT_GE(FramesUntil([&] { return hud->MissionPassed(); }, 10.f), 0);
         EXPECT_EQ(c.won ? battle->RoundWin() : battle->RoundLose(), 2);
-        // No further phase once passed.
+        // No further phase once passed, not even by the debug keys.
         EXPECT_EQ(FramesUntilPhase(StatusBattle::Waiting, 15.f), -1);
+        const int wins = battle->RoundWin(), exp = ExpCalculator::currentExp;
+        for (const char* key : {"W", "P", "X", "B", "1", "Space"}) {
+            engine::ScriptInput::Key(key);
+            engine::World::RunFrames(2);
+        }
+        EXPECT_EQ(FramesUntilPhase(StatusBattle::Prepare, 15.f), -1);
         EXPECT_EQ(battle->StatusBattle(), StatusBattle::EndRound);
+        EXPECT_EQ(battle->Round(), 2);
+        EXPECT_EQ(battle->RoundWin(), wins);
+        EXPECT_EQ(ExpCalculator::currentExp, exp);
+        EXPECT_TRUE(battle->IsMatchOver());
         EXPECT_GT(battle->HP(), 0);
     }
 }

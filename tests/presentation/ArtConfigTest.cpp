@@ -69,5 +69,5 @@ TEST(ArtConfig, ABrokenMappingNamesThePlaceAndTheProblem) {
     EXPECT_FALSE(ArtConfig::Parse("{\"heroes\": [", error));
     EXPECT_NE(error.find("invalid JSON"), std::string::npos) << error;
     EXPECT_FALSE(ArtConfig::LoadFile("/nonexistent-folder", error));
-    EXPECT_EQ(error, "art.json: cannot read the file");
+    EXPECT_EQ(error, "art.json: cannot be read: No such file or directory");
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "services/CloudUploader.h"
@@ -193,4 +196,19 @@ TEST_F(UploadTest, FailedCheckLogsAndInitialisesNothing) {
     ASSERT_TRUE(FramesUntil([&] { return log.Count("Could not resolve all dependencies") == 1; }));
     EXPECT_NE(up->dependencyStatus, DependencyStatus::Available);
     EXPECT_FALSE(up->IsInitialized());
+}
+
+TEST_F(UploadTest, DependencyProbeChecksTheDataDirectoryOfTheCall) {
+    // The probe runs on a worker that may outlive the data directory's setting (a run of one frame
+    // ends the process under it): it must work on its own copy of the path.
+    ct::test::TempDir other;
+    std::filesystem::path blocked = other / "file";
+    { std::ofstream(blocked) << "x"; }
+    engine::Application::SetDataDirectory(blocked / "data");  // under a plain file: cannot be made
+    std::optional<DependencyStatus> status;
+    CloudDependencies::CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = s; });
+    engine::Application::SetDataDirectory(dataDir.path());
+    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }));
+    EXPECT_EQ(*status, DependencyStatus::UnavailableMissing);
+    EXPECT_EQ(CloudDependencies::Check(dataDir.path()), DependencyStatus::Available);
 }

@@ -35,6 +35,17 @@ TEST_F(SoundManagerTest, StartUpBuildsOnePlayerPerClipWithSynthesisedClips) {
         EXPECT_GT(len, 2.f);
         EXPECT_LT(len, 15.f);
     }
+    // Headless start-up synthesises nothing: the null backend only times clips.
+    for (int i = 0; i < static_cast<int>(SoundID::Count); ++i) EXPECT_FALSE(SoundLibrary::Sound(static_cast<SoundID>(i))->loaded());
+    for (int i = 0; i < static_cast<int>(MusicID::Count); ++i) EXPECT_FALSE(SoundLibrary::Music(static_cast<MusicID>(i))->loaded());
+    // Each clip is as long as it promised before it was made.
+    for (int i = 0; i < static_cast<int>(SoundID::Count) + static_cast<int>(MusicID::Count); ++i) {
+        auto clip = i < static_cast<int>(SoundID::Count) ? SoundLibrary::Sound(static_cast<SoundID>(i))
+                                                         : SoundLibrary::Music(static_cast<MusicID>(i - static_cast<int>(SoundID::Count)));
+        const int promised = clip->sampleFrames();
+        EXPECT_EQ(static_cast<int>(clip->samples().size()), promised) << clip->name();
+        EXPECT_EQ(clip->sampleFrames(), promised) << clip->name();
+    }
     EXPECT_NE(SoundLibrary::Sound(SoundID::CollectCoin)->samples(), SoundLibrary::Sound(SoundID::BuyHero)->samples());
     EXPECT_TRUE(sm->MusicSource()->loop());
     EXPECT_EQ(SoundLibrary::Sound(SoundID::None), nullptr);

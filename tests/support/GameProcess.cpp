@@ -1,6 +1,7 @@
 #include "support/GameProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -37,7 +39,8 @@ static std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-GameRun RunGame(const std::vector<std::string>& args, const std::string& input) {
+GameRun RunGame(const std::vector<std::string>& args, const std::string& input,
+                std::optional<std::chrono::microseconds> killAfter) {
     TempDir io;
     std::string inPath = io.path() + "/in", outPath = io.path() + "/out", errPath = io.path() + "/err";
     std::ofstream(inPath, std::ios::binary) << input;
@@ -66,7 +69,19 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input) 
     pid_t pid = 0;
     if (posix_spawn(&pid, CT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (killAfter) {
+            const auto deadline = std::chrono::steady_clock::now() + *killAfter;
+            while (waitpid(pid, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        } else {
+            waitpid(pid, &status, 0);
+        }
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -75,13 +90,26 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input) 
     return run;
 }
 
-TempDir::TempDir() {
+std::string EmptyWavesContent(const TempDir& dir, int rounds) {
+    namespace fs = std::filesystem;
+    const std::string out = dir.path() + "/data";
+    fs::copy(CT_SOURCE_DATA_DIR, out, fs::copy_options::recursive);
+    const std::string file = out + "/levels/Zelphy.json";
+    nlohmann::ordered_json levels = nlohmann::ordered_json::parse(std::ifstream(file));
+    auto& data = levels["m_levels"][0]["m_matchDataConfig"]["data"];
+    data = nlohmann::ordered_json::array();
+    for (int i = 0; i < rounds; ++i) data.push_back({{"_dataHeros", nlohmann::ordered_json::array()}});
+    std::ofstream(file) << levels.dump();
+    return out;
+}
+
+process::TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ct-test-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     _path = made ? made : pattern;
 }
 
-TempDir::~TempDir() {
+process::TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,14 @@ struct GameRun {
     std::vector<nlohmann::json> Events(const std::string& kind) const;
 };
 
-/// Runs the built game with the arguments, feeding `input` on standard input.
-GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "");
+/// Runs the built game with the arguments, feeding `input` on standard input. With `killAfter`,
+/// the game gets SIGKILL that long after its start unless it ended before (exit code 137 then).
+GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "",
+                std::optional<std::chrono::microseconds> killAfter = std::nullopt);
 
-/// A fresh directory under the system temp dir, removed when the object goes.
+namespace process {
+/// A fresh directory under the system temp dir, removed when the object goes. Its own namespace
+/// keeps it apart from support/TempDir.h's class of the same name in the linked binaries.
 class TempDir {
 public:
     TempDir();
@@ -32,5 +38,11 @@ public:
 private:
     std::string _path;
 };
+}  // namespace process
+using process::TempDir;
+
+/// A copy of the shipped content in `dir` whose first Zelphy level has `rounds` empty waves: every
+/// round is won by default, so the level is passed. Returns the copy's folder.
+std::string EmptyWavesContent(const TempDir& dir, int rounds);
 
 }  // namespace ct::test

@@ -9,12 +9,21 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "match/EventHandler.h"
+#include "heroes/Configs.h"
+#include "heroes/MainCrystal.h"
 #include "presentation/ButtonZoom.h"
+#include "presentation/CameraHelper.h"
+#include "presentation/RotateObject.h"
+#include "presentation/UIAnchorMoveX.h"
+#include "presentation/UIImageHover.h"
+#include "presentation/UIMoveAround.h"
 #include "scenes/AdvertScreen.h"
 #include "services/SoundClicked.h"
 #include "services/SoundManager.h"
 #include "ui/UIAdvertPanel.h"
+#include "ui/UIInfoHeroTooltip.h"
 #include "ui/UIInterface.h"
 #include "ui/UITopHud.h"
 
@@ -234,6 +243,89 @@ TEST_F(MatchScreenTest, ButtonsZoomWhilePressedAndTickWhenClicked) {
     World::RunFrames(2);
     EXPECT_FALSE(tick->isPlaying());
     EXPECT_NEAR(shopButton->transform()->localScale().x, 1.f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchScreenTest, MotionEffectsRunOnTheMatchScreen) {
+    // The camera keeps the layout's lens on a wide screen (a tablet's is covered below).
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera->GetComponent<CameraHelper>(), nullptr);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), Configs::ViewCamera);
+
+    // The motes about the crystal turn and drift on their own.
+    auto* arm = engine::FindObjectOfType<RotateObject>();
+    auto* drift = engine::FindObjectOfType<UIMoveAround>();
+    ASSERT_TRUE(arm && drift);
+    ASSERT_NE(arm->GetComponentInParent<MainCrystal>(), nullptr);
+    ASSERT_NE(drift->GetComponentInParent<MainCrystal>(), nullptr);
+    const float yaw = arm->transform()->localEulerAngles().y;
+    const engine::Vector3 at = drift->transform()->localPosition();
+    Seconds(0.5f);
+    EXPECT_GT(std::abs(arm->transform()->localEulerAngles().y - yaw), 10.f);
+    EXPECT_GT(glm::length(drift->transform()->localPosition() - at), 0.1f);
+
+    // A sell-popup icon shows the hero tooltip with the species of the hero shown, and its arrow.
+    Hero* wolf = Buy(HeroType::Wolf);
+    EventHandler::ShowSellPopup(true, wolf);
+    Seconds(0.4f);
+    engine::Transform* tip = sell->transform()->Find("Panel/UIInfoHeroTooltip");
+    ASSERT_NE(tip, nullptr);
+    auto* tooltip = tip->gameObject()->GetComponent<UIInfoHeroTooltip>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_FALSE(tooltip->gameObject()->activeSelf());
+    EXPECT_EQ(Run("click sell.tooltip.1"), "");
+    ASSERT_TRUE(tooltip->gameObject()->activeSelf());
+    auto* species = FindButton("sell.tooltip.1")->GetComponent<UIImageHover>();
+    ASSERT_NE(species, nullptr);
+    EXPECT_TRUE(species->IsShowToolTip());
+    EXPECT_EQ(species->Name(), std::string(ToString(content->Heroes()->GetDataByID(HeroType::Wolf)->Species())));
+    EXPECT_EQ(tooltip->transform()->Find("Name")->gameObject()->GetComponent<engine::Text>()->text(), species->Name());
+    // Another icon takes the tooltip over; a second tap closes it.
+    EXPECT_EQ(Run("click sell.tooltip.2"), "");
+    EXPECT_FALSE(species->IsShowToolTip());
+    EXPECT_TRUE(FindButton("sell.tooltip.2")->GetComponent<UIImageHover>()->IsShowToolTip());
+    EXPECT_EQ(Run("click sell.tooltip.2"), "");
+    EXPECT_FALSE(tooltip->gameObject()->activeSelf());
+    EXPECT_EQ(Run("click sell.close"), "");
+    Seconds(0.4f);
+
+    // The free re-roll button slides through its anchored slide.
+    auto* adSlide = FindButton("shop.ad")->GetComponent<UIAnchorMoveX>();
+    ASSERT_NE(adSlide, nullptr);
+    EXPECT_EQ(shop->m_btnViewAdToRandomAnim.Get(), adSlide);
+    EXPECT_FLOAT_EQ(adSlide->Rect()->anchoredPosition.x, shop->AdButtonShown() ? adSlide->m_anchorPosX : adSlide->m_anchorPosHideX);
+}
+
+/// A match started on a 4:3 screen.
+class TabletMatchScreenTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        engine::Screen::SetResolution(2048, 1536);
+        Start();
+    }
+    void TearDown() override {
+        ShopFixture::TearDown();
+        engine::Screen::SetResolution(1280, 720);
+    }
+};
+
+TEST_F(TabletMatchScreenTest, ATabletGetsTheWiderLensAndStillSeesTheBenchAndPlayerRows) {
+    engine::Camera* camera = engine::Camera::main();
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), Configs::ViewCameraTablet);
+    ASSERT_TRUE(shop->IsShown());
+    std::vector<engine::Vector3> marks;
+    for (int i = 1; i <= 5; ++i) marks.push_back(bench->GetSlot(i)->transform()->position());
+    for (int x = 0; x <= 3; ++x)
+        for (int y = 0; y < 8; y += 7) marks.push_back(board->GetCellPoint({x, y})->transform()->position());
+    for (const engine::Vector3& m : marks) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(m);
+        EXPECT_TRUE(p.x > 0.f && p.x < 2048.f && p.y > 0.f && p.y < 1536.f) << "(" << m.x << ", " << m.z << ") off screen";
+        EXPECT_TRUE(engine::EventSystem::RaycastAll({p.x, p.y}).empty()) << "(" << m.x << ", " << m.z << ") covered";
+    }
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "frontend/LevelDataSelection.h"
 #include "frontend/MapDataSelection.h"
 #include "ui/UIExitPopup.h"
+#include "presentation/UIAnchorMoveX.h"
+#include "presentation/UIAnchorMoveY.h"
+#include "presentation/UIFade.h"
 #include "ui/UILevelCompletedPopup.h"
 #include "ui/UIResultPopup.h"
 #include "ui/UITopHud.h"
@@ -179,11 +182,23 @@ TEST_F(PopupsTest, LevelCompletedPaysTheRewardsRecordsProgressAndCountsOnRealTim
     Seconds(0.8f);
     EXPECT_EQ(coin->text(), "200");
     EXPECT_EQ(cash->text(), "10");
+    // Its pieces slid in and its backdrop faded in through their components, paused as it is.
+    auto* fade = popup->transform()->Find("Dim/Background")->gameObject()->GetComponent<UIFade>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->image()->color().a, 1.f);
+    auto* title = popup->transform()->Find("Title")->gameObject()->GetComponent<UIAnchorMoveX>();
+    auto* ok = popup->transform()->Find("Button completed.ok")->gameObject()->GetComponent<UIAnchorMoveY>();
+    ASSERT_TRUE(title && ok);
+    EXPECT_FLOAT_EQ(title->Rect()->anchoredPosition.x, title->m_anchorPosX);
+    EXPECT_FLOAT_EQ(ok->Rect()->anchoredPosition.y, ok->m_anchorPosY);
+    EXPECT_NE(ok->m_anchorPosY, ok->m_anchorPosHideY);
     battle->SetIsPauseGame(false);
     bool menuLoaded = false;
     engine::SceneManager::Register("MainMenu", [&] { menuLoaded = true; });
     Click("completed.ok");
-    Seconds(0.4f);  // everything slides out first
+    Seconds(0.3f);
+    EXPECT_LT(fade->image()->color().a, 1.f);  // fading out on its way to the menu
+    Seconds(0.1f);  // everything slides out first
     EXPECT_FALSE(SceneLoader::IsLoading());
     ExpectLoadedThroughTheLoader(menuLoaded);
 }

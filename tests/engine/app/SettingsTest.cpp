@@ -102,7 +102,7 @@ TEST(Settings, JsonFileIsTakenWholeOrNotAtAll) {
         {R"({"name":"y","zzz":1})", "b.json: unknown setting 'zzz'"},
         {R"({"name":"y","count":99})", "b.json: setting 'count': '99' is out of range"},
         {R"({"name":"y","count":[1]})", "is not a text, number or boolean"},
-        {R"({"name":)", "b.json: not valid JSON"},
+        {"{\n \"name\": ,\n}", "b.json: invalid JSON: parse error at line 2, column 10: syntax error while parsing value - unexpected ','; expected '[', '{', or a literal"},
         {R"([1,2])", "the top level is not an object"},
     };
     for (const Bad& b : bad) {

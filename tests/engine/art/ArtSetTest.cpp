@@ -72,7 +72,7 @@ TEST(ArtLibrary, APictureIsDecodedOnFirstDrawOnlyAndSharedAfter) {
     EXPECT_EQ(engine::ArtLibrary::DecodedCount(), 1u);
     EXPECT_EQ(s->width(), 4);
     EXPECT_FLOAT_EQ(s->size().x, 4.f / 50.f);
-    EXPECT_EQ(s->image.GetPixel(1, 1).b, 1.f);  // recoloured at decoding
+    EXPECT_EQ(s->image().GetPixel(1, 1).b, 1.f);  // recoloured at decoding
     // A file that is not there stays empty (and is not tried again).
     EXPECT_FALSE(engine::ArtLibrary::Image("img/missing.png")->Get());
     engine::ArtLibrary::Reset();

@@ -62,6 +62,30 @@ TEST_F(AudioSourceTest, ClipPlaysForItsLengthUnlessItLoops) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+// Headless runs time clips on the null backend: a deferred clip is timed by its promised length
+// and never made; the first real use makes it once.
+TEST_F(AudioSourceTest, DeferredClipIsTimedWithoutBeingMade) {
+    int made = 0;
+    auto deferred = AudioClip::Deferred("deferred", AudioSynth::kRate, 1, AudioSynth::Frames(0.5f), [&made] {
+        ++made;
+        return AudioSynth(0.5f).Note(0, 0.5f, 440, 1).Pcm();
+    });
+    EXPECT_NEAR(deferred->length(), 0.5f, 1e-4f);
+    source->SetClip(deferred);
+    source->Play();
+    Run(0.4f);
+    EXPECT_TRUE(source->isPlaying());
+    Run(0.2f);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(deferred->loaded());
+    EXPECT_EQ(deferred->samples().size(), static_cast<size_t>(AudioSynth::Frames(0.5f)));
+    EXPECT_EQ(deferred->samples(), clip->samples()) << "the same synthesis as an eager clip";
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(deferred->loaded());
+    EXPECT_NEAR(deferred->length(), 0.5f, 1e-4f);
+}
+
 TEST_F(AudioSourceTest, PausedGameTimeDoesNotFreezeSound) {
     Time::SetTimeScale(0.f);
     source->Play();
@@ -137,11 +161,15 @@ TEST(SdlAudioBackend, PlaysOnTheDummyDriver) {
     SdlAudioBackend sdl;
     if (!sdl.Open()) GTEST_SKIP() << "SDL dummy audio driver not available";
     auto tone = AudioSynth(0.3f).Note(0, 0.3f, 440, 1).Build("tone");
+    auto deferred = AudioClip::Deferred("deferred", AudioSynth::kRate, 1, AudioSynth::Frames(0.3f),
+                                        [] { return AudioSynth(0.3f).Note(0, 0.3f, 660, 1).Pcm(); });
     int music = sdl.CreateVoice();
     int effect = sdl.CreateVoice();
     sdl.Play(music, tone, true, 0.f);  // silent music still runs
     sdl.Play(effect, tone, false, 1.f);
     sdl.PlayOneShot(effect, tone, 1.f);
+    sdl.PlayOneShot(effect, deferred, 1.f);
+    EXPECT_TRUE(deferred->loaded()) << "a real device makes the clip it plays";
     EXPECT_TRUE(sdl.IsPlaying(music));
     EXPECT_TRUE(sdl.IsPlaying(effect));
     sdl.Stop(effect);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -189,7 +190,7 @@ TEST_F(DemoSceneTest, OffscreenFrameIsSavedAsAVariedPicture) {
     BuildScene();
     World::RunFrame();
 
-    auto dir = std::filesystem::temp_directory_path() / "ct_render_demo";
+    auto dir = Application::dataPath() / "render-demo";
     std::filesystem::create_directories(dir);
     std::string path = (dir / "demo.png").string();
     std::filesystem::remove(path);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -31,7 +32,7 @@ TEST_F(DisplayTest, HeadlessDrawsNothingButStillTakesScreenshots) {
     Box("Panel", MakeCanvas(), {0, 0, 100, 100});
     World::RunFrame();
     EXPECT_TRUE(Display::lastDrawList().commands().empty());
-    auto path = std::filesystem::temp_directory_path() / "ct_headless_shot.png";
+    auto path = Application::dataPath() / "headless-shot.png";
     std::filesystem::remove(path);
     EXPECT_TRUE(Display::Screenshot(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 0u);

@@ -175,7 +175,7 @@ TEST_F(SdlDirectTest, ALargeMagnifiedPictureDrawsAsIfFilteredInPlace) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) img.SetPixel(x, y, Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 6), 90));
     static SpritePtr picture = MakeSprite("picture", std::move(img));
-    const SoftImage source = SoftImage::FromRGBA(picture->image.pixels().data(), 64, 40, 64 * 4);
+    const SoftImage source = SoftImage::FromRGBA(picture->image().pixels().data(), 64, 40, 64 * 4);
     ASSERT_TRUE(source.opaque);
     const Color tint(0.8f, 0.8f, 0.84f, 1.f);
     auto renderer = SdlRenderer::CreateSoftware(400, 240);

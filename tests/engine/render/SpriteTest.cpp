@@ -30,8 +30,8 @@ TEST(SpriteTest, BuiltinsKnowWhichPartsArePlainColour) {
         SCOPED_TRACE(c.name);
         SpritePtr s = SpriteAtlas::Get(c.name);
         ASSERT_TRUE(s);
-        EXPECT_EQ(s->solid, c.solid);
-        EXPECT_EQ(s->solidSlices, c.slices);
+        EXPECT_EQ(s->solid(), c.solid);
+        EXPECT_EQ(s->solidSlices(), c.slices);
     }
 }
 
@@ -64,6 +64,38 @@ TEST(SpriteTest, PaintingBlendsAndAtlasReportsMissingNamesOnce) {
     EXPECT_EQ(SpriteAtlas::Get("no-such-icon"), nullptr);
     EXPECT_EQ(SpriteAtlas::Get("no-such-icon"), nullptr);
     EXPECT_EQ(log.Count("no-such-icon"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A sprite nobody draws is never painted: its size serves the layout, its pixels come on first
+// use, once; a painter that breaks its promised size gets a blank picture of that size.
+TEST(SpriteTest, DeferredSpritesPaintOnFirstUseOnly) {
+    int painted = 0;
+    SpritePtr s = MakeDeferredSprite("deferred", 8, 4, [&painted] {
+        ++painted;
+        return ImageBuffer(8, 4, Color::White());
+    });
+    EXPECT_EQ(s->width(), 8);
+    EXPECT_EQ(s->height(), 4);
+    EXPECT_FALSE(s->painted());
+    EXPECT_EQ(painted, 0);
+    EXPECT_TRUE(s->solid()) << "asking what it looks like paints it";
+    EXPECT_EQ(s->image().GetPixel(7, 3), Color::White());
+    EXPECT_TRUE(s->painted());
+    EXPECT_EQ(painted, 1);
+
+    SpritePtr wrong = MakeDeferredSprite("wrong", 8, 4, [] { return ImageBuffer(3, 3, Color::White()); });
+    EXPECT_EQ(wrong->image().width(), 8);
+    EXPECT_EQ(wrong->image().height(), 4);
+    EXPECT_EQ(wrong->image().GetPixel(0, 0).a, 0.f);
+    EXPECT_FALSE(wrong->solid());
+
+    SpriteAtlas::Clear();
+    SpriteAtlas::AddBuiltins();
+    for (const std::string& name : SpriteAtlas::Names()) EXPECT_FALSE(SpriteAtlas::Get(name)->painted()) << name;
 }
 
 }  // namespace

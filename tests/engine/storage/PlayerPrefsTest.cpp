@@ -7,6 +7,8 @@
 
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
 
@@ -128,4 +130,103 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeMadeKeepsValuesInMemory) {
     PlayerPrefs::SetInt("k", 4);
     EXPECT_EQ(PlayerPrefs::GetInt("k", 0), 4);
     EXPECT_TRUE(PlayerPrefs::StorePath().empty());
+}
+
+TEST_F(PlayerPrefsTest, StoreOfSomeoneElsesTablesIsMovedAside) {
+    for (const char* layout : {"CREATE TABLE prefs(id INTEGER, name TEXT);", "CREATE VIEW prefs AS SELECT 1 AS key;",
+                               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra NOT NULL);"}) {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, layout, nullptr, nullptr, nullptr), SQLITE_OK) << layout;
+        sqlite3_close(db);
+
+        engine::LogCapture log;
+        EXPECT_TRUE(PlayerPrefs::Open(File())) << layout;
+        EXPECT_EQ(log.Count("unreadable"), 1u) << layout;
+        EXPECT_EQ(MovedAside(dir.path()).size(), 1u) << layout;
+        PlayerPrefs::SetInt("Coin", 12);
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(File()));
+        EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 12) << layout;
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, WritesInOneTransactionLandTogetherOrNotAtAll) {
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    PlayerPrefs::SetInt("Coin", 5);
+    EXPECT_TRUE(PlayerPrefs::Atomically([] {
+        PlayerPrefs::SetInt("Coin", PlayerPrefs::GetInt("Coin", 0) + 10);
+        EXPECT_TRUE(PlayerPrefs::Atomically([] { PlayerPrefs::SetInt("Cash", 3); }));  // joins the outer one
+    }));
+    PlayerPrefs::Close();
+
+    // Killed between the writes of a transaction: the store keeps what it had before it.
+    int pipeFd[2];
+    ASSERT_EQ(pipe(pipeFd), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFd[0]);
+        PlayerPrefs::Open(File());
+        PlayerPrefs::Atomically([&] {
+            PlayerPrefs::SetInt("Coin", 999);
+            PlayerPrefs::SetInt("Cash", 999);
+            char ok = '1';
+            if (write(pipeFd[1], &ok, 1) != 1) _exit(3);
+            for (;;) pause();
+        });
+        _exit(4);
+    }
+    close(pipeFd[1]);
+    char got = 0;
+    ASSERT_EQ(read(pipeFd[0], &got, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFd[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 15);
+    EXPECT_EQ(PlayerPrefs::GetInt("Cash", 0), 3);
+}
+
+TEST_F(PlayerPrefsTest, ReadOnlyStoreIsReadAndSaysOnceThatNothingIsSaved) {
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    PlayerPrefs::SetInt("Coin", 77);
+    PlayerPrefs::Close();
+    // A child loses the right to write the folder: as root by becoming nobody, else by the modes.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::error_code ec;
+        if (geteuid() == 0) {
+            std::filesystem::permissions(dir.path(), std::filesystem::perms(0755), ec);
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(10);
+        } else {
+            std::filesystem::permissions(File(), std::filesystem::perms(0444), ec);
+            std::filesystem::permissions(dir.path(), std::filesystem::perms(0555), ec);
+        }
+        engine::LogCapture log;
+        if (!PlayerPrefs::Open(File())) _exit(11);
+        if (!PlayerPrefs::IsReadOnly()) _exit(12);
+        if (PlayerPrefs::GetInt("Coin", 0) != 77) _exit(13);
+        PlayerPrefs::SetInt("Coin", 1);
+        PlayerPrefs::SetInt("Cash", 1);
+        if (PlayerPrefs::Atomically([] { PlayerPrefs::SetInt("Coin", 2); })) _exit(14);
+        if (PlayerPrefs::GetInt("Coin", 0) != 77) _exit(15);
+        if (log.Count("read-only") != 1u || log.Count("not saved") != 0u) _exit(16);
+        if (!MovedAside(dir.path()).empty()) _exit(17);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed check " << WEXITSTATUS(status);
+    ASSERT_TRUE(PlayerPrefs::Open(File()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 77);
 }
