@@ -126,9 +126,9 @@ void BotPlayer::Report() {
 
 void BotPlayer::StartRound() {
     if (!BattleManager::Instance()->IsPrepare()) return;
-    if (!_console.Execute("click hud.forcestart")) return;
-    // Without the top bar's button (or with it hidden) the debug key writes Ready the same way.
-    Do("key X");
+    // With nobody on the board the button is hidden and the round starts on the clock, as for
+    // a player (the debug keys need the debug toggle).
+    _console.Execute("click hud.forcestart");
 }
 
 UIRandomHero* BotPlayer::Shop() const { return engine::FindObjectOfType<UIRandomHero>(); }

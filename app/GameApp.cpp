@@ -10,6 +10,7 @@
 #include "FrontConsole.h"
 #include "HudConsole.h"
 #include "MatchConsole.h"
+#include "MetersConsole.h"
 #include "ShopConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
@@ -58,6 +59,7 @@ GameApp::GameApp(RunOptions options, std::FILE* events)
       _shop(std::make_unique<ShopConsole>(*_console, _out)),
       _hud(std::make_unique<HudConsole>(*_console, _out)) {
     FrontConsole::Register(*_console);
+    MetersConsole::Register(*_console);
 }
 
 GameApp::~GameApp() {

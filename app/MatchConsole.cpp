@@ -1,5 +1,7 @@
 #include "MatchConsole.h"
 
+#include <cctype>
+
 #include "ConsoleLine.h"
 
 #include "board/BoardManager.h"
@@ -111,15 +113,21 @@ MatchConsole::MatchConsole(Console& console, ConsoleOutput& out) : _console(cons
         return std::nullopt;
     });
     console.Register("key", [](const Console::Args& a) -> std::optional<std::string> {
-        if (a.size() != 1) return "usage: key K (W, B, P, X, 1, 2, Space, R)";
-        static const char* kKeys[] = {"W", "B", "P", "X", "1", "2", "Space", "R"};
-        for (const char* name : kKeys)
-            if (a[0] == name) {
-                engine::ScriptInput::Key(name);
-                engine::World::RunFrame();
-                return std::nullopt;
-            }
-        return "key: unknown key '" + a[0] + "' (W, B, P, X, 1, 2, Space, R)";
+        static const char* kUsage = "a letter, a digit, Space, Tab, Escape or Ctrl+ one of those";
+        if (a.size() != 1) return std::string("usage: key K (") + kUsage + ")";
+        std::string key = a[0];
+        bool ctrl = key.rfind("Ctrl+", 0) == 0;
+        if (ctrl) key = key.substr(5);
+        bool single = key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]));
+        if (!single && key != "Space" && key != "Tab" && key != "Escape")
+            return "key: unknown key '" + a[0] + "' (" + kUsage + ")";
+        if (single) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+        // Ctrl stays down around the key, as fingers on a keyboard hold it.
+        if (ctrl) engine::ScriptInput::KeyDown("Left Ctrl");
+        engine::ScriptInput::Key(key);
+        if (ctrl) engine::ScriptInput::KeyUp("Left Ctrl");
+        engine::World::RunFrame();
+        return std::nullopt;
     });
     console.AddDumpFields(&DumpMatch);
     _frameHook = engine::World::AddHook(engine::World::Stage::Render, [this] { WatchFrame(); });

@@ -85,6 +85,14 @@ Button* EventSystem::FindButton(const std::string& name) {
 }
 
 EventSystem::PressResult EventSystem::PressButton(const std::string& name) {
+    Button* b = nullptr;
+    PressResult can = CanPress(name, &b);
+    if (!can) return can;
+    ScriptInput::Tap(b->targetGraphic()->ScreenRect().center());
+    return {true, {}};
+}
+
+EventSystem::PressResult EventSystem::CanPress(const std::string& name, Button** button) {
     auto fail = [](std::string m) { return PressResult{false, std::move(m)}; };
     Button* b = FindButton(name);
     if (!b) {
@@ -112,7 +120,7 @@ EventSystem::PressResult EventSystem::PressButton(const std::string& name) {
         std::string by = top ? top->Name() : std::string("nothing (it does not catch the pointer)");
         return fail("button '" + name + "' is covered by " + (top ? "'" + by + "'" : by));
     }
-    ScriptInput::Tap(c);
+    if (button) *button = b;
     return {true, {}};
 }
 

@@ -45,6 +45,9 @@ public:
     /// the release for the frame after (the script feed), so the click travels the same path a
     /// finger's does and lands after two frames.
     static PressResult PressButton(const std::string& consoleName);
+    /// The checks of PressButton alone: whether a finger could press the button now. On success
+    /// `button` (when given) receives it.
+    static PressResult CanPress(const std::string& consoleName, Button** button = nullptr);
     /// PressButton, then the two frames the press and release take, then a check that the button
     /// really clicked. A click lost on the way (the button moved, went away or was covered while
     /// the finger was down) fails and says which.

@@ -4,10 +4,10 @@
 
 #include "board/CellPoint.h"
 #include "board/TouchManager.h"
+#include "debug/DebugKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "heroes/EnemyArcher.h"
 #include "heroes/EnemyNear.h"
 #include "heroes/Hero.h"
@@ -58,7 +58,7 @@ void BoardManager::Start() {
 
 void BoardManager::Update() {
     // Debug restart: back to the first scene of the game.
-    if (engine::Input::GetKeyDown("R")) {
+    if (DebugKeys::Pressed("R")) {
         engine::SceneManager::LoadScene(engine::SceneManager::Has("Boot") ? "Boot" : engine::SceneManager::GetActiveScene()->name());
     }
 }

@@ -3,6 +3,8 @@
 #include "economy/BoardSlotHero.h"
 #include "economy/ShopNotice.h"
 #include "economy/ShopText.h"
+#include "economy/SlotHero.h"
+#include "economy/UndoStack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tween.h"
@@ -69,7 +71,10 @@ void UISlotHero::BuyClicked() {
     }
     SoundManager::PlaySound(SoundID::BuyHero);
     battle->SetCoin(battle->Coin() - price);
+    const int slot = bench->GetEmptySlot();
     EventHandler::OnBuyHero(m_HeroType);
+    if (UndoStack* undo = UndoStack::Live())
+        if (SlotHero* s = bench->GetSlot(slot)) undo->RecordBuy(this, m_HeroData, price, s->Hero());
     engine::Ref<UISlotHero> self = this;
     auto done = [self] {
         if (!self) return;

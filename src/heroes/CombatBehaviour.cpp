@@ -13,6 +13,7 @@
 #include "heroes/Hero.h"
 #include "heroes/TriggerHelper.h"
 #include "match/BattleManager.h"
+#include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "presentation/ExtentionsMethod.h"
 
@@ -33,8 +34,15 @@ void StrikeCell(Hero* attacker, CellPoint* cell) {
     if (!attacker || !cell) return;
     Hero* victim = cell->Hero();
     if (!victim || victim->Side() == attacker->Side()) return;
+    BattleMeters::OnAttack(attacker);
+    int attackerHp = attacker->Hp();
     attacker->OnAttacked();
+    BattleMeters::OnHpRestored(attacker, attacker->Hp() - attackerHp);  // life steal
+    ::Entity* unit = victim->Entity();
+    bool wasDying = unit && unit->Dying();
     victim->OnDamage(attacker->Damage(true));
+    bool killed = !wasDying && unit && unit->Dying();
+    BattleMeters::OnHit(attacker, victim, victim->HpLostLastHit(), killed);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "heroes/Entity.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "match/MainGameHelper.h"
 #include "presentation/ExtentionsMethod.h"
@@ -220,7 +221,9 @@ void Hero::Update() {
     if (::Entity* e = Entity()) e->OnUpdate();
     float dt = engine::Time::deltaTime();
     _manaCmp.OnUpdate(dt);
+    int hp = _hpCmp.Hp();
     _hpCmp.OnUpdate(dt);
+    BattleMeters::OnHpRestored(this, _hpCmp.Hp() - hp);
     _armorHpCmp.OnUpdate(dt);
 }
 
@@ -321,7 +324,12 @@ void Hero::OnKill(bool isEmpty) {
 void Hero::OnDie() {
     if (Species() == SpeciesHero::Undead && !_isActiveUnDead && _isAppearUndead) {
         // Survives this blow whatever the roll; a failed roll leaves it standing at 0.
+        int hp = _hpCmp.Hp();
         _hpCmp.OnRevivelHp(_isActiveUnDead, transform());
+        if (_hpCmp.Hp() > hp) {
+            BattleMeters::OnHpRestored(this, _hpCmp.Hp() - hp);
+            BattleMeters::OnRevive(this);
+        }
         return;
     }
     EntityType side = Side();
@@ -356,17 +364,23 @@ void Hero::AttackEffect() {
 }
 
 void Hero::OnDamage(int damage) {
+    _hpLostLastHit = 0;
     ::Entity* e = Entity();
     if ((e && e->Dying()) || !BattleManager::Instance()->IsBattle()) return;
     _armorCmp.ReduceDamage(damage);
+    int unshielded = std::abs(damage);
     _armorHpCmp.ReduceDamage(damage);
-    _hpCmp.SetHp(_hpCmp.Hp() - std::abs(damage));
+    BattleMeters::OnShield(this, unshielded - std::abs(damage));
+    int hp = _hpCmp.Hp();
+    _hpCmp.SetHp(hp - std::abs(damage));
+    _hpLostLastHit = hp - _hpCmp.Hp();  // before a revival can give any back
     _manaCmp.UpdateInfoMana(BattleManager::Instance()->Round(), Rank(), _level);
     _manaCmp.OnRegenMana(false);
     if (_hpCmp.Hp() <= 0) OnDie();
 }
 
 void Hero::OnCritDamage(int damage) {
+    BattleMeters::OnCrit(this, damage);
     engine::Vector3 at = transform()->position();
     engine::GameObject* fx = CombatFx::CreateAt(CombatFx::Id::FxCritDamage, at);
     PlayCritNumber(fx, at + engine::Vector3(0.f, 2.f, 0.f), damage);
@@ -409,6 +423,7 @@ void Hero::OnKingApply(EntityType type, float factorHp) {
     if (!SideIs(type) || !_isOnBoard || !e || e->Dying()) return;
     int hp = _hpCmp.Hp();
     _hpCmp.SetHp(hp - static_cast<int>(static_cast<float>(hp) * factorHp));
+    BattleMeters::OnHpRestored(this, _hpCmp.Hp() - hp);
     CombatFx::CreateAt(CombatFx::Id::EffectNightMage_King, transform()->position());
 }
 
@@ -417,6 +432,7 @@ void Hero::OnNightMageQueenApply(EntityType type, SpeciesHero species, float fac
     if (!SideIs(type) || species != Species() || !_isOnBoard || !e || e->Dying()) return;
     int hp = _hpCmp.Hp();
     _hpCmp.SetHp(hp - static_cast<int>(static_cast<float>(hp) * factorHp));
+    BattleMeters::OnHpRestored(this, _hpCmp.Hp() - hp);
     CombatFx::Create(CombatFx::Id::EffectNightMage_King, transform());
     AddSpeciesApply(SpeciesHero::NightMare_Queen);
 }

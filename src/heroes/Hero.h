@@ -90,6 +90,8 @@ public:
     virtual void OnDie();
     /// The victim's intake: armor, shield, hit points, mana, death.
     virtual void OnDamage(int damage);
+    /// Hit points the last OnDamage took (0 when it was ignored), for the battle meters.
+    int HpLostLastHit() const { return _hpLostLastHit; }
 
     void SetEntity(::Entity* entity);
     void AddClassApply(ClassHero c) { _classApply.push_back(c); }
@@ -194,4 +196,5 @@ private:
     bool _isStart = false;
     float _scaleModel = 0.f;
     bool _hasStats = false;  // InitCmp has run at least once
+    int _hpLostLastHit = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "heroes/CombatFx.h"
+#include "match/BattleMeters.h"
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
 #include "match/MainGameHelper.h"
@@ -50,6 +51,7 @@ void MainCrystal::EventHandler_OnTakeDamageMainPlayer(int rank, int level) {
     int loss = ScoreCalculator::DamageCalculate(rank, level);
     BattleManager* bm = BattleManager::Instance();
     bm->SetHP(bm->HP() - loss);
+    BattleMeters::OnCrystalStrike(loss, bm->HP());
     PlayLossNumber(transform()->position(), loss, {0.f, 0.f, 1.f});
     if (bm->HP() <= 0) ShowResultPopup();
 }

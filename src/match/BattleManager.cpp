@@ -194,6 +194,7 @@ void BattleManager::MergeStep(engine::Ref<Hero> hero, std::vector<engine::Ref<He
     if (!onBoard(hero.Get())) return;
     std::erase_if(same, [&](auto& e) { return !onBoard(e.Get()) || !CheckSame(hero.Get(), e.Get()); });
     if (same.size() < 3) return;
+    ++_mergeCount;
     for (auto& e : same) {
         OnHeroBackBoard(e.Get());
         if (e && e.Get() != hero.Get()) e->OnGross(hero.Get());

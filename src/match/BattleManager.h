@@ -101,6 +101,8 @@ public:
     const std::vector<SpeciesHeroInfo>& SpeciessEnemy() const { return _speciessEnemy; }
 
     static constexpr float kMergeDelay = 0.3f;
+    /// Merges completed in this match (an undo never reaches back past one).
+    int MergeCount() const { return _mergeCount; }
 
     /// The bench of the running match; the bench writes itself here when it starts.
     engine::Ref<BoardSlotHero> slotHero;
@@ -128,4 +130,5 @@ private:
     engine::Ref<UITextNotification> _textNotification;
     std::shared_ptr<const ExpConfig> _expConfig;
     engine::Ref<Hero> _heroSelected;
+    int _mergeCount = 0;
 };

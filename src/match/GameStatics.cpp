@@ -5,8 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "presentation/SpeciesPalette.h"
 #include "services/LocalAdService.h"
 #include "services/VideoAds.h"
 #include "traits/ClassHeroHepler.h"
@@ -17,6 +19,8 @@ void GameStatics::ResetAll() {
     engine::World::Reset();
     EventHandler::Reset();
     GameManager::Reset();
+    BattleMeters::Reset();
+    SpeciesPalette::Reset();
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();

@@ -2,6 +2,7 @@
 
 #include "board/BoardManager.h"
 #include "board/TouchManager.h"
+#include "debug/DebugKeys.h"
 #include "economy/ExpCalculator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "heroes/Hero.h"
 #include "heroes/Player.h"
 #include "match/BattleManager.h"
+#include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "presentation/SceneObjectHelper.h"
 #include "ui/UIInterface.h"
@@ -26,6 +28,7 @@ void MainGame::SetCamera(engine::Camera* camera) {
 
 void MainGame::Awake() {
     BattleManager::Instance()->Init();
+    BattleMeters::Reset();
     engine::Time::SetTargetFrameRate(60);
     EventHandler::onStatusBattleUpdated.Add(this, &MainGame::OnStatusBattleUpdated);
     EventHandler::onHeroDie.Add(this, &MainGame::OnHeroDie);
@@ -78,19 +81,21 @@ void MainGame::UpdateTouch() {
 }
 
 void MainGame::UpdateDebug() {
-    using engine::Input;
+    if (!DebugKeys::Active()) return;
     BattleManager* battle = BattleManager::Instance();
     if (battle->IsMatchOver()) return;  // nothing moves an ended match on
-    if (Input::GetKeyDown("W")) battle->SetStatusBattle(StatusBattle::Waiting);
-    if (Input::GetKeyDown("B")) OnStartBattle();
-    if (Input::GetKeyDown("P")) battle->SetStatusBattle(StatusBattle::Prepare);
-    if (Input::GetKeyDown("X")) battle->SetStatusBattle(StatusBattle::Ready);
-    if (Input::GetKeyDown("1")) battle->SetRoundWin(battle->RoundWin() + 1);
-    if (Input::GetKeyDown("2")) battle->SetRoundLose(battle->RoundLose() + 1);
-    if (Input::GetKeyDown("Space")) ExpCalculator::AddExp(4);
+    if (DebugKeys::Pressed("W")) battle->SetStatusBattle(StatusBattle::Waiting);
+    if (DebugKeys::Pressed("B")) OnStartBattle();
+    if (DebugKeys::Pressed("P")) battle->SetStatusBattle(StatusBattle::Prepare);
+    if (DebugKeys::Pressed("X")) battle->SetStatusBattle(StatusBattle::Ready);
+    if (DebugKeys::Pressed("1")) battle->SetRoundWin(battle->RoundWin() + 1);
+    if (DebugKeys::Pressed("2")) battle->SetRoundLose(battle->RoundLose() + 1);
+    if (DebugKeys::Pressed("Space")) ExpCalculator::AddExp(4);
 }
 
 void MainGame::OnStatusBattleUpdated(StatusBattle status) {
+    // However the fight stops (decided, or a phase written over it), its figures are final.
+    if (status != StatusBattle::Battle) BattleMeters::OnBattleEnd();
     switch (status) {
         case StatusBattle::Prepare:
             isWin = false;
@@ -174,6 +179,12 @@ void MainGame::OnPlayerSearch() {
 void MainGame::OnStartBattle() {
     OnEnemySearch();
     OnPlayerSearch();
+    std::vector<Hero*> units;
+    for (auto& p : _players)
+        if (p && p->Hero() && p->Hero()->IsOnBoard()) units.push_back(p->Hero());
+    for (auto& e : _enemys)
+        if (e && e->Hero()) units.push_back(e->Hero());
+    BattleMeters::OnBattleStart(BattleManager::Instance()->Round(), units);
     engine::Ref<MainGame> self = this;
     SceneObjectHelper::DelayCall(gameObject(), kDelayEmptySideCheck, [self] {
         if (!self || self->isWin || self->isLose) return;

@@ -1,7 +1,10 @@
 #include "presentation/HeroPalette.h"
 
+#include "presentation/SpeciesPalette.h"
+
 engine::Color HeroPalette::Species(SpeciesHero s) {
     using engine::Color;
+    if (SpeciesPalette::ColorBlind()) return SpeciesPalette::SafeColor(s);
     switch (s) {
         case SpeciesHero::Human: return Color::FromBytes(222, 184, 135);
         case SpeciesHero::Undead: return Color::FromBytes(150, 160, 150);

@@ -13,6 +13,7 @@
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
 #include "presentation/PressFeedback.h"
+#include "scenes/ComfortHud.h"
 #include "scenes/HeroInfomationScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/SettingPopupTemplate.h"
@@ -649,6 +650,7 @@ void MatchHud::Build(UITopHud* hud) {
     BuildTraitBar(root);
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
+    ComfortHud::Build(hud->transform(), popups);
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Scrollbar.h"
 #include "presentation/ArtConfig.h"
+#include "scenes/ComfortHud.h"
 #include "scenes/UiKit.h"
 #include "ui/SettingPopup.h"
 
@@ -13,7 +14,7 @@ namespace C = UiKit::Colors;
 
 const Vector2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 // Rows of the panel (centre-relative y) and the margin every control keeps from its edges.
-constexpr float kMusicRow = 50.f, kVolumeRow = -30.f, kMargin = 40.f;
+constexpr float kMusicRow = 70.f, kVolumeRow = 10.f, kPaletteRow = -50.f, kMargin = 40.f;
 }  // namespace
 
 engine::Prefab SettingPopupTemplate::Build() {
@@ -43,6 +44,7 @@ engine::Prefab SettingPopupTemplate::Build() {
                               auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
                               bar->SetHandleRect(handle->rectTransform());
                               bar->SetSize(0.2f);
+                              ComfortHud::AddPaletteRow(pt, kPaletteRow, kMargin);
                               UiKit::MakeButton("settings.close", pt, Place::At(kBottom, {0.f, 48.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
                                   if (p) p->OnExit();
                               });

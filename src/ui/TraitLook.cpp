@@ -1,8 +1,12 @@
 #include "ui/TraitLook.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/SpriteAtlas.h"
 #include "presentation/ExtentionsMethod.h"
 #include "presentation/HeroPalette.h"
+#include "presentation/SpeciesPalette.h"
 #include "ui/HudText.h"
 
 using engine::Color;
@@ -28,18 +32,13 @@ Color TraitLook::ClassColor(ClassHero c) {
 const char* TraitLook::ClassGlyph(ClassHero c) { return HeroPalette::ClassGlyph(c); }
 
 namespace {
-engine::SpritePtr Badge(const std::string& name, bool round, Color fill) {
+engine::SpritePtr Badge(const std::string& name, Color fill) {
     if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
     constexpr int kSize = 64;
     engine::ImageBuffer img(kSize, kSize);
     const Color rim(1.f, 1.f, 1.f, 0.9f);
-    if (round) {
-        img.FillCircle(32.f, 32.f, 30.f, rim);
-        img.FillCircle(32.f, 32.f, 26.f, fill);
-    } else {
-        img.FillRoundedRect(2.f, 2.f, 60.f, 60.f, 12.f, rim);
-        img.FillRoundedRect(6.f, 6.f, 52.f, 52.f, 9.f, fill);
-    }
+    img.FillRoundedRect(2.f, 2.f, 60.f, 60.f, 12.f, rim);
+    img.FillRoundedRect(6.f, 6.f, 52.f, 52.f, 9.f, fill);
     img.VerticalShade(Color(1.f, 1.f, 1.f, 1.f), Color(0.75f, 0.75f, 0.75f, 1.f));
     auto sprite = engine::MakeSprite(name, std::move(img));
     engine::SpriteAtlas::Add(sprite);
@@ -48,11 +47,44 @@ engine::SpritePtr Badge(const std::string& name, bool round, Color fill) {
 }  // namespace
 
 engine::SpritePtr TraitLook::SpeciesIcon(SpeciesHero s) {
-    return Badge("trait.species." + std::string(ToString(s)), true, SpeciesColor(s));
+    // One sprite per palette: switching paints the other set once and keeps both.
+    std::string name = "trait.species." + std::string(ToString(s)) + (SpeciesPalette::ColorBlind() ? ".safe" : "");
+    if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
+    constexpr float c = 32.f;
+    const Color rim(1.f, 1.f, 1.f, 0.9f);
+    const Color fill = SpeciesColor(s);
+    engine::ImageBuffer img(64, 64);
+    img.FillCircle(c, c, 30.f, HeroPalette::Slate());
+    img.StrokeCircle(c, c, 30.f, 2.f, rim);
+    auto polygon = [&](int sides, float r, float turn) {
+        std::vector<engine::Vector2> pts;
+        for (int i = 0; i < sides; ++i) {
+            float a = turn + 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
+            pts.push_back({c + r * std::sin(a), c - r * std::cos(a)});
+        }
+        img.FillPolygon(pts, fill);
+    };
+    switch (SpeciesPalette::ShapeOf(s)) {
+        case SpeciesPalette::Shape::Circle: img.FillCircle(c, c, 20.f, fill); break;
+        case SpeciesPalette::Shape::Square: img.FillRect(c - 17.f, c - 17.f, 34.f, 34.f, fill); break;
+        case SpeciesPalette::Shape::Triangle: polygon(3, 24.f, 0.f); break;
+        case SpeciesPalette::Shape::Diamond: polygon(4, 23.f, 0.f); break;
+        case SpeciesPalette::Shape::Hexagon: polygon(6, 21.f, 0.5236f); break;
+        case SpeciesPalette::Shape::Star: img.FillStar(c, c, 24.f, 10.f, 5, fill); break;
+        case SpeciesPalette::Shape::Pentagon: polygon(5, 21.f, 0.f); break;
+        case SpeciesPalette::Shape::Cross:
+            img.FillRect(c - 7.f, c - 21.f, 14.f, 42.f, fill);
+            img.FillRect(c - 21.f, c - 7.f, 42.f, 14.f, fill);
+            break;
+        case SpeciesPalette::Shape::Ring: img.StrokeCircle(c, c, 17.f, 7.f, fill); break;
+    }
+    auto sprite = engine::MakeSprite(name, std::move(img));
+    engine::SpriteAtlas::Add(sprite);
+    return sprite;
 }
 
 engine::SpritePtr TraitLook::ClassIcon(ClassHero c) {
-    return Badge("trait.class." + std::string(ToString(c)), false, ClassColor(c));
+    return Badge("trait.class." + std::string(ToString(c)), ClassColor(c));
 }
 
 bool TraitLook::CheckSpecsActive(int count, SpeciesHero s) { return count >= (ExtentionsMethod::IsDarkness(s) ? 3 : 2); }

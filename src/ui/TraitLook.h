@@ -7,7 +7,7 @@
 #include "heroes/HeroType.h"
 #include "heroes/SpeciesHero.h"
 
-/// How the match screen draws traits and heroes without art: a species is a colour, a class a
+/// How the match screen draws traits and heroes without art: a species is a colour and a shape, a class a
 /// glyph; icons are painted once and kept in the sprite atlas. Also the count colours of the
 /// trait icons (white below the first threshold, yellow inside the band, fuchsia above it).
 class TraitLook {
@@ -15,7 +15,7 @@ public:
     static engine::Color SpeciesColor(SpeciesHero s);
     static engine::Color ClassColor(ClassHero c);
     static const char* ClassGlyph(ClassHero c);
-    /// A round badge in the species colour (large and mini share it; the size is the layout's).
+    /// A dark round badge carrying the species' shape in its colour (large and mini share it).
     static engine::SpritePtr SpeciesIcon(SpeciesHero s);
     /// A rounded square badge in the class colour.
     static engine::SpritePtr ClassIcon(ClassHero c);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "debug/DebugKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
-#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
@@ -33,7 +33,7 @@ void UIRankPLayerInfo::OnDestroy() {
 }
 
 void UIRankPLayerInfo::Update() {
-    if (engine::Input::GetKeyDown("Space")) SortTest();
+    if (DebugKeys::Pressed("Space")) SortTest();
 }
 
 void UIRankPLayerInfo::EventHandler_OnChangedHP(int hp) {

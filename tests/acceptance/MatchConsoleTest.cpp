@@ -92,7 +92,7 @@ TEST(MatchConsoleTest, BrokenContentStopsTheStartNamingTheFile) {
 
 TEST(MatchConsoleTest, UntilAndKeyCommandsCheckTheirArguments) {
     TempDir dir;
-    auto run = RunGame(MatchArgs(dir, "1"), "until Sometime\nkey Q\nuntil Battle 1\nkey X\ndump\n");
+    auto run = RunGame(MatchArgs(dir, "1"), "until Sometime\nkey Enter\nuntil Battle 1\nkey X\ndump\nclick hud.debug\nkey X\ndump\n");
     EXPECT_EQ(run.exitCode, 1);
     auto errors = run.Events("error");
     ASSERT_EQ(errors.size(), 3u);
@@ -100,6 +100,7 @@ TEST(MatchConsoleTest, UntilAndKeyCommandsCheckTheirArguments) {
     EXPECT_EQ(errors[1]["line"], 2);
     EXPECT_EQ(errors[2]["line"], 3);  // Battle is 35 s away
     auto dumps = run.Events("dump");
-    ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0]["phase"], "Ready");  // debug key X
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["phase"], "Prepare");  // a debug key does nothing without the debug toggle
+    EXPECT_EQ(dumps[1]["phase"], "Ready");    // debug key X
 }

@@ -18,13 +18,16 @@ void UseOwnDataDirectory() {
     static const std::filesystem::path dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "ct-data-XXXXXX").string();
         const char* made = mkdtemp(pattern.data());
-        std::filesystem::path path = made ? made : pattern;
-        std::atexit([] {
+        return std::filesystem::path(made ? made : pattern);
+    }();
+    // Registered once `dir` exists, so the clean-up runs before its destructor does.
+    static const bool cleanup = [] {
+        return std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(dir, ec);
-        });
-        return path;
+        }) == 0;
     }();
+    (void)cleanup;
     engine::Application::SetDataDirectory(dir.string());
     engine::PlayerPrefs::Open(dir / "prefs.sqlite");
     engine::PlayerPrefs::DeleteAll();

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/math/Color.h"
+#include "heroes/SpeciesHero.h"
+
+/// The species colours for players who tell colours apart poorly: the Okabe-Ito set, which stays
+/// distinct under the common kinds of colour blindness, and a shape per species that every
+/// species badge carries in either palette, so colour is never the only cue. The choice is a
+/// stored setting.
+class SpeciesPalette {
+public:
+    enum class Shape { Circle, Square, Triangle, Diamond, Hexagon, Star, Pentagon, Cross, Ring };
+
+    static bool ColorBlind() { return _colorBlind; }
+    /// Stores the choice and applies it from now on.
+    static void SetColorBlind(bool on);
+    /// Reads the stored choice (at the start of a scene).
+    static void Load();
+    static void Reset() { _colorBlind = false; }
+
+    static engine::Color SafeColor(SpeciesHero s);
+    static Shape ShapeOf(SpeciesHero s);
+
+    static constexpr const char* kPrefKey = "ColorBlindPalette";
+
+private:
+    static inline bool _colorBlind = false;
+};
