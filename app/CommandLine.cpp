@@ -29,6 +29,7 @@ void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) 
     cli.add_option("--data-dir", o.dataDir, "where stored settings, the device id and local service output live");
     cli.add_option("--content", o.content, "read the configuration assets from DIR instead of data/");
     cli.add_option("--set", o.sets, "override one setting of data/settings.json (KEY=VALUE, repeatable)");
+    cli.add_option("--replay", o.replay, "play back a recorded match (refused, exit 2, if the content changed)");
     cli.add_option("--screenshot", o.screenshot, "render with the software renderer and save a PNG after --frames N frames");
     cli.add_option("--frames", o.frames, "frames to run before the screenshot or, headless, before quitting")
         ->check(CLI::NonNegativeNumber);

@@ -11,6 +11,7 @@
 #include "HudConsole.h"
 #include "MatchConsole.h"
 #include "MetersConsole.h"
+#include "SaveConsole.h"
 #include "ShopConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
@@ -29,6 +30,9 @@
 #include "match/GameContent.h"
 #include "match/GameManager.h"
 #include "match/GameStatics.h"
+#include "match/MatchRecorder.h"
+#include "match/MatchSave.h"
+#include "match/ReplayPlayer.h"
 #include "match/MatchDataOfflineConfig.h"
 #include "presentation/ArtNames.h"
 #include "presentation/ArtSetup.h"
@@ -57,12 +61,14 @@ GameApp::GameApp(RunOptions options, std::FILE* events)
       _console(std::make_unique<Console>(_out)),
       _match(std::make_unique<MatchConsole>(*_console, _out)),
       _shop(std::make_unique<ShopConsole>(*_console, _out)),
-      _hud(std::make_unique<HudConsole>(*_console, _out)) {
+      _hud(std::make_unique<HudConsole>(*_console, _out)),
+      _save(std::make_unique<SaveConsole>(*_console, _out)) {
     FrontConsole::Register(*_console);
     MetersConsole::Register(*_console);
 }
 
 GameApp::~GameApp() {
+    _save.reset();
     _hud.reset();
     _match.reset();
     _shop.reset();
@@ -92,6 +98,9 @@ int GameApp::LoadContent() {
     if (!loaded) return Fail(loaded.Error());
     if (std::string e = ArtSetup::Install(dir, std::cerr); !e.empty()) return Fail(e);
     _content = loaded.Content();
+    MatchSave::SetContent(_content);
+    MatchSave::Install();
+    MatchRecorder::Install();
     ArtNames::Bind(*_content);
     MainGameScene::SetContent({_content->Heroes(), _content->ExpTable(), _content->Times(), DefaultWaves(*_content)});
     MainGameScene::Register();
@@ -127,6 +136,7 @@ int GameApp::Start() {
         if (first.empty()) first = MainGameScene::kName;
     }
     WatchScenes();
+    if (!_options.replay.empty()) return RunReplay();
     // A plain run boots the start-up scene, which moves on to the main menu by itself.
     if (first.empty()) first = BootScene::kName;
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
@@ -182,6 +192,30 @@ void GameApp::RunWindowed() {
         if (next < now - 4 * step) next = now;  // after a stall, do not race to catch up
         std::this_thread::sleep_until(next);
     }
+}
+
+int GameApp::RunReplay() {
+    if (!_options.map.empty() || !_options.scene.empty() || !_options.bot.empty())
+        return Fail("--replay plays its own match: it takes no --map, --scene or --bot");
+    std::string error;
+    std::optional<ReplayFile> replay = ReplayPlayer::Open(_options.replay, error);
+    if (!replay) return Fail(error);
+    const int frames = replay->frames;
+    if (!ReplayPlayer::Start(std::move(*replay), false, error)) return Fail(error);
+    engine::World::RunFrame();
+    if (!_options.script.empty()) return RunScript();
+    if (!_options.headless && _options.frames < 0) {
+        RunWindowed();
+        return 0;
+    }
+    // Headless: to the end of the recorded match, with room for the frames after its last input.
+    const int limit = frames + 60 * 60;
+    for (int i = 0; i < limit && ReplayPlayer::IsPlaying(); ++i) engine::World::RunFrame();
+    if (ReplayPlayer::IsPlaying()) {
+        _out.Write({{"event", "error"}, {"line", 0}, {"message", "the replay did not reach its end"}});
+        return 1;
+    }
+    return 0;
 }
 
 int GameApp::RunBot() {

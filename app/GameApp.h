@@ -13,6 +13,7 @@ class Console;
 class MatchConsole;
 class ShopConsole;
 class HudConsole;
+class SaveConsole;
 
 /// One run of the game: sets the engine up for the options, starts the first scene and drives
 /// the frame loop (from a console script, for a number of frames, or until the window closes).
@@ -33,6 +34,8 @@ private:
     int RunScript();
     /// The built-in player of --bot plays the running match; 1 when it could not.
     int RunBot();
+    /// Plays back --replay: headless to its end, windowed until the window closes.
+    int RunReplay();
     /// Opens the window (or offscreen surface) and the audio device the options ask for.
     void StartDevices();
     int TakeScreenshot();
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<MatchConsole> _match;
     std::unique_ptr<ShopConsole> _shop;
     std::unique_ptr<HudConsole> _hud;
+    std::unique_ptr<SaveConsole> _save;
     std::shared_ptr<GameContent> _content;
 };
 

@@ -20,6 +20,7 @@ struct RunOptions {
     std::vector<std::string> sets;  // KEY=VALUE
     std::string screenshot;
     int frames = -1;  // -1 = not given
+    std::string replay;  // a recorded match to play back
     bool textFormat = false;
     std::string renderer = "auto";  // auto, gpu or software
 };

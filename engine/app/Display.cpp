@@ -65,7 +65,7 @@ bool Display::Init(const Options& o) {
     if (_mode == Mode::Headless) _renderer = std::make_unique<NullRenderer>();
     Input::Install();
     EventSystem::Install();
-    _renderHook = World::AddHook(World::Stage::Render, [] { RenderFrame(); });
+    _renderHook = World::AddHook(World::Stage::Present, [] { RenderFrame(); });
     _initialized = true;
     return true;
 }

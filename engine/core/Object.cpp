@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Object::Object() : _handle(World::RegisterObject(this)) {}
+Object::Object() : _handle(World::RegisterObject(this)) {
+    static uint64_t made = 0;
+    _creationOrder = ++made;
+}
 
 Object::~Object() {
     if (_handle.index) World::ReleaseHandle(_handle);

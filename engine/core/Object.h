@@ -26,6 +26,8 @@ public:
 
     Handle GetHandle() const { return _handle; }
     int GetInstanceID() const { return static_cast<int>(_handle.index); }
+    /// Rises with every object made; instance ids are reused, this never is.
+    uint64_t CreationOrder() const { return _creationOrder; }
     /// False once Destroy has run on this object (or its game object).
     bool IsAlive() const { return !_destroyed; }
     virtual const std::string& Name() const = 0;
@@ -53,6 +55,7 @@ protected:
 private:
     friend class World;
     Handle _handle;
+    uint64_t _creationOrder;
     bool _destroyed = false;
 };
 

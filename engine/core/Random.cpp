@@ -23,4 +23,14 @@ uint32_t Random::ClockSeed() {
     return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+Random::State Random::GetState() { return {Shared().State(), _fixed, _seed, _clockSeeds}; }
+
+bool Random::SetState(const State& state) {
+    if (!Shared().SetState(state.shared)) return false;
+    _fixed = state.fixed;
+    _seed = state.seed;
+    _clockSeeds = state.clockSeeds;
+    return true;
+}
+
 }  // namespace engine

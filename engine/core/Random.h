@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Rng.h"
 
@@ -23,6 +24,17 @@ public:
     static bool HasFixedSeed() { return _fixed; }
 
     static Rng& Shared();
+
+    /// Everything that decides the run's next draws: the shared source and the clock-seed rule.
+    struct State {
+        std::string shared;
+        bool fixed = false;
+        uint32_t seed = 0;
+        uint32_t clockSeeds = 0;
+    };
+    static State GetState();
+    /// False, and nothing changes, when the shared source's text is not a generator state.
+    static bool SetState(const State& state);
 
 private:
     static inline bool _fixed = false;

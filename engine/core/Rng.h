@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
     float Range(float min, float max);
     /// Real number in [0, 1], both ends included.
     float Value();
+    /// The whole generator state as text; SetState takes it back (false, unchanged, when it is
+    /// not such a text).
+    std::string State() const;
+    bool SetState(const std::string& state);
 
 private:
     std::mt19937 _mt;

@@ -311,6 +311,11 @@ void World::RunHooks(Stage s) {
 }
 
 void World::RunFrame() {
+    for (int i = 0; i < _stepsPerFrame; ++i) Step();
+    RunHooks(Stage::Present);
+}
+
+void World::Step() {
     Time::Step();
     RunHooks(Stage::Input);
     RunHooks(Stage::UIEvents);
@@ -340,6 +345,7 @@ void World::Reset() {
     _buildDepth = 0;
     SceneManager::Reset();
     Time::Reset();
+    _stepsPerFrame = 1;
 }
 
 }  // namespace engine

@@ -12,16 +12,25 @@ class Component;
 class GameObject;
 
 /// The engine's object world: the handle table, the update list, deferred destruction and the
-/// frame loop. One frame: input -> interface events -> Starts due -> Updates (creation order) ->
-/// tweens -> LateUpdates -> scene switch -> end-of-frame destruction -> render.
+/// frame loop. One logic step: input -> interface events -> Starts due -> Updates (creation order) ->
+/// tweens -> LateUpdates -> scene switch -> end-of-frame destruction -> render. A displayed frame
+/// runs StepsPerFrame() such steps, then presents once.
 class World {
 public:
-    enum class Stage { Input, UIEvents, Tweens, Render, Count };
+    /// Render runs after every logic step (watchers of the game state); Present once per
+    /// displayed frame (drawing).
+    enum class Stage { Input, UIEvents, Tweens, Render, Present, Count };
     using Hook = std::function<void()>;
 
-    /// Runs one fixed 1/60 s frame.
+    /// Runs one displayed frame: StepsPerFrame() fixed 1/60 s logic steps, then Present.
     static void RunFrame();
     static void RunFrames(int n);
+    /// One fixed 1/60 s logic step without presenting.
+    static void Step();
+    /// Logic steps per displayed frame (a faster game never lengthens a step); 0 holds the
+    /// game still while frames are still presented.
+    static void SetStepsPerFrame(int steps) { _stepsPerFrame = steps < 0 ? 0 : steps; }
+    static int StepsPerFrame() { return _stepsPerFrame; }
 
     /// A function the frame loop calls at a stage; returns an id for RemoveHook.
     static int AddHook(Stage stage, Hook hook);
@@ -103,6 +112,7 @@ private:
     };
     static inline std::vector<HookEntry> _hooks;
     static inline int _nextHook = 1;
+    static inline int _stepsPerFrame = 1;
 };
 
 }  // namespace engine

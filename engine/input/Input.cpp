@@ -153,13 +153,22 @@ void Input::Sample() {
         bool pointer = q.e.kind != RawKind::KeyDown && q.e.kind != RawKind::KeyUp;
         std::string channel = pointer ? std::string("\x01pointer") : q.e.key;
         bool held = std::find(blocked.begin(), blocked.end(), channel) != blocked.end();
+        if (!held && q.due <= _sample && _gate && !_gate(q.e)) continue;
         if (held || q.due > _sample || !Apply(q.e)) {
             if (!held) blocked.push_back(channel);
             kept.push_back(std::move(q));
+        } else if (_observer) {
+            _observer(q.e);
         }
     }
     _queue = std::move(kept);
     ++_sample;
+}
+
+void Input::OfferToGate() {
+    for (size_t i = 0; i < _feeds.size(); ++i) _feeds[i].poll();
+    if (!_gate) return;
+    std::erase_if(_queue, [](const Queued& q) { return !_gate(q.e); });
 }
 
 void Input::Install() {

@@ -45,6 +45,7 @@ public:
         Vector2 position{0.f};  // screen pixels (pointer events)
         int button = 0;         // pointer events
         std::string key;        // key events
+        bool replayed = false;  // fed by a replay being played back, not by the player
     };
     /// Queues a raw event; it is applied at the Input stage of the frame that comes
     /// `afterFrames` samples from now (0: the next one).
@@ -52,6 +53,15 @@ public:
     /// A function polled at the start of every sample (an SDL event pump). Returns an id.
     static int AddFeed(std::function<void()> poll);
     static void RemoveFeed(int id);
+    /// Told of every raw event as it is applied, in order (a recorder of the player's input).
+    /// One observer; an empty function removes it.
+    static void SetObserver(std::function<void(const RawEvent&)> observer) { _observer = std::move(observer); }
+    /// Asked about every due event before it is applied; an event it answers false to is
+    /// dropped (a replay keeps the watching player's hands off the match). Empty: all pass.
+    static void SetGate(std::function<bool(const RawEvent&)> gate) { _gate = std::move(gate); }
+    /// Polls the feeds and hands every queued event to the gate now, due or not, dropping those
+    /// it refuses; for frames that run no logic step (a paused replay still takes its clicks).
+    static void OfferToGate();
     /// Queued events not yet applied.
     static size_t PendingCount() { return _queue.size(); }
 
@@ -97,6 +107,8 @@ private:
     static inline std::vector<Feed> _feeds;
     static inline int _nextFeed = 1;
     static inline int _hook = 0;
+    static inline std::function<void(const RawEvent&)> _observer;
+    static inline std::function<bool(const RawEvent&)> _gate;
 };
 
 }  // namespace engine

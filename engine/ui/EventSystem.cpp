@@ -54,12 +54,22 @@ template <class H, class F> GameObject* ExecuteUp(GameObject* from, F&& call) {
 
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& p) {
+bool EventSystem::InOverlay(const GameObject* go) {
+    const GameObject* root = _overlay.Get();
+    if (!root) return false;
+    for (Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& p, bool withOverlay) {
     std::vector<Canvas::Item> items = Canvas::CollectAll();
     std::vector<RaycastResult> hits;
+    const bool skipOverlay = !withOverlay && _overlay;
     for (size_t i = items.size(); i-- > 0;) {
         const Canvas::Item& it = items[i];
         if (!it.blocksRaycasts || !it.graphic->raycastTarget()) continue;
+        if (skipOverlay && InOverlay(it.graphic->gameObject())) continue;
         if (it.clipped && !it.clip.Contains(p)) continue;
         if (it.rect.width <= 0.f || it.rect.height <= 0.f || !it.rect.Contains(p)) continue;
         hits.push_back({it.graphic->gameObject(), it.graphic});
@@ -113,7 +123,7 @@ EventSystem::PressResult EventSystem::CanPress(const std::string& name, Button**
     if (r.width <= 0.f || r.height <= 0.f || c.x < 0.f || c.y < 0.f || c.x > static_cast<float>(Screen::width()) ||
         c.y > static_cast<float>(Screen::height()))
         return fail("button '" + name + "' is off screen");
-    std::vector<RaycastResult> hits = RaycastAll(c);
+    std::vector<RaycastResult> hits = RaycastAll(c, true);
     GameObject* top = hits.empty() ? nullptr : hits[0].gameObject;
     GameObject* clicker = HandlerAbove<IPointerClickHandler>(top);
     if (clicker != b->gameObject()) {
@@ -243,6 +253,7 @@ void EventSystem::Reset() {
     _idlePassFrame = -1000;
     _hitCount = 0;
     _hovered.clear();
+    _overlay.Reset();
 }
 
 }  // namespace engine

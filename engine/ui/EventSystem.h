@@ -28,7 +28,12 @@ class EventSystem {
 public:
     /// Every hit at a screen point, topmost first: later canvases (by sorting order) and later
     /// siblings are on top. Hidden, clipped and non-blocking (canvas group) graphics are skipped.
-    static std::vector<RaycastResult> RaycastAll(const Vector2& screen);
+    /// Topmost first. The overlay's graphics are left out unless `withOverlay`.
+    static std::vector<RaycastResult> RaycastAll(const Vector2& screen, bool withOverlay = false);
+    /// Controls laid over the game that its pointer passes through (a replay's bar, worked by
+    /// the replay itself): the frame's casts and "over the interface" ignore them; the
+    /// console's PressButton still finds them. One root; none clears it.
+    static void SetOverlay(GameObject* root) { _overlay = root; }
     /// True when the pointer's current position is over at least one interface element: the
     /// hit count of this frame's pass (so a popup opened later in the frame counts from the next
     /// one), or a fresh cast when the pass has not run this frame or the pointer moved since.
@@ -70,6 +75,8 @@ public:
 
 private:
     static void UpdateHover(GameObject* top);
+    static bool InOverlay(const GameObject* go);
+    static inline Ref<GameObject> _overlay;
     static PointerEventData _data;
     static inline std::vector<Ref<GameObject>> _hovered;
     static inline int _hook = 0;

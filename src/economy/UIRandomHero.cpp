@@ -119,6 +119,12 @@ void UIRandomHero::ApplyLockButtons() {
     if (engine::Button* b = btnUnlock.Get()) b->gameObject()->SetActive(!isLock);
 }
 
+void UIRandomHero::Restore(bool locked, bool viewedAds) {
+    isLock = locked;
+    m_isViewedAds = viewedAds;
+    ApplyLockButtons();
+}
+
 void UIRandomHero::LockClicked() {
     isLock = !isLock;
     ApplyLockButtons();

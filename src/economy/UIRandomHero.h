@@ -65,6 +65,8 @@ public:
 
     bool IsLock() const { return isLock; }
     bool IsViewedAds() const { return m_isViewedAds; }
+    /// A saved match's lock and free re-roll state.
+    void Restore(bool locked, bool viewedAds);
     /// Show(true) was the last call (the hide slide may still be running).
     bool IsShown() const { return _isShown; }
     bool AdButtonShown() const { return _adButtonShown; }

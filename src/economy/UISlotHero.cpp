@@ -93,3 +93,11 @@ void UISlotHero::BuyClicked() {
         .AppendCallback(done);
     sequenceClickAnimation.SetId(gameObject());
 }
+
+void UISlotHero::Restore(const HeroConfig* config, bool bought) {
+    if (!config) return;
+    Spawn(config, 1);
+    if (!bought) return;
+    gameObject()->SetActive(false);
+    _isSlotEmpty = true;
+}

@@ -35,6 +35,8 @@ public:
     void Spawn(const HeroConfig* config, int level);
     /// The buy button.
     void BuyClicked();
+    /// Puts back a saved offer: shown, or already bought (hidden and empty).
+    void Restore(const HeroConfig* config, bool bought);
 
     bool IsSlotEmpty() const { return _isSlotEmpty; }
     bool IsBuying() const { return isBuying; }

@@ -47,6 +47,8 @@ public:
         if (!_random) _random = std::make_unique<engine::Rng>(engine::Random::ClockSeed());
         return *_random;
     }
+    /// The generator has been made (a draw has happened since the last reset).
+    static bool HasGenerator() { return _random != nullptr; }
     /// Drops the generator; the next draw seeds a new one (tests, between simulated runs).
     static void ResetGenerator() { _random.reset(); }
 

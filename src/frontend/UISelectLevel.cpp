@@ -14,6 +14,9 @@
 #include "frontend/MapSelectionScrollView.h"
 #include "ui/UITextNotification.h"
 #include "frontend/SceneLoader.h"
+#include "frontend/UiBuilder.h"
+#include "match/ReplayFile.h"
+#include "match/ReplayPlayer.h"
 #include "frontend/UIMenu.h"
 #include "match/GameManager.h"
 #include "services/PrimaryAnalytics.h"
@@ -75,8 +78,19 @@ void UISelectLevel::SpawnLevel(const LevelDataSelectionConfig* levels) {
         }
         cell->SetStatus(CellLevelSelection::StatusFor(j, progress));
         cell->SetData(data[static_cast<size_t>(j)], j);
+        AddReplayButton(go, j);
         m_cells.emplace_back(cell);
     }
+}
+
+void UISelectLevel::AddReplayButton(engine::GameObject* cell, int index) {
+    std::optional<std::filesystem::path> last = m_chapterData ? ReplayFile::LastOf(m_chapterData->Id(), index) : std::nullopt;
+    if (!last) return;
+    // The level's last recorded match, over the lower edge of its picture.
+    engine::Button* watch = UiBuilder::Button("levels.replay." + std::to_string(index + 1), cell, {0.5f, 1.f}, {0.f, -92.f},
+                                              {120.f, 30.f}, "REPLAY", UiBuilder::kAction, 16);
+    std::filesystem::path file = *last;
+    watch->onClick.AddListener(this, [file] { ReplayPlayer::Watch(file); });
 }
 
 void UISelectLevel::SelectCell(int index) {

@@ -55,6 +55,8 @@ protected:
     void Start() override;
 
 private:
+    /// A cell of a level with a stored replay gets a button that plays its newest one.
+    void AddReplayButton(engine::GameObject* cell, int index);
     UIMenu* Menu();
     void FadeTo(float alpha, bool deactivateAtEnd);
 };

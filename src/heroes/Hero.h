@@ -68,6 +68,8 @@ public:
     bool IsStart() const { return _isStart; }
     bool IsActiveUnDead() const { return _isActiveUnDead; }
     bool IsAppearUndead() const { return _isAppearUndead; }
+    /// A saved hero keeps having had the Undead trait.
+    void SetIsAppearUndead(bool v) { _isAppearUndead = v; }
     /// The side of its behaviour (None without one).
     EntityType Side();
 

@@ -29,7 +29,28 @@ BattleManager::~BattleManager() = default;
 
 void BattleManager::SetHeroSelected(Hero* hero) { _heroSelected = hero; }
 
+BattleManager::Counters BattleManager::GetCounters() const {
+    return {_hp, _coin, _round, _roundsWin, _roundsLose, _countComboWin, _prevRoundStatus};
+}
+
+void BattleManager::RestoreCounters(const Counters& c) {
+    _hp = c.hp < 0 ? 0 : c.hp;
+    _coin = c.coin;
+    _round = c.round;
+    _roundsWin = c.roundsWin;
+    _roundsLose = c.roundsLose;
+    _countComboWin = c.comboWin;
+    _prevRoundStatus = c.prevRoundStatus;
+    EventHandler::OnChangedHP(_hp);
+    EventHandler::CoinUpdated(_coin);
+    EventHandler::RoundUpdated(_round);
+    EventHandler::OnChangeComboWin(_countComboWin);
+}
+
+void BattleManager::RestoreMatchData(const ::MatchData& data) { *m_cacheMatchData = data; }
+
 void BattleManager::SetStatusBattle(::StatusBattle v) {
+    if (v == ::StatusBattle::Prepare && _hp > 0 && onPrepareStarting) onPrepareStarting();
     // The phase's own effects run first, even when the phase is then refused.
     switch (v) {
         case ::StatusBattle::Prepare:

@@ -68,6 +68,19 @@ public:
     /// The line-ups recorded in this match.
     const ::MatchData& CacheMatchData() const { return *m_cacheMatchData; }
 
+    /// The match counters, for a save; RestoreCounters puts them back without the sounds and
+    /// streak rules of the setters, announcing them through the usual events.
+    struct Counters {
+        int hp = 0, coin = 0, round = 0, roundsWin = 0, roundsLose = 0, comboWin = 0;
+        RoundStatus prevRoundStatus = RoundStatus::Win;
+    };
+    Counters GetCounters() const;
+    void RestoreCounters(const Counters& c);
+    void RestoreMatchData(const ::MatchData& data);
+    /// Called when a Prepare is about to begin (before its effects), while the hit points are
+    /// above 0: the moment a match is saved.
+    static inline void (*onPrepareStarting)() = nullptr;
+
     // Operations.
     void Init();
     void AddEnemy(Hero* hero);

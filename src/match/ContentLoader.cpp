@@ -1,5 +1,7 @@
 #include "match/ContentLoader.h"
 
+#include "engine/core/Checksum.h"
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -464,12 +466,16 @@ ContentLoadResult ContentLoader::Load(const std::string& directory) {
 }
 
 ContentLoadResult ContentLoader::Load(const FileSource& source) {
+    // Every file read goes into the content's fingerprint, which saves and replays are checked against.
+    uint64_t fingerprint = engine::Checksum::kStart;
     // Parse-and-read one file with its own reader; on failure the reader holds the message.
-    auto readFile = [&source](const std::string& file, auto&& readBody) -> std::optional<std::string> {
+    auto readFile = [&source, &fingerprint](const std::string& file, auto&& readBody) -> std::optional<std::string> {
         Reader r(file);
         json root;
         std::string text;
         const std::string readError = source(file, text);
+        fingerprint = engine::Checksum::Add(file + '\n' + std::to_string(text.size()) + '\n', fingerprint);
+        fingerprint = engine::Checksum::Add(text, fingerprint);
         if (!r.Parse(readError, text, root) || !readBody(r, root)) return r.Error();
         return std::nullopt;
     };
@@ -493,6 +499,8 @@ ContentLoadResult ContentLoader::Load(const FileSource& source) {
             return ContentLoadResult::Failure(*e);
         map.SetLevelConfig(std::move(levels));
     }
-    return ContentLoadResult::Success(std::make_shared<GameContent>(
-        std::move(heroes), std::move(exp), std::move(times), std::make_shared<MapSelectionConfig>(std::move(maps))));
+    auto content = std::make_shared<GameContent>(std::move(heroes), std::move(exp), std::move(times),
+                                                 std::make_shared<MapSelectionConfig>(std::move(maps)));
+    content->SetChecksum(engine::Checksum::Hex(fingerprint));
+    return ContentLoadResult::Success(std::move(content));
 }

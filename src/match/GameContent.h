@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "economy/ExpConfig.h"
 #include "frontend/MapSelectionConfig.h"
@@ -27,9 +28,14 @@ public:
     /// map or the level does not exist.
     std::optional<LevelSelected> SelectLevel(IdMapSelection map, int indexLevel) const;
 
+    /// Fingerprint of the files the content was read from (saves and replays carry it).
+    const std::string& Checksum() const { return _checksum; }
+    void SetChecksum(std::string checksum) { _checksum = std::move(checksum); }
+
 private:
     std::shared_ptr<HeroFactory> _heroes;
     std::shared_ptr<ExpConfig> _exp;
     std::shared_ptr<TimeGamePlayConfig> _times;
     std::shared_ptr<MapSelectionConfig> _maps;
+    std::string _checksum;
 };

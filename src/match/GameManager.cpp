@@ -4,4 +4,5 @@ void GameManager::Reset() {
     levelSelected = LevelSelected{};
     isBackLevelPopup = false;
     skipTutorialThisRun = false;
+    tutorialSeenOverride.reset();
 }

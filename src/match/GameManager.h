@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "match/LevelSelected.h"
 
 /// The level chosen in the menus, read by the match scene. Survives scene loads.
@@ -9,6 +11,9 @@ public:
     static inline bool isBackLevelPopup = false;
     /// The tutorial counts as seen for this run only (the command line's --skip-tutorial).
     static inline bool skipTutorialThisRun = false;
+    /// Whether the tutorial counts as seen, whatever is stored (a replay opens it exactly when
+    /// its match did); none: the stored setting decides.
+    static inline std::optional<bool> tutorialSeenOverride;
 
     /// Nothing chosen (tests, between simulated matches).
     static void Reset();

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "match/BattleMeters.h"
+#include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "presentation/SpeciesPalette.h"
@@ -24,6 +25,7 @@ void GameStatics::ResetAll() {
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();
+    BattleSpeed::LeaveMatch();
     // A fresh test advert service, with no advert left showing and no overlay of an old world.
     LocalAdService::SetOverlay(nullptr);
     VideoAds::SetService(nullptr);

@@ -15,7 +15,9 @@
 #include "heroes/Player.h"
 #include "match/BattleManager.h"
 #include "match/BattleMeters.h"
+#include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
+#include "match/MatchSave.h"
 #include "presentation/SceneObjectHelper.h"
 #include "ui/UIInterface.h"
 #include "ui/UITutorialPopup.h"
@@ -30,16 +32,27 @@ void MainGame::Awake() {
     BattleManager::Instance()->Init();
     BattleMeters::Reset();
     engine::Time::SetTargetFrameRate(60);
+    BattleSpeed::EnterMatch();
     EventHandler::onStatusBattleUpdated.Add(this, &MainGame::OnStatusBattleUpdated);
     EventHandler::onHeroDie.Add(this, &MainGame::OnHeroDie);
 }
 
 void MainGame::OnDestroy() {
+    BattleSpeed::LeaveMatch();
     EventHandler::onStatusBattleUpdated.Remove(this, &MainGame::OnStatusBattleUpdated);
     EventHandler::onHeroDie.Remove(this, &MainGame::OnHeroDie);
 }
 
 void MainGame::Start() {
+    // A continued match is rebuilt as it was saved, then begins the Prepare it was saved at.
+    if (std::optional<MatchSnapshot> saved = MatchSave::TakePending()) {
+        std::string error;
+        if (saved->Apply(error)) {
+            BattleManager::Instance()->SetStatusBattle(StatusBattle::Prepare);
+            return;
+        }
+        engine::Log::Error("The saved match could not be rebuilt ({}); starting the level afresh", error);
+    }
     // Until the help pages have been seen, they open first and start the first round themselves.
     UITutorialPopup* tutorial = UIInterface::Get<UITutorialPopup>();
     if (tutorial && !UITutorialPopup::IsSkipped()) {

@@ -16,6 +16,8 @@
 #include "match/BattleManager.h"
 #include "match/GameManager.h"
 #include "match/MainGame.h"
+#include "match/MatchRecorder.h"
+#include "match/ReplayPlayer.h"
 #include "match/Manager.h"
 #include "scenes/AdvertScreen.h"
 #include "scenes/ArtTemplates.h"
@@ -74,6 +76,10 @@ void MainGameScene::Register() { engine::SceneManager::Register(kName, &MainGame
 void MainGameScene::Build() {
     using engine::GameObject;
     const Content& content = Stored();
+    // Before anything of the match draws a random number: a replay puts its sources back, a
+    // recording notes them.
+    ReplayPlayer::OnMatchBuilding();
+    MatchRecorder::OnMatchBuilding();
 
     auto* cameraGo = GameObject::Create("Main Camera");
     cameraGo->transform()->SetPosition(kCameraPosition);

@@ -13,6 +13,7 @@
 #include "frontend/CellMapSelection.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/MapSelectionScrollView.h"
+#include "frontend/UIContinueMatch.h"
 #include "ui/UITextNotification.h"
 #include "frontend/UIMenu.h"
 #include "frontend/UISelectLevel.h"
@@ -83,6 +84,16 @@ void BuildMenu(UIMenu* menu, GameObject* root) {
     menu->m_textCoin = UiBuilder::Label("TextCoin", coinSlot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {86.f, 40.f}, "0", 24);
     menu->m_textCash = UiBuilder::Label("TextCash", cashSlot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {86.f, 40.f}, "0", 24);
     menu->m_infoAnimation = SlideY(info, -48.f, 140.f, 0.2f);
+
+    // Above the carousel, only while a saved match can be continued.
+    engine::Button* resume = UiBuilder::Button("menu.continue", root, {0.5f, 1.f}, {0.f, -124.f}, {560.f, 38.f}, "Continue",
+                                               UiBuilder::kAction, 22);
+    auto* offer = resume->gameObject()->AddComponent<UIContinueMatch>();
+    offer->SetCaption(resume->gameObject()->GetComponentInChildren<engine::Text>());
+    engine::Ref<UIContinueMatch> offerRef = offer;
+    resume->onClick.AddListener(menu, [offerRef] {
+        if (offerRef) offerRef->OnClicked();
+    });
 
     GameObject* carousel = UiBuilder::Box("MapCarousel", root, {0.5f, 0.5f}, {0.f, 6.f}, {1180.f, 420.f});
     auto* view = carousel->AddComponent<engine::CarouselView>();

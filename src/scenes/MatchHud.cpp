@@ -11,7 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/BattleManager.h"
+#include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
+#include "match/ReplayPlayer.h"
 #include "presentation/PressFeedback.h"
 #include "scenes/ComfortHud.h"
 #include "scenes/HeroInfomationScene.h"
@@ -36,6 +38,8 @@
 #include "presentation/UIAnchorMoveX.h"
 #include "ui/UIMainInfo.h"
 #include "ui/UIRankPLayerInfo.h"
+#include "ui/UIReplayControls.h"
+#include "ui/UISpeedButton.h"
 #include "ui/UIResultPopup.h"
 #include "ui/UITextNotification.h"
 #include "ui/UITopHud.h"
@@ -263,6 +267,9 @@ engine::Prefab LevelCompletedTemplate() {
                                   if (p) p->Hide();
                               }, 28);
                               l.m_okGo = slideY(static_cast<engine::Image*>(ok->targetGraphic()), -800.f, 0.4f);
+                              engine::Button* replay = UiKit::MakeButton("result.replay", go->transform(), Place::Center({0.f, -314.f}, {260.f, 52.f}), "WATCH REPLAY", C::Button,
+                                                                         [] { ReplayPlayer::WatchLastRecorded(); }, 22);
+                              l.m_replayGo = slideY(static_cast<engine::Image*>(replay->targetGraphic()), -880.f, 0.45f);
                               popup->SetLayout(l);
                               return go;
                           }};
@@ -342,6 +349,11 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     // Top right: help, settings, exit and the debug switch stay put; the sliding right panel
     // under them holds the player's level and experience and leaves the screen whole in battle.
     Transform* buttons = UiKit::Node("Buttons", bar, {kTopRight, kTopRight, {0.f, 0.f}, {420.f, 80.f}})->transform();
+    engine::Button* speed = UiKit::MakeButton("hud.speed", buttons, {kTopRight, kTopRight, {-404.f, -12.f}, {72.f, 56.f}}, BattleSpeed::Text(BattleSpeed::Current()), C::Button, {}, 22);
+    auto* speedButton = speed->gameObject()->AddComponent<UISpeedButton>();
+    speedButton->SetCaption(speed->gameObject()->GetComponentInChildren<engine::Text>());
+    engine::Ref<UISpeedButton> sb = speedButton;
+    speed->onClick.AddListener([sb] { if (sb) sb->OnClicked(); });
     UiKit::MakeButton("hud.help", buttons, {kTopRight, kTopRight, {-296.f, -12.f}, {96.f, 56.f}}, "HELP", C::Button, [h] { if (h) h->HelpClicked(); });
     UiKit::MakeButton("hud.settings", buttons, {kTopRight, kTopRight, {-188.f, -12.f}, {100.f, 56.f}}, "OPTIONS", C::Button, [h] { if (h) h->OnSettingPopup(); }, 17);
     UiKit::MakeButton("hud.back", buttons, {kTopRight, kTopRight, {-80.f, -12.f}, {100.f, 56.f}}, "EXIT", C::Danger, [h] { if (h) h->BackClicked(); });
@@ -621,8 +633,28 @@ void BuildResult(Transform* canvas) {
     engine::Image* banner = UiKit::Panel("Banner", panel->transform(), Place::At(kTop, {0.f, -48.f}, {420.f, 72.f}), C::Danger);
     UiKit::Label("Title", banner->transform(), Place::Fill(), "DEFEAT", 44, C::Text, engine::TextAnchor::MiddleCenter, true);
     UiKit::Label("Text", panel->transform(), Place::Center({0.f, 10.f}, {500.f, 60.f}), "Your crystal has fallen.", 24, C::Dim);
-    UiKit::MakeButton("result.again", panel->transform(), Place::At({0.5f, 0.f}, {0.f, 60.f}, {260.f, 68.f}), "PLAY AGAIN", C::Go, [r] { if (r) r->PlayAgain(); }, 28);
+    UiKit::MakeButton("result.again", panel->transform(), Place::At({0.5f, 0.f}, {-140.f, 60.f}, {250.f, 68.f}), "PLAY AGAIN", C::Go, [r] { if (r) r->PlayAgain(); }, 26);
+    UiKit::MakeButton("result.replay", panel->transform(), Place::At({0.5f, 0.f}, {140.f, 60.f}, {250.f, 68.f}), "WATCH REPLAY", C::Button,
+                      [] { ReplayPlayer::WatchLastRecorded(); }, 24);
     result->SetRoot(root);
+}
+
+// Over everything else, along the bottom edge; shown only while a replay plays.
+void BuildReplayControls(Transform* canvas) {
+    GameObject* holder = UiKit::Node("UIReplayControls", canvas, Place::Fill());
+    auto* controls = holder->AddComponent<UIReplayControls>();
+    UIReplayControls::Layout l;
+    engine::Image* bar = UiKit::Panel("Bar", holder->transform(), Place::At({0.5f, 0.f}, {0.f, 44.f}, {760.f, 72.f}), C::Panel);
+    Transform* b = bar->transform();
+    l.bar = bar->gameObject();
+    l.status = UiKit::Label("Status", b, Place::At(kLeft, {20.f, 0.f}, {190.f, 40.f}), "REPLAY", 20, C::Gold, engine::TextAnchor::MiddleLeft, true);
+    l.status->rectTransform()->pivot = {0.f, 0.5f};
+    auto caption = [](engine::Button* button) { return button->gameObject()->GetComponentInChildren<engine::Text>(); };
+    l.pauseCaption = caption(UiKit::MakeButton("replay.pause", b, Place::At(kLeft, {230.f, 0.f}, {120.f, 56.f}), "PAUSE", C::Button, {}, 22));
+    l.speedCaption = caption(UiKit::MakeButton("replay.speed", b, Place::At(kLeft, {360.f, 0.f}, {90.f, 56.f}), "4\u00d7", C::Button, {}, 22));
+    UiKit::MakeButton("replay.next", b, Place::At(kLeft, {470.f, 0.f}, {170.f, 56.f}), "NEXT ROUND", C::Go, {}, 20);
+    UiKit::MakeButton("replay.close", b, Place::At(kLeft, {650.f, 0.f}, {100.f, 56.f}), "CLOSE", C::Danger, {}, 20);
+    controls->SetLayout(l);
 }
 
 }  // namespace
@@ -654,6 +686,7 @@ void MatchHud::Build(UITopHud* hud) {
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);
+    BuildReplayControls(popups);
     UIAllHeroInfoPopup::Build(popups, MainGameScene::GetContent().heroFactory, HeroInfomationScene::HeroCell(),
                               HeroInfomationScene::ScaleTable());
     UITopHud::Layout layout = hud->GetLayout();

@@ -7,6 +7,7 @@
 #include "services/PrimaryAnalytics.h"
 #include "ui/GroupFade.h"
 #include "ui/HudScenes.h"
+#include "match/MatchSave.h"
 
 // Hidden from the first frame, before any other start-up can open it.
 void UIExitPopup::Awake() { Hide(); }
@@ -47,6 +48,7 @@ void UIExitPopup::OnYesButton() {
     battle->SetIsPauseGame(false);
     const LevelSelected& sel = GameManager::levelSelected;
     if (sel.chapter) PrimaryAnalytics::Instance()->EventQuitCanel(sel.chapter->Id(), sel.indexLevel, battle->Round());
+    MatchSave::Delete();
     HudScenes::LoadMenu();
     ExpCalculator::Clear();
     Hide();

@@ -9,6 +9,8 @@
 #include "presentation/SceneObjectHelper.h"
 #include "services/SoundManager.h"
 #include "ui/HudScenes.h"
+#include "match/MatchSave.h"
+#include "match/ReplayPlayer.h"
 
 void UILevelCompletedPopup::Start() { Show(); }
 
@@ -16,7 +18,8 @@ std::vector<UIAnchorMove*> UILevelCompletedPopup::Slides() const {
     std::vector<UIAnchorMove*> all;
     for (UIAnchorMove* s : {static_cast<UIAnchorMove*>(_ui.m_titleImage.Get()), static_cast<UIAnchorMove*>(_ui.m_levelImage.Get()),
                             static_cast<UIAnchorMove*>(_ui.m_rewardImage.Get()), static_cast<UIAnchorMove*>(_ui.m_coinGo.Get()),
-                            static_cast<UIAnchorMove*>(_ui.m_cashGo.Get()), static_cast<UIAnchorMove*>(_ui.m_okGo.Get())})
+                            static_cast<UIAnchorMove*>(_ui.m_cashGo.Get()), static_cast<UIAnchorMove*>(_ui.m_okGo.Get()),
+                            static_cast<UIAnchorMove*>(_ui.m_replayGo.Get())})
         if (s) all.push_back(s);
     return all;
 }
@@ -46,7 +49,9 @@ void UILevelCompletedPopup::Show() {
     GameManager::isBackLevelPopup = true;
 
     const LevelSelected& sel = GameManager::levelSelected;
-    if (sel.levelData) {
+    MatchSave::Delete();
+    // A replay being watched shows the popup but pays nothing: the match was paid when played.
+    if (sel.levelData && !ReplayPlayer::IsPlaying()) {
         _rewardCoin = sel.levelData->RewardCoin();
         _rewardCash = sel.levelData->RewardCash();
         // One transaction: a crash must never pay the coins without the cash or the progress.

@@ -20,7 +20,7 @@ public:
         /// The dimmed backdrop fades in and out (its dim level is its parent group's opacity).
         engine::Ref<UIFade> m_background;
         engine::Ref<UIAnchorMoveX> m_levelImage, m_titleImage, m_rewardImage;
-        engine::Ref<UIAnchorMoveY> m_coinGo, m_cashGo, m_okGo;
+        engine::Ref<UIAnchorMoveY> m_coinGo, m_cashGo, m_okGo, m_replayGo;
     };
     void SetLayout(Layout layout) { _ui = std::move(layout); }
 

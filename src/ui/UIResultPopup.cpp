@@ -6,6 +6,7 @@
 #include "services/PrimaryAnalytics.h"
 #include "services/SecondaryAnalytics.h"
 #include "ui/HudScenes.h"
+#include "match/MatchSave.h"
 
 void UIResultPopup::Awake() {
     if (_root) _root->SetActive(false);
@@ -20,6 +21,7 @@ void UIResultPopup::Show() {
     if (sel.chapter) PrimaryAnalytics::Instance()->EventLose(sel.chapter->Id(), sel.indexLevel, round);
     if (_root) _root->SetActive(true);
     m_isShowing = true;
+    MatchSave::Delete();
     battle->MatchDataTracker(false);
 }
 

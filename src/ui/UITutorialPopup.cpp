@@ -6,6 +6,7 @@
 #include "ui/GroupFade.h"
 
 bool UITutorialPopup::IsSkipped() {
+    if (GameManager::tutorialSeenOverride) return *GameManager::tutorialSeenOverride;
     return GameManager::skipTutorialThisRun || GamePrefs::GetInt(KeySkipTutorial, 0) > 0;
 }
 

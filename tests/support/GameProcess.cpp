@@ -40,7 +40,7 @@ static std::string Slurp(const std::string& path) {
 }
 
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input,
-                std::optional<std::chrono::microseconds> killAfter) {
+                std::optional<std::chrono::microseconds> killAfter, const std::string& killClockMark) {
     TempDir io;
     std::string inPath = io.path() + "/in", outPath = io.path() + "/out", errPath = io.path() + "/err";
     std::ofstream(inPath, std::ios::binary) << input;
@@ -70,6 +70,11 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input,
     if (posix_spawn(&pid, CT_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         if (killAfter) {
+            // The clock starts at the mark, however long the start-up took (a minute at most).
+            const auto markBy = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!killClockMark.empty() && std::chrono::steady_clock::now() < markBy && waitpid(pid, &status, WNOHANG) == 0 &&
+                   Slurp(outPath).find(killClockMark) == std::string::npos)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             const auto deadline = std::chrono::steady_clock::now() + *killAfter;
             while (waitpid(pid, &status, WNOHANG) == 0) {
                 if (std::chrono::steady_clock::now() >= deadline) {

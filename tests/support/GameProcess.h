@@ -20,9 +20,10 @@ struct GameRun {
 };
 
 /// Runs the built game with the arguments, feeding `input` on standard input. With `killAfter`,
-/// the game gets SIGKILL that long after its start unless it ended before (exit code 137 then).
+/// the game gets SIGKILL that long after its start unless it ended before (exit code 137 then);
+/// with `killClockMark`, that long after the mark first shows on its standard output.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "",
-                std::optional<std::chrono::microseconds> killAfter = std::nullopt);
+                std::optional<std::chrono::microseconds> killAfter = std::nullopt, const std::string& killClockMark = "");
 
 namespace process {
 /// A fresh directory under the system temp dir, removed when the object goes. Its own namespace

@@ -1,0 +1,69 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "match/ReplayFile.h"
+
+/// Plays a recorded match back: selects its level, puts its random sources back as the match
+/// scene is built, and feeds each recorded input at the frame it first reached the game. While
+/// it plays, the watching player's own input never reaches the match: a tap only works the
+/// replay's controls (pause, speed, next round, close). Saving, recording and rewards are off.
+class ReplayPlayer {
+public:
+    static constexpr int kWatchSpeed = 4;
+
+    /// Reads a replay and checks it against the loaded content; none with one message saying
+    /// why it cannot be played.
+    static std::optional<ReplayFile> Open(const std::filesystem::path& file, std::string& error);
+    /// Starts playing: the match scene loads (through the loading screen when `withLoader`).
+    static bool Start(ReplayFile replay, bool withLoader, std::string& error);
+    /// Watches a stored replay from the game (through the loading screen); false (logged) when
+    /// it cannot be played.
+    static bool Watch(const std::filesystem::path& file);
+    /// Watches the match this run recorded last (the result popups' button).
+    static bool WatchLastRecorded();
+    /// Stops playing; the match scene stays as it is.
+    static void Stop();
+    static bool IsPlaying() { return _playing; }
+    /// The recorded match has been played to its end (passed, lost or left).
+    static bool Finished() { return _finished; }
+
+    /// The match scene is being built: the recorded start is put back.
+    static void OnMatchBuilding();
+
+    // The controls.
+    static bool IsPaused() { return _paused; }
+    static void TogglePause();
+    /// 1 -> 2 -> 4 -> 1.
+    static void CycleSpeed();
+    /// The speed it plays at (also when changed by the console's speed).
+    static int Speed();
+    /// Runs on, undrawn, to the next Prepare (or the end).
+    static void SkipToNextRound();
+    /// Leaves the replay for the main menu.
+    static void Close();
+
+    /// What the last replay was (for the end of a run of --replay).
+    static const std::optional<ReplayFile>& Current() { return _replay; }
+
+private:
+    static void Install();
+    static bool Gate(const engine::Input::RawEvent& e);
+    static void OnPlayerInput(const engine::Input::RawEvent& e);
+    static void Feed();
+    static void OnPresent();
+    static void Apply(int speed);
+
+    static inline std::optional<ReplayFile> _replay;
+    static inline bool _playing = false;
+    static inline bool _finished = false;
+    static inline bool _built = false;
+    static inline bool _seen = false;
+    static inline bool _paused = false;
+    static inline int _speed = kWatchSpeed;
+    static inline int _skipToRound = 0;
+    static inline int _startFrame = 0;
+    static inline size_t _next = 0;
+};

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "support/GameProcess.h"
+
+using ct::test::RunGame;
+using ct::test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> MatchArgs(const TempDir& dir, uint32_t seed) {
+    return {"--headless", "--seed", std::to_string(seed), "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1",
+            "--skip-tutorial", "--script", "-"};
+}
+
+/// The match's story: every phase and round event, times included.
+std::vector<std::string> Story(const ct::test::GameRun& run) {
+    std::vector<std::string> story;
+    for (auto& e : run.Events())
+        if (e["event"] == "phase" || e["event"] == "round" || e["event"] == "end") story.push_back(e.dump());
+    return story;
+}
+
+std::vector<fs::path> Replays(const TempDir& dir) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(fs::path(dir.path()) / "replays", ec)) files.push_back(entry.path());
+    return files;
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// Two rounds with heroes bought, placed and moved, then the match is left through the exit question.
+const char* kPlayed =
+    "until Prepare\nwait 0.5\nclick shop.buy.1\nclick shop.close\ndrag slot:1 cell:0,3\nclick hud.forcestart\n"
+    "until Prepare\nwait 0.5\nclick shop.buy.2\nclick shop.close\ndrag slot:1 cell:1,4\ndrag cell:1,4 cell:2,2\nclick hud.forcestart\n"
+    "until Prepare\nwait 0.3\nclick hud.back\nclick exit.yes\nuntil-scene MainMenu\n";
+
+/// One recorded match, shared by the tests of its playback.
+class ReplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new TempDir;
+        played = new ct::test::GameRun(RunGame(MatchArgs(*dir, 5), kPlayed));
+    }
+    static void TearDownTestSuite() {
+        delete played;
+        delete dir;
+    }
+    void SetUp() override {
+        ASSERT_EQ(played->exitCode, 0) << played->out << played->err;
+        std::vector<fs::path> files = Replays(*dir);
+        ASSERT_EQ(files.size(), 1u);
+        replay = files[0];
+    }
+    static inline TempDir* dir = nullptr;
+    static inline ct::test::GameRun* played = nullptr;
+    fs::path replay;
+};
+
+// The recorded match played back gives the same events at the same times, at 4x (the default
+// of a replay) and at 1x: a faster game runs more steps a frame, never longer ones.
+TEST_F(ReplayTest, PlaysBackTheSameMatchAtEverySpeed) {
+    std::vector<std::string> story = Story(*played);
+    ASSERT_GT(story.size(), 10u);
+    TempDir four, one;
+    auto fast = RunGame({"--headless", "--data-dir", four.path(), "--replay", replay.string()});
+    ASSERT_EQ(fast.exitCode, 0) << fast.err;
+    EXPECT_EQ(Story(fast), story);
+    auto slow = RunGame({"--headless", "--data-dir", one.path(), "--replay", replay.string(), "--script", "-"},
+                        "speed 1\nuntil-scene MainMenu 3000\ndump\n");
+    ASSERT_EQ(slow.exitCode, 0) << slow.out << slow.err;
+    EXPECT_EQ(Story(slow), story);
+    ASSERT_EQ(slow.Events("dump").size(), 1u);
+    EXPECT_EQ(slow.Events("dump")[0]["speed"], 1);
+    // Watching records nothing and saves nothing.
+    EXPECT_TRUE(Replays(one).empty());
+    EXPECT_TRUE(slow.Events("save").empty());
+}
+
+// A whole match of the built-in player (buys, experience through the crystal, merges, sales)
+// played back: the replay's own bar must not stand in the way of a single touch.
+TEST(BotReplayTest, AWholeMatchPlaysBackExactly) {
+    TempDir dir, watch;
+    auto played = RunGame({"--headless", "--seed", "9", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1",
+                           "--skip-tutorial", "--bot", "basic"});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.Events("end").size(), 1u);
+    std::vector<fs::path> files = Replays(dir);
+    ASSERT_EQ(files.size(), 1u);
+    auto replayed = RunGame({"--headless", "--data-dir", watch.path(), "--replay", files[0].string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(Story(replayed), Story(played));
+}
+
+TEST_F(ReplayTest, DamagedOrForeignReplaysAreRefused) {
+    const std::string text = Read(replay);
+    const size_t lastLine = text.rfind('\n', text.size() - 2);
+    const size_t firstInput = text.find("{\"f\":");
+    ASSERT_NE(firstInput, std::string::npos);
+    std::string edited = text;
+    edited.replace(firstInput, 5, "{\"f\":9");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {{"truncated", text.substr(0, lastLine + 1), "truncated"},
+                 {"cut mid-line", text.substr(0, text.size() / 2), "truncated"},
+                 {"edited", edited, "check does not match"}};
+    TempDir scratch;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = fs::path(scratch.path()) / "bad.replay";
+        Write(file, c.text);
+        auto run = RunGame({"--headless", "--data-dir", scratch.path(), "--replay", file.string()});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_TRUE(run.Events("phase").empty());
+    }
+    {
+        // The console refuses it the same way, and the game goes on.
+        const fs::path file = fs::path(scratch.path()) / "bad.replay";
+        auto console = RunGame({"--headless", "--data-dir", scratch.path(), "--script", "-"}, "replay " + file.string() + "\n");
+        EXPECT_EQ(console.exitCode, 1);
+        ASSERT_EQ(console.Events("error").size(), 1u);
+        EXPECT_NE(console.Events("error")[0]["message"].get<std::string>().find("check does not match"), std::string::npos);
+    }
+    // Content edited since the recording: one message, exit 2.
+    TempDir content;
+    fs::copy(CT_SOURCE_DATA_DIR, content.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::string times = Read(fs::path(content.path()) / "time.json");
+    times.replace(times.find("\"_timePrepare\": 30"), 18, "\"_timePrepare\": 31");
+    Write(fs::path(content.path()) / "time.json", times);
+    auto foreign = RunGame({"--headless", "--data-dir", scratch.path(), "--content", content.path(), "--replay", replay.string()});
+    EXPECT_EQ(foreign.exitCode, 2);
+    EXPECT_NE(foreign.err.find("other game content"), std::string::npos) << foreign.err;
+}
+
+// Killed at random moments (in a Prepare, while saving, in a battle), the game restarts offering
+// the last save it acknowledged (or the one it was committing), and continuing it gives back
+// exactly that Prepare's hit points, coins, experience and heroes.
+TEST(SaveKillTest, EveryRestartContinuesTheLastAcknowledgedSave) {
+    TempDir dir;
+    std::mt19937 random(20261224);
+    nlohmann::json acknowledged;  // the last save event seen on any run
+    int checked = 0;
+    for (int iteration = 0; iteration < 6; ++iteration) {
+        SCOPED_TRACE("iteration " + std::to_string(iteration));
+        // Counted from the match scene's arrival, so a slow start-up does not eat the time.
+        const int killAfter = std::uniform_int_distribution<int>(0, 2500)(random);
+        auto run = RunGame({"--headless", "--seed", std::to_string(iteration + 1), "--data-dir", dir.path(), "--map",
+                                       "Zelphy", "--level", "2", "--skip-tutorial", "--bot", "basic"},
+                           "", std::chrono::milliseconds(killAfter), "\"scene\"");
+        for (auto& e : run.Events()) {
+            if (e["event"] == "save") acknowledged = e;
+            if (e["event"] == "end") acknowledged = nullptr;  // a finished match deletes its save
+        }
+        if (acknowledged.is_null()) continue;
+
+        auto restart = RunGame({"--headless", "--data-dir", dir.path(), "--skip-tutorial", "--script", "-"},
+                               "until-scene MainMenu\ndump\nclick menu.continue\nuntil-scene MainGame\nuntil Prepare\ndump\n");
+        auto dumps = restart.Events("dump");
+        ASSERT_GE(dumps.size(), 1u) << restart.out << restart.err;
+        const nlohmann::json& offered = dumps[0]["saved"];
+        ASSERT_TRUE(offered.is_object()) << dumps[0].dump();
+        EXPECT_EQ(offered["map"], acknowledged["map"]);
+        EXPECT_EQ(offered["level"], acknowledged["level"]);
+        // A kill between the commit and its acknowledgement leaves the next save: never an older one.
+        if (offered["round"] != acknowledged["round"]) {
+            EXPECT_TRUE(offered["round"] == acknowledged["round"].get<int>() + 1 || offered["round"] == 1) << offered.dump();
+            continue;
+        }
+        ASSERT_EQ(restart.exitCode, 0) << restart.out << restart.err;
+        ASSERT_EQ(dumps.size(), 2u);
+        const nlohmann::json& match = dumps[1];
+        EXPECT_EQ(match["round"], acknowledged["round"]);
+        EXPECT_EQ(match["hp"], acknowledged["hp"]);
+        EXPECT_EQ(match["coin"], acknowledged["coin"]);
+        EXPECT_EQ(match["level"], acknowledged["playerLevel"]);
+        EXPECT_EQ(match["exp"], acknowledged["exp"]);
+        std::vector<std::string> heroes;
+        for (auto& u : match["board"])
+            if (u["side"] == "Player") heroes.push_back(u["type"].get<std::string>() + ":" + std::to_string(u["level"].get<int>()));
+        for (auto& b : match["bench"])
+            if (!b.is_null()) heroes.push_back(b["type"].get<std::string>() + ":" + std::to_string(b["level"].get<int>()));
+        std::sort(heroes.begin(), heroes.end());
+        EXPECT_EQ(nlohmann::json(heroes), acknowledged["heroes"]);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
