@@ -20,48 +20,19 @@
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
 #include "presentation/ExtentionsMethod.h"
-#include "scenes/AdvertScreen.h"
 #include "scenes/MainGameScene.h"
 #include "ui/UITopHud.h"
-#include "ui/UITutorialPopup.h"
 
 namespace ct {
 
 namespace {
 
-constexpr float kRoundLimit = 600.f;
 // Columns from the middle out, so a small line-up stands centred.
 constexpr int kColumns[] = {3, 4, 2, 5, 1, 6, 0, 7};
 constexpr int kFrontRow = Configs::CellDragMaxVertical;
 constexpr int kBackRow = 1;
 
-bool InMatch() {
-    engine::Scene* s = engine::SceneManager::GetActiveScene();
-    return s && s->name() == MainGameScene::kName;
-}
-
-BoardSlotHero* Bench() { return BattleManager::Instance()->slotHero.Get(); }
-
-/// Every hero the player owns: the board first, then the bench.
-std::vector<Hero*> Owned() {
-    std::vector<Hero*> out;
-    for (auto& h : BattleManager::Instance()->HeroOnBoard())
-        if (h) out.push_back(h.Get());
-    if (BoardSlotHero* bench = Bench())
-        for (SlotHero* s : bench->Slots())
-            if (s->Hero()) out.push_back(s->Hero());
-    return out;
-}
-
 int Strength(const Hero* h) { return h->Level() * 100 + h->Rank() * 10 + h->PriceBuy(); }
-
-int CopiesOf(HeroType type, int level) {
-    int n = 0;
-    for (Hero* h : Owned()) n += h->HeroType() == type && h->Level() == level ? 1 : 0;
-    return n;
-}
-
-std::string Cell(engine::Vector2Int node) { return "cell:" + std::to_string(node.x) + "," + std::to_string(node.y); }
 
 /// A free player cell in the row the hero belongs to (else any free player cell), or none.
 std::optional<engine::Vector2Int> FreeCell(HeroType type) {
@@ -81,103 +52,26 @@ std::optional<engine::Vector2Int> FreeCell(HeroType type) {
 
 }  // namespace
 
-bool BasicBot::Ended() const {
-    if (!InMatch()) return true;
-    BattleManager* battle = BattleManager::Instance();
-    if (battle->HP() <= 0) return true;
-    UITopHud* hud = Hud();
-    return hud && hud->MissionPassed();
-}
-
-UITopHud* BasicBot::Hud() const {
-    if (!_hud) _hud = engine::FindObjectOfType<UITopHud>();
-    return _hud.Get();
-}
-
-bool BasicBot::Do(const std::string& line) {
-    if (auto error = _console.Execute(line)) {
-        _refused.push_back(line + ": " + *error);
-        return false;
-    }
-    return true;
-}
-
-void BasicBot::Wait(float seconds) { _console.Execute("wait " + std::to_string(seconds)); }
-
-std::optional<std::string> BasicBot::Play() {
-    if (!InMatch()) return std::string("bot: no match is running");
-    // The help pages hold the match in Start until a finger closes them; a bot has no business there.
-    if (TutorialOpen()) return std::string("bot: the match cannot start while the help pages are open (--skip-tutorial skips them)");
-    std::optional<std::string> error;
-    // A wait that runs out while the match goes on means the match cannot be finished by playing.
-    auto reach = [&](StatusBattle phase) {
-        if (error) return false;
-        bool ok = _console.RunUntil([&] { return Ended() || BattleManager::Instance()->StatusBattle() == phase; }, kRoundLimit);
-        if (!ok && !Ended()) error = Stuck(phase);
-        return ok && !Ended();
-    };
-    while (!Ended()) {
-        if (!reach(StatusBattle::Prepare)) break;
-        PlayPrepare();
-        StartRound();
-        // The round is decided, then the crystal takes its hits; report once Waiting comes or the match ends.
-        reach(StatusBattle::EndRound);
-        reach(StatusBattle::Waiting);
-        if (error || !InMatch()) break;
-        Report();
-    }
-    for (const std::string& r : _refused) engine::Log::Info("bot: refused {}", r);
-    return error;
-}
-
-std::string BasicBot::Stuck(StatusBattle phase) const {
-    std::string why = "bot: the match cannot be finished: phase " + std::string(ToString(phase)) + " not reached within " +
-                      std::to_string(static_cast<int>(kRoundLimit)) + " s (round " +
-                      std::to_string(BattleManager::Instance()->Round()) + ", phase " +
-                      std::string(ToString(BattleManager::Instance()->StatusBattle()));
-    if (TutorialOpen()) why += "; the help pages are open";
-    return why + ")";
-}
-
-bool BasicBot::TutorialOpen() {
-    UITutorialPopup* tutorial = engine::FindObjectOfType<UITutorialPopup>();
-    return tutorial && tutorial->IsShowing();
-}
-
-void BasicBot::Report() {
-    BattleManager* battle = BattleManager::Instance();
-    _out.Write({{"event", "bot"},
-                {"round", battle->Round()},
-                {"result", battle->PrevRoundStatus() == RoundStatus::Win ? "Win" : "Lose"},
-                {"hp", battle->HP()},
-                {"coin", battle->Coin()},
-                {"level", ExpCalculator::Level() + 1},
-                {"units", battle->LengthHero()},
-                {"t", ConsoleOutput::Seconds(engine::Time::time())}});
-}
-
 void BasicBot::PlayPrepare() {
-    // An advert of the last Waiting may still cover the screen: watch it out, as a player would.
-    _console.RunUntil([] { return AdvertScreen::Showing() == nullptr; }, kRoundLimit);
     // The shop opens with the phase and slides in; buttons are pressed once it stands still.
     Wait(0.25f);
     BuyHeroes(false);
     BuyExperience();
     BuyHeroes(true);
-    if (UIRandomHero* shop = engine::FindObjectOfType<UIRandomHero>(); shop && shop->IsShown()) Do("click shop.close");
-    Merge();
+    CloseShop();
+    MergeCopies(&FreeCell, true);
     Arrange();
     SellSurplus();
 }
 
 void BasicBot::BuyHeroes(bool copiesOnly) {
-    UIRandomHero* shop = engine::FindObjectOfType<UIRandomHero>();
+    UIRandomHero* shop = Shop();
     if (!shop) return;
     BattleManager* battle = BattleManager::Instance();
     for (int guard = 0; guard < 10; ++guard) {
         BoardSlotHero* bench = Bench();
         if (!bench || bench->IsFull() || !BattleManager::Instance()->IsPrepare()) return;
-        if (!shop->IsShown()) Do("click hud.shop");
+        OpenShop();
         std::map<SpeciesHero, int> species;
         std::map<ClassHero, int> classes;
         for (Hero* h : Owned()) {
@@ -207,41 +101,10 @@ void BasicBot::BuyHeroes(bool copiesOnly) {
 void BasicBot::BuyExperience() {
     BattleManager* battle = BattleManager::Instance();
     const ExpConfig* table = battle->GetExpConfig().get();
-    if (_noExpPopup || !table || ExpCalculator::IsMaxLevel() || battle->Coin() < table->numberCoinToBuy) return;
+    if (!table || ExpCalculator::IsMaxLevel() || battle->Coin() < table->numberCoinToBuy) return;
     // Heroes first while the board has room to spare.
     if (static_cast<int>(Owned().size()) < battle->HeroInBoardMax()) return;
-    if (UIRandomHero* shop = engine::FindObjectOfType<UIRandomHero>(); shop && shop->IsShown()) Do("click shop.close");
-    Do("tap crystal");
-    Wait(0.25f);
-    while (battle->Coin() >= table->numberCoinToBuy && !ExpCalculator::IsMaxLevel())
-        if (!Do("click level.buyexp")) {
-            _noExpPopup = true;
-            engine::Log::Warn("bot: the level popup is not built; no experience bought");
-            break;
-        }
-    Do("click level.close");
-}
-
-void BasicBot::Merge() {
-    // Copies merge only on the board: put every set of three equal copies there.
-    for (int level = 1; level <= 2; ++level) {
-        std::map<HeroType, std::vector<Hero*>> groups;
-        for (Hero* h : Owned())
-            if (h->Level() == level) groups[h->HeroType()].push_back(h);
-        for (auto& [type, copies] : groups) {
-            if (copies.size() < 3) continue;
-            int onBoard = 0;
-            for (Hero* h : copies) onBoard += h->IsOnBoard() ? 1 : 0;
-            for (Hero* h : copies) {
-                if (onBoard >= 3) break;
-                if (h->IsOnBoard()) continue;
-                auto cell = FreeCell(type);
-                if (!cell) break;
-                if (Do("drag slot:" + std::to_string(h->SlotHeroID()) + " " + Cell(*cell))) ++onBoard;
-            }
-            if (onBoard >= 3) Wait(BattleManager::kMergeDelay + 0.2f);
-        }
-    }
+    BotPlayer::BuyExperience(battle->Coin() / table->numberCoinToBuy);
 }
 
 void BasicBot::Arrange() {
@@ -257,12 +120,12 @@ void BasicBot::Arrange() {
     for (auto& ref : std::vector<engine::Ref<Hero>>(battle->HeroOnBoard().begin(), battle->HeroOnBoard().end())) {
         Hero* h = ref.Get();
         if (!h || isWanted(h)) continue;
-        if (int slot = bench->GetEmptySlot(); slot > 0) Do("drag " + Cell(h->Node()) + " slot:" + std::to_string(slot));
+        if (int slot = bench->GetEmptySlot(); slot > 0) Do("drag " + Cell(h->Node()) + " " + Slot(slot));
     }
     for (Hero* h : wanted) {
         if (!h || h->IsOnBoard() || battle->LengthHero() >= limit) continue;
         auto cell = FreeCell(h->HeroType());
-        if (cell) Do("drag slot:" + std::to_string(h->SlotHeroID()) + " " + Cell(*cell));
+        if (cell) Do("drag " + Slot(h->SlotHeroID()) + " " + Cell(*cell));
     }
 }
 
@@ -281,17 +144,7 @@ void BasicBot::SellSurplus() {
         if (!weakest || Strength(h) < Strength(weakest->Hero())) weakest = s;
     }
     if (!weakest) return;
-    if (Do("tap slot:" + std::to_string(weakest->SlotID()))) {
-        Wait(0.25f);
-        Do("click sell.sell");
-    }
-}
-
-void BasicBot::StartRound() {
-    if (!BattleManager::Instance()->IsPrepare()) return;
-    // With nobody on the board the button is hidden and the round starts on the clock, as for
-    // a player (the debug keys need the debug toggle).
-    _console.Execute("click hud.forcestart");
+    SellSlot(weakest->SlotID());
 }
 
 }  // namespace ct

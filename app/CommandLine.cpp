@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "BotPlayer.h"
 #include "GameApp.h"
 #include "RunOptions.h"
+#include "Simulator.h"
 
 namespace ct {
 
@@ -22,7 +24,7 @@ void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) 
     cli.add_option("--level", o.level, "level K of the map, from 1")->check(CLI::PositiveNumber);
     cli.add_flag("--skip-tutorial", o.skipTutorial, "treat the tutorial as already seen for this run");
     cli.add_option("--script", o.script, "read console commands from FILE (\"-\": standard input)");
-    cli.add_option("--bot", o.bot, "a built-in player plays every match of the run (\"basic\")");
+    cli.add_option("--bot", o.bot, "a built-in player plays every match of the run (basic, smart)");
     cli.add_option("--scene", o.scene, "start in scene NAME instead of Boot");
     cli.add_option("--data-dir", o.dataDir, "where stored settings, the device id and local service output live");
     cli.add_option("--content", o.content, "read the configuration assets from DIR instead of data/");
@@ -41,6 +43,7 @@ void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) 
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "sim") return Simulator::Main(argc - 1, argv + 1);
     CLI::App cli{"Crystal Tactics: a touch auto-battler", kName};
     RunOptions options;
     std::string format = "json";
@@ -60,8 +63,8 @@ int RunCommandLine(int argc, char** argv) {
         return 0;
     }
     options.textFormat = format == "text";
-    if (!options.bot.empty() && options.bot != "basic") {
-        std::cerr << kName << ": --bot: unknown player '" << options.bot << "' (basic)\n";
+    if (!options.bot.empty() && !BotPlayer::Exists(options.bot)) {
+        std::cerr << kName << ": --bot: unknown player '" << options.bot << "' (" << BotPlayer::Names() << ")\n";
         return 2;
     }
     if (options.map.empty() != (options.level == 0)) {

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "Console.h"
-#include "BasicBot.h"
+#include "BotPlayer.h"
 #include "FrontConsole.h"
 #include "HudConsole.h"
 #include "MatchConsole.h"
@@ -219,8 +219,9 @@ int GameApp::RunReplay() {
 }
 
 int GameApp::RunBot() {
-    BasicBot bot(*_console, _out);
-    if (auto error = bot.Play()) {
+    std::unique_ptr<BotPlayer> bot = BotPlayer::Create(_options.bot, *_console, _out);
+    if (!bot) return Fail("--bot: unknown player '" + _options.bot + "' (" + BotPlayer::Names() + ")");
+    if (auto error = bot->Play()) {
         _out.Write({{"event", "error"}, {"line", 0}, {"message", *error}});
         return 1;
     }

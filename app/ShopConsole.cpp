@@ -2,7 +2,7 @@
 
 #include "ConsoleLine.h"
 
-#include "BasicBot.h"
+#include "BotPlayer.h"
 #include "HudConsole.h"
 
 #include <cmath>
@@ -178,10 +178,10 @@ ShopConsole::ShopConsole(Console& console, ConsoleOutput& out) {
         return std::nullopt;
     });
     console.Register("bot", [&console, &out](const Args& a) -> std::optional<std::string> {
-        if (a.size() != 1) return "usage: bot NAME (basic)";
-        if (a[0] != BasicBot::kName) return "bot: unknown player '" + a[0] + "' (basic)";
-        BasicBot bot(console, out);
-        return bot.Play();
+        if (a.size() != 1) return "usage: bot NAME (" + BotPlayer::Names() + ")";
+        std::unique_ptr<BotPlayer> bot = BotPlayer::Create(a[0], console, out);
+        if (!bot) return "bot: unknown player '" + a[0] + "' (" + BotPlayer::Names() + ")";
+        return bot->Play();
     });
     console.AddDumpFields(&DumpShop);
     // The popups and notification fields are written with the heads-up display's; the sell popup is ours.

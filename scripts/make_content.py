@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Writes the game's configuration assets into data/.
 
-    scripts/make_content.py [DATA_DIR]     (default: data/ next to this script's folder)
+    scripts/make_content.py [DATA_DIR [PEAKS.json]]     (default: data/ next to this script's folder)
 
 The catalogue table below is the authored part: species, class, rank and range of every hero
 type, plus a few hand-tuned numbers. Level-1 stats follow from rank and class; level 2 is 1.8x and
 level 3 3.2x level 1 (armor +1 and +2). The level table, the phase lengths and the maps are
 written as they stand here. The enemy waves are generated per level from a difficulty that
-rises with the round and with the level's place in the campaign (map, then level); type choices
-use a seeded generator, so running the script again gives the same files. The JSON files are
+rises with the round toward the level's peak (PEAKS and RISE below, tuned with the
+balance simulator); type choices use a seeded generator, so running the script again gives the
+same files. The JSON files are
 committed; edit this script and re-run it rather than hand-editing the waves.
 """
 import json
+import math
 import random
 import sys
 from pathlib import Path
@@ -191,20 +193,39 @@ def strength(hero):
     return h["_hp"] * (h["_damageMin"] + h["_damageMax"]) / hero["_attackSpeed"]
 
 
-def wave(rng, heroes, pool_species, s, weak):
-    """One round: count, ranks and levels follow difficulty s; types are drawn from the pool."""
-    count = min(10, 1 + int(s // 3))
-    top_rank = min(4, 1 + int(s // 9))
-    at_top = min(count, 1 + int((s - 9 * (top_rank - 1)) // 3))
-    ranks = [top_rank] * at_top + [max(1, top_rank - 1)] * (count - at_top)
-    level2 = min(count, 1 + int((s - 12) // 2)) if s >= 12 else 0
-    level3 = min(level2, 1 + int((s - 30) // 3)) if s >= 30 else 0
-    levels = [3] * level3 + [2] * (level2 - level3) + [1] * (count - level2)
+def step(rng, x):
+    """x rounded down or up with the odds of its fraction, so a wave's expected strength rises
+    evenly with its difficulty instead of jumping where a count or a rank would tip over."""
+    whole = math.floor(x)
+    return whole + (1 if rng.random() < x - whole else 0)
+
+
+def wave(seed, heroes, pool_species, s, weak, floor):
+    """One round: count, ranks and levels follow difficulty s; types are drawn from the pool.
+    Every unit draws from its own seeded generator, so raising s strengthens a wave unit by unit
+    and leaves the other draws alone. `floor` is the last round's (count, rank sum, level sum):
+    no round is weaker than the one before it."""
+    count = max(floor[0], clamp(1 + step(random.Random(f"{seed}-count"), s / 3), 1, 10))
+    # Ranks and levels spread around a mean that rises with s: the first units of a wave are the
+    # strongest, the last the weakest. The opening rounds stay at rank and level 1.
+    mean_rank = 1 + s / 11
+    mean_level = max(0.0, (s - 9) / 14)
+    units = []
+    for i in range(count):
+        rng = random.Random(f"{seed}-{i}")
+        spread = 0.5 - i / (count - 1) if count > 1 else 0.0
+        rank = 1 if weak else clamp(step(rng, mean_rank + spread), 1, 4)
+        level = 1 if weak or mean_level == 0 else clamp(1 + step(rng, mean_level + spread), 1, 3)
+        units.append([rank, level, rng])
+    # Lift the weakest units until the wave is at least as strong as the last one.
+    for field, top, least in ((0, 4, floor[1]), (1, 3, floor[2])):
+        while sum(u[field] for u in units) < least and any(u[field] < top for u in units):
+            min(units, key=lambda u: u[field])[field] += 1
 
     melee = [(4, c) for c in COLUMNS] + [(5, c) for c in COLUMNS]
     ranged = [(6, c) for c in COLUMNS] + [(7, c) for c in COLUMNS]
     taken, entries = set(), []
-    for rank, level in zip(ranks, levels):
+    for rank, level, rng in units:
         candidates = weak if weak else [h for h in heroes if h["_rank"] == rank and h["_species"] in pool_species]
         if not candidates:
             candidates = [h for h in heroes if h["_rank"] == rank]
@@ -213,7 +234,24 @@ def wave(rng, heroes, pool_species, s, weak):
         x, y = next(c for c in cells if c not in taken)
         taken.add((x, y))
         entries.append({"_type": hero["_heroID"], "_node": {"x": x, "y": y}, "_level": level})
-    return {"_dataHeros": entries}
+    return {"_dataHeros": entries}, (count, sum(u[0] for u in units), sum(u[1] for u in units))
+
+
+# The tuning of the waves, measured with the simulator (`crystal-tactics sim --bot smart`):
+# the difficulty of each level's last round, per map, level 1 first. The maps' enemy pools differ
+# in strength (Crystal's spirits bring traits that do little in a fight, Range of Fire's demons
+# weaken the player), so each map has its own row. The waves of a level rise to that peak along
+# ((r - 1) / (R - 1)) ** RISE, so the rounds feel like a climb rather than a wall.
+PEAKS = {
+    "Zelphy": [10.0, 17.1, 18.3, 21.2, 22.3],
+    "Crystal": [10.0, 17.5, 19.3, 23.5, 24.6],
+    "RangeOfFire": [10.0, 16.8, 18.8, 21.0, 21.1],
+}
+RISE = 1.0
+
+
+def difficulty(peak, r, rounds):
+    return peak * ((r - 1) / (rounds - 1)) ** RISE
 
 
 def levels_of(map_index, map_id, pool_species, heroes):
@@ -221,12 +259,12 @@ def levels_of(map_index, map_id, pool_species, heroes):
     weakest = rank1[:2]
     levels = []
     for level_index, rounds in enumerate(LEVEL_ROUNDS):
-        tier = map_index + level_index
-        rng = random.Random(f"{map_id}-{level_index}")
-        data = []
+        peak = PEAKS[map_id][level_index]
+        data, floor = [], (0, 0, 0)
         for r in range(1, rounds + 1):
-            s = (r - 1) * (1 + 0.12 * tier)
-            data.append(wave(rng, heroes, pool_species, s, weakest if s < 3 else None))
+            s = difficulty(peak, r, rounds)
+            entry, floor = wave(f"{map_id}-{level_index}-{r}", heroes, pool_species, s, weakest if s < 3 else None, floor)
+            data.append(entry)
         levels.append({
             "m_background": f"level_{map_id}_{level_index + 1}",
             "m_description": f"{rounds} rounds",
@@ -244,6 +282,9 @@ def write(path, obj):
 
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
+    if len(sys.argv) > 2:
+        # A tuning run tries other peaks: a JSON object shaped like PEAKS.
+        PEAKS.update(json.loads(Path(sys.argv[2]).read_text()))
     heroes = [hero_record(e) for e in HEROES]
     write(out / "heroes.json", {"_heroConfigs": heroes})
     write(out / "exp.json", exp_table())

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <cstddef>
 #include <utility>
 
 namespace engine {

@@ -1,10 +1,12 @@
 #include "match/GameStatics.h"
 
-#include "match/BattleSpeed.h"
-
-#include "engine/core/World.h"
 #include "economy/ExpCalculator.h"
+#include "economy/WeightedRandomizer.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "match/BattleMeters.h"
+#include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
 #include "presentation/SpeciesPalette.h"
@@ -27,4 +29,9 @@ void GameStatics::ResetAll() {
     // A fresh test advert service, with no advert left showing and no overlay of an old world.
     LocalAdService::SetOverlay(nullptr);
     VideoAds::SetService(nullptr);
+    // The shop's rank draws keep a generator of their own; a match must not inherit its position.
+    WeightedRandomizer<int>::ResetGenerator();
+    // Nor the last match's pointer and hover state.
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "heroes/Hero.h"
 #include "match/BattleManager.h"
+#include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
 #include "ui/UIInterface.h"
 #include "ui/UIMainInfo.h"
@@ -25,6 +26,9 @@ const std::vector<HotkeyMap::Binding>& HotkeyMap::Bindings() {
         {"H", false, Action::Button, "hud.heroes", "H"},
         {"Escape", false, Action::CloseTopOrExit, "hud.back", "Esc"},
         {"Z", true, Action::Button, "hud.undo", "Ctrl+Z"},
+        {"1", false, Action::Speed, "hud.speed", "1/2/4"},
+        {"2", false, Action::Speed, "hud.speed", "1/2/4"},
+        {"4", false, Action::Speed, "hud.speed", "1/2/4"},
     };
     return bindings;
 }
@@ -84,6 +88,12 @@ bool HotkeyMap::CloseTopOrExit() {
     return PressButton("hud.back");
 }
 
+bool HotkeyMap::SetSpeed(const Binding& binding) {
+    // Only where the speed button itself could be pressed: a popup over it takes the key too.
+    if (!engine::EventSystem::CanPress(binding.button, nullptr)) return false;
+    return BattleSpeed::Set(binding.key[0] - '0');
+}
+
 bool HotkeyMap::Run(const Binding& binding) {
     switch (binding.action) {
         case Action::Button:
@@ -94,6 +104,8 @@ bool HotkeyMap::Run(const Binding& binding) {
             return BuyExperience();
         case Action::CloseTopOrExit:
             return CloseTopOrExit();
+        case Action::Speed:
+            return SetSpeed(binding);
     }
     return false;
 }

@@ -14,6 +14,7 @@ public:
         SellUnderPointer, // sell the hero under the pointer (Prepare only)
         BuyExperience,    // the level popup's purchase
         CloseTopOrExit,   // close the topmost popup, else ask whether to leave
+        Speed,            // battle speed: the key's digit, where the speed button could be pressed
     };
     struct Binding {
         const char* key;  // as the keyboard names it ("D", "Space", "Tab")
@@ -39,4 +40,5 @@ private:
     /// Its messages rise from the middle of the screen (this object spans it).
     bool BuyExperience();
     static bool CloseTopOrExit();
+    static bool SetSpeed(const Binding& binding);
 };

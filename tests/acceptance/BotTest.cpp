@@ -39,7 +39,7 @@ TEST(BotTest, TheConsoleHandsTheMatchToTheBotAndRefusesUnknownPlayers) {
     EXPECT_EQ(run.exitCode, 1);  // the first line failed
     auto errors = run.Events("error");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0]["message"], "bot: unknown player 'clever' (basic)");
+    EXPECT_EQ(errors[0]["message"], "bot: unknown player 'clever' (basic, smart)");
     EXPECT_EQ(run.Events("bot").size(), 10u);
     EXPECT_EQ(run.Events("end").size(), 1u);
 

@@ -6,6 +6,7 @@
 #include "economy/ShopFixture.h"
 #include "engine/ui/Button.h"
 #include "frontend/UIAllHeroInfoPopup.h"
+#include "match/BattleSpeed.h"
 #include "ui/HotkeyMap.h"
 #include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIExitPopup.h"
@@ -167,4 +168,33 @@ TEST_F(HotkeyMapTest, DebugKeysActOnlyWithTheDebugToggleOn) {
     EXPECT_EQ(battle->RoundWin(), 1);
     Key("W");
     EXPECT_EQ(battle->StatusBattle(), StatusBattle::Waiting);
+}
+
+// 1, 2 and 4 set the battle speed where the speed button could be pressed; with the debug
+// toggle on, 1 and 2 are the debug keys again and leave the speed alone.
+TEST_F(HotkeyMapTest, DigitKeysSetTheBattleSpeedWhereTheSpeedButtonIsReachable) {
+    CloseShop();
+    engine::World::RunFrames(20);
+    Key("4");
+    EXPECT_EQ(BattleSpeed::Current(), 4);
+    Key("2");
+    EXPECT_EQ(BattleSpeed::Current(), 2);
+    EXPECT_EQ(BattleSpeed::Stored(), 2) << "the choice is remembered like the button's";
+
+    EXPECT_EQ(Run("click hud.back"), "");
+    engine::World::RunFrames(20);
+    Key("1");
+    EXPECT_EQ(BattleSpeed::Current(), 2) << "covered by the exit question";
+    EXPECT_EQ(Run("click exit.no"), "");
+    engine::World::RunFrames(20);
+    Key("1");
+    EXPECT_EQ(BattleSpeed::Current(), 1);
+
+    EXPECT_EQ(Run("click hud.debug"), "");
+    Key("2");
+    EXPECT_EQ(BattleSpeed::Current(), 1);
+    EXPECT_EQ(battle->RoundLose(), 1) << "2 loses a round while the debug toggle is on";
+    Key("4");
+    EXPECT_EQ(BattleSpeed::Current(), 4);
+    EXPECT_EQ(HotkeyMap::KeyFor("hud.speed"), "1/2/4");
 }

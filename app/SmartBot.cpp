@@ -1,0 +1,386 @@
+#include "SmartBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "board/BoardManager.h"
+#include "board/CellPoint.h"
+#include "economy/BoardSlotHero.h"
+#include "economy/ExpCalculator.h"
+#include "economy/ExpConfig.h"
+#include "economy/SlotHero.h"
+#include "economy/UIRandomHero.h"
+#include "economy/UISlotHero.h"
+#include "heroes/Configs.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroConfig.h"
+#include "heroes/HeroFactory.h"
+#include "match/BattleManager.h"
+#include "match/GameManager.h"
+#include "match/MatchDataOfflineConfig.h"
+#include "presentation/ExtentionsMethod.h"
+
+namespace ct {
+
+namespace {
+
+constexpr int kRows = Configs::CellDragMaxVertical + 1;
+constexpr int kColumns = 8;
+constexpr int kIncomeStep = 10;     // holding this many coins adds one to every round's income
+constexpr int kRerollsPerRound = 3;
+constexpr double kBattleSeconds = 15.0;  // how long a fight lasts, for regeneration
+
+/// The tiers a player learns from playing: the type count each trait starts and steps up at, and
+/// what it is worth. Traits whose effect does nothing in a fight (mana without skills) are absent.
+struct Tiers {
+    int first = 0, second = 0;
+};
+Tiers ClassTiers(ClassHero c) {
+    switch (c) {
+        case ClassHero::Guardian: case ClassHero::Hunter: case ClassHero::Assassin: case ClassHero::Knight: return {2, 4};
+        case ClassHero::Warrior: return {3, 5};
+        case ClassHero::Warlock: return {3, 3};
+        default: return {};
+    }
+}
+Tiers SpeciesTiers(SpeciesHero s) {
+    switch (s) {
+        case SpeciesHero::Giant: case SpeciesHero::Demon: case SpeciesHero::Undead: case SpeciesHero::Human: return {2, 4};
+        case SpeciesHero::Nature: return {2, 2};
+        default: return {};
+    }
+}
+int TierOf(Tiers t, int count) { return t.first == 0 ? 0 : count >= t.second ? 2 : count >= t.first ? 1 : 0; }
+
+bool IsBackLine(const HeroConfig* c) { return ExtentionsMethod::IsAir(c->HeroID()) || c->Class() == ClassHero::Priest; }
+
+/// One fighter's hit points and damage per second with its side's trait effects.
+struct Fighter {
+    double hp = 0, dps = 0;
+};
+
+Fighter Base(const HeroConfig* c, int level) {
+    const HeroData& d = c->GetData(level).Hero();
+    const double armor = d.Armor();
+    // Armor shaves a flat share off each hit; a rough weight keeps armoured types ahead.
+    return {d.Hp() * (1.0 + armor / 40.0), (d.DamageMin() + d.DamageMax()) * 0.5 / std::max(0.3, static_cast<double>(c->AttackSpeed()))};
+}
+
+/// Hit points times damage of a side, each unit lifted by the traits its side has active.
+double SideValue(const std::vector<const HeroConfig*>& configs, const std::vector<int>& levels) {
+    std::map<ClassHero, std::set<HeroType>> classes;
+    std::map<SpeciesHero, std::set<HeroType>> species;
+    for (const HeroConfig* c : configs) {
+        classes[c->Class()].insert(c->HeroID());
+        species[c->Species()].insert(c->HeroID());
+    }
+    auto classTier = [&](ClassHero k) { return TierOf(ClassTiers(k), static_cast<int>(classes[k].size())); };
+    auto speciesTier = [&](SpeciesHero k) { return TierOf(SpeciesTiers(k), static_cast<int>(species[k].size())); };
+    const int warriors = classTier(ClassHero::Warrior), warlocks = classTier(ClassHero::Warlock), demons = speciesTier(SpeciesHero::Demon);
+    double hp = 0, dps = 0;
+    for (size_t i = 0; i < configs.size(); ++i) {
+        const HeroConfig* c = configs[i];
+        Fighter f = Base(c, levels[i]);
+        const int ct = classTier(c->Class()), st = speciesTier(c->Species());
+        if (warriors == 1 && c->Class() == ClassHero::Warrior) f.dps += 40.0 / c->AttackSpeed();
+        if (warriors == 2) f.dps *= 1.35;
+        if (ct > 0 && c->Class() == ClassHero::Hunter) f.dps /= 0.75;
+        if (ct > 0 && c->Class() == ClassHero::Guardian) f.hp *= 1.0 + (ct == 1 ? 6 : 8) / 40.0;
+        if (ct > 0 && c->Class() == ClassHero::Assassin) f.dps *= 1.0 + (ct == 1 ? 0.2 : 0.4);
+        if (ct > 0 && c->Class() == ClassHero::Knight) f.hp += ct == 1 ? 40 : 70;
+        if (warlocks > 0) f.hp *= 1.25;
+        if (st > 0 && c->Species() == SpeciesHero::Giant) f.hp += st == 1 ? 400 : 800;
+        if (st > 0 && c->Species() == SpeciesHero::Human) f.dps *= 1.2, f.hp *= 1.05;
+        if (st > 0 && c->Species() == SpeciesHero::Undead) f.hp *= 1.0 + 0.65 * (st == 1 ? 0.5 : 0.75);
+        if (st > 0 && c->Species() == SpeciesHero::Nature) f.hp += 30 * kBattleSeconds;
+        if (demons > 0) f.hp *= demons == 1 ? 1.12 : 1.25;  // the enemies hit softer
+        hp += f.hp;
+        dps += f.dps;
+    }
+    return hp * dps;
+}
+
+double UnitsValue(const std::vector<SmartBot::Unit>& units, const std::vector<int>& pick) {
+    std::vector<const HeroConfig*> configs;
+    std::vector<int> levels;
+    for (int i : pick) {
+        configs.push_back(units[static_cast<size_t>(i)].config);
+        levels.push_back(units[static_cast<size_t>(i)].level);
+    }
+    return SideValue(configs, levels);
+}
+
+const RoundData* NextWave() {
+    const auto& level = GameManager::levelSelected.levelData;
+    if (!level || !level->MatchData()) return nullptr;
+    bool end = false;
+    return level->MatchData()->GetData(BattleManager::Instance()->Round(), end);
+}
+
+/// -1 when the wave leans to the low columns, 1 to the high ones, 0 when even or unknown.
+int StrongSide() {
+    const RoundData* wave = NextWave();
+    if (!wave) return 0;
+    double low = 0, high = 0;
+    for (const HeroGameInfo& e : wave->DataHero())
+        if (const HeroConfig* c = HeroFactory::Instance()->GetDataByID(e.Type())) {
+            Fighter f = Base(c, e.Level());
+            (e.Node().y < kColumns / 2 ? low : high) += f.hp * f.dps;
+        }
+    if (low > high * 1.15) return -1;
+    if (high > low * 1.15) return 1;
+    return 0;
+}
+
+}  // namespace
+
+double SmartBot::LineUpValue(const std::vector<Unit>& units, int limit, std::vector<int>* chosen) {
+    std::vector<int> pick;
+    std::vector<bool> used(units.size(), false);
+    double value = 0;
+    while (static_cast<int>(pick.size()) < limit) {
+        int best = -1;
+        double bestValue = value;
+        for (size_t i = 0; i < units.size(); ++i) {
+            if (used[i]) continue;
+            pick.push_back(static_cast<int>(i));
+            const double v = UnitsValue(units, pick);
+            pick.pop_back();
+            if (v > bestValue) {
+                bestValue = v;
+                best = static_cast<int>(i);
+            }
+        }
+        if (best < 0) break;
+        used[static_cast<size_t>(best)] = true;
+        pick.push_back(best);
+        value = bestValue;
+    }
+    if (chosen) *chosen = pick;
+    return value;
+}
+
+std::vector<SmartBot::Unit> SmartBot::OwnedUnits() const {
+    std::vector<Unit> units;
+    for (Hero* h : Owned())
+        if (h->Config()) units.push_back({h->Config(), h->Level(), h});
+    return units;
+}
+
+std::vector<SmartBot::Unit> SmartBot::Merged(std::vector<Unit> units) {
+    for (int level = 1; level <= 2; ++level) {
+        std::map<HeroType, std::vector<size_t>> groups;
+        for (size_t i = 0; i < units.size(); ++i)
+            if (units[i].level == level) groups[units[i].config->HeroID()].push_back(i);
+        std::vector<size_t> gone;
+        for (auto& [type, idx] : groups)
+            for (size_t k = 0; k + 3 <= idx.size(); k += 3) {
+                units[idx[k]].level = level + 1;
+                gone.push_back(idx[k + 1]);
+                gone.push_back(idx[k + 2]);
+            }
+        std::sort(gone.rbegin(), gone.rend());
+        for (size_t g : gone) units.erase(units.begin() + static_cast<long>(g));
+    }
+    return units;
+}
+
+double SmartBot::WaveValue() const {
+    const RoundData* wave = NextWave();
+    if (!wave) return 0;
+    std::vector<const HeroConfig*> configs;
+    std::vector<int> levels;
+    for (const HeroGameInfo& e : wave->DataHero())
+        if (const HeroConfig* c = HeroFactory::Instance()->GetDataByID(e.Type())) {
+            configs.push_back(c);
+            levels.push_back(e.Level());
+        }
+    return SideValue(configs, levels);
+}
+
+int SmartBot::Reserve(double margin) const {
+    // Saving for the income step only pays while the board already beats the wave comfortably.
+    return margin > 1.6 && BattleManager::Instance()->Round() >= 2 ? kIncomeStep : 0;
+}
+
+void SmartBot::PlayPrepare() {
+    // The shop opens with the phase and slides in; buttons are pressed once it stands still.
+    Wait(0.25f);
+    _rerolls = 0;
+    BattleManager* battle = BattleManager::Instance();
+    const double wave = std::max(1.0, WaveValue());
+    auto margin = [&] { return LineUpValue(Merged(OwnedUnits()), battle->HeroInBoardMax()) / wave; };
+    BuyOffers(margin());
+    LevelUp(margin());
+    BuyOffers(margin());
+    CloseShop();
+    MergeCopies(&AnyFreeCell, false);
+    SellSpare();
+    Arrange();
+}
+
+void SmartBot::BuyOffers(double margin) {
+    UIRandomHero* shop = Shop();
+    BattleManager* battle = BattleManager::Instance();
+    if (!shop || !battle->IsPrepare()) return;
+    OpenShop();
+    const int limit = battle->HeroInBoardMax();
+    bool wantLock = false;
+    for (int guard = 0; guard < 16 && battle->IsPrepare(); ++guard) {
+        const std::vector<Unit> owned = OwnedUnits();
+        const double now = LineUpValue(Merged(owned), limit + 1);
+        const int reserve = Reserve(margin);
+        int best = -1;
+        double bestGain = 0;
+        wantLock = false;
+        std::vector<UISlotHero*> offers = shop->Slots();
+        for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
+            const HeroConfig* c = offers[static_cast<size_t>(i)]->HeroData();
+            if (!c || offers[static_cast<size_t>(i)]->IsSlotEmpty()) continue;
+            std::vector<Unit> with = owned;
+            with.push_back({c, 1, nullptr});
+            // Looking one board slot ahead values heroes for the line-up the next level allows.
+            double gain = (LineUpValue(Merged(with), limit + 1) - now) / std::max(1.0, now);
+            const int copies = CopiesOf(c->HeroID(), 1);
+            if (copies == 1) gain += 0.08;  // a pair is a merge in waiting
+            if (copies >= 2) gain += 0.25;
+            gain /= c->PriceBuy();
+            if (c->PriceBuy() > battle->Coin() - reserve) {
+                if (copies >= 2 && c->PriceBuy() <= battle->Coin() + 6) wantLock = true;
+                continue;
+            }
+            if (gain > bestGain) {
+                bestGain = gain;
+                best = i;
+            }
+        }
+        BoardSlotHero* bench = Bench();
+        if (best >= 0 && bestGain > 0.02 && bench && bench->IsFull()) {
+            SellSpare();
+            if (bench->IsFull()) best = -1;
+        }
+        if (best >= 0 && bestGain > 0.02) {
+            OpenShop();
+            if (!Do("click shop.buy." + std::to_string(best + 1))) break;
+            continue;
+        }
+        // Nothing worth its price: roll again for copies while the coins are spare.
+        if (_rerolls < kRerollsPerRound && battle->Coin() - Configs::BUY_RANDOME_HERO >= reserve + 2 && !wantLock &&
+            bench && !bench->IsFull()) {
+            OpenShop();
+            if (!Do("click shop.reroll")) break;
+            ++_rerolls;
+            continue;
+        }
+        break;
+    }
+    if (wantLock != shop->IsLock()) {
+        OpenShop();
+        Do("click shop.lock");
+    }
+}
+
+void SmartBot::LevelUp(double margin) {
+    BattleManager* battle = BattleManager::Instance();
+    const ExpConfig* table = battle->GetExpConfig().get();
+    if (!table || ExpCalculator::IsMaxLevel() || table->numberCoinToBuy <= 0) return;
+    // A level is worth buying when there are more good heroes than the board takes.
+    const std::vector<Unit> units = Merged(OwnedUnits());
+    const int limit = battle->HeroInBoardMax();
+    if (static_cast<int>(units.size()) < limit + 1) return;
+    const int spare = battle->Coin() - Reserve(margin);
+    const int times = spare / table->numberCoinToBuy;
+    if (times <= 0) return;
+    const int needed = (ExpCalculator::totalExp - ExpCalculator::currentExp + table->numberExpReceive - 1) / std::max(1, table->numberExpReceive);
+    BotPlayer::BuyExperience(std::min(times, std::max(1, needed)));
+}
+
+std::optional<engine::Vector2Int> SmartBot::AnyFreeCell(HeroType) {
+    // The merge takes the copies off the board again at once; any free cell will do.
+    BoardManager* board = BoardManager::instance();
+    for (int row = 0; board && row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            if (CellPoint* cell = board->GetCellPoint({row, col}); cell && cell->IsEmpty()) return engine::Vector2Int{row, col};
+    return std::nullopt;
+}
+
+void SmartBot::SellSpare() {
+    BoardSlotHero* bench = Bench();
+    if (!bench) return;
+    BattleManager* battle = BattleManager::Instance();
+    const std::vector<Unit> units = OwnedUnits();
+    std::vector<int> chosen;
+    LineUpValue(units, battle->HeroInBoardMax() + 1, &chosen);
+    // Bench heroes outside the line-up the next level could field, and nobody's copy, are spare.
+    int waiting = 0;
+    SlotHero* spare = nullptr;
+    double spareValue = 0;
+    for (SlotHero* s : bench->Slots()) {
+        Hero* h = s->Hero();
+        if (!h) continue;
+        ++waiting;
+        bool picked = false;
+        for (int i : chosen) picked = picked || units[static_cast<size_t>(i)].hero == h;
+        if (picked || CopiesOf(h->HeroType(), h->Level()) > 1) continue;
+        const Fighter f = h->Config() ? Base(h->Config(), h->Level()) : Fighter{};
+        const double v = f.hp * f.dps;
+        if (!spare || v < spareValue) {
+            spare = s;
+            spareValue = v;
+        }
+    }
+    if (spare && waiting >= 4) SellSlot(spare->SlotID());
+}
+
+void SmartBot::Arrange() {
+    BattleManager* battle = BattleManager::Instance();
+    BoardManager* board = BoardManager::instance();
+    BoardSlotHero* bench = Bench();
+    if (!board || !bench) return;
+    const std::vector<Unit> units = OwnedUnits();
+    std::vector<int> chosen;
+    LineUpValue(units, battle->HeroInBoardMax(), &chosen);
+    std::set<Hero*> wanted;
+    for (int i : chosen) wanted.insert(units[static_cast<size_t>(i)].hero);
+    // Off the board with whoever is not wanted, while the bench has room.
+    for (auto& ref : std::vector<engine::Ref<Hero>>(battle->HeroOnBoard().begin(), battle->HeroOnBoard().end())) {
+        Hero* h = ref.Get();
+        if (!h || wanted.count(h)) continue;
+        if (int slot = bench->GetEmptySlot(); slot > 0) Do("drag " + Cell(h->Node()) + " " + Slot(slot));
+    }
+    // Melee in the front row, centred toward the strong side of the wave; ranged heroes and
+    // priests in the back row, starting from the far side of it.
+    const int side = StrongSide();
+    std::vector<int> front = {3, 4, 2, 5, 1, 6, 0, 7}, back = {4, 3, 5, 2, 6, 1, 7, 0};
+    if (side < 0) front = {3, 2, 4, 1, 5, 0, 6, 7}, back = {6, 5, 7, 4, 3, 2, 1, 0};
+    if (side > 0) front = {4, 5, 3, 6, 2, 7, 1, 0}, back = {1, 2, 0, 3, 4, 5, 6, 7};
+    auto cellsFor = [&](bool backLine) {
+        std::vector<engine::Vector2Int> cells;
+        const int first = backLine ? 0 : kRows - 1, second = backLine ? 1 : kRows - 2;
+        for (int row : {first, second})
+            for (int col : backLine ? back : front) cells.push_back({row, col});
+        return cells;
+    };
+    std::map<bool, int> kinds;
+    for (int i : chosen) ++kinds[IsBackLine(units[static_cast<size_t>(i)].config)];
+    for (int i : chosen) {
+        Hero* h = units[static_cast<size_t>(i)].hero;
+        if (!h) continue;
+        const bool backLine = IsBackLine(h->Config());
+        const std::vector<engine::Vector2Int> cells = cellsFor(backLine);
+        const size_t good = std::min(cells.size(), static_cast<size_t>(kinds[backLine]));
+        if (h->IsOnBoard() && std::find(cells.begin(), cells.begin() + static_cast<long>(good), h->Node()) != cells.begin() + static_cast<long>(good))
+            continue;
+        for (const engine::Vector2Int& node : cells) {
+            CellPoint* cell = board->GetCellPoint(node);
+            if (!cell || !cell->IsEmpty()) continue;
+            if (battle->LengthHero() >= battle->HeroInBoardMax() && !h->IsOnBoard()) break;
+            Do("drag " + (h->IsOnBoard() ? Cell(h->Node()) : Slot(h->SlotHeroID())) + " " + Cell(node));
+            break;
+        }
+    }
+}
+
+}  // namespace ct
