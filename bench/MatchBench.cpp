@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BasicBot.h"
+#include "LevelRun.h"
 #include "Console.h"
 #include "ConsoleOutput.h"
 #include "HudConsole.h"
@@ -39,38 +40,6 @@
 
 namespace {
 
-// Level 5 of Zelphy has 30 rounds.
-// state.range(0) != 0 gives the player enough hit points to fight all 30 rounds.
-/// The consoles a headless run has, over level 5 of Zelphy loaded and started.
-struct LevelRun {
-    std::FILE* sink = std::fopen("/dev/null", "w");
-    ct::ConsoleOutput out{false, sink};
-    ct::Console console{out};
-    ct::MatchConsole match{console, out};
-    ct::ShopConsole shop{console, out};
-    ct::HudConsole hud{console, out};
-
-    explicit LevelRun(const GameContent& content) {
-        GameStatics::ResetAll();
-        // As the game itself runs: without input and the event system every click and drag is lost.
-        engine::Input::Install();
-        engine::EventSystem::Install();
-        engine::Random::SeedAll(7);
-        GameManager::levelSelected = *content.SelectLevel(IdMapSelection::Zelphy, 4);
-        GameManager::skipTutorialThisRun = true;
-        MainGameScene::SetContent({content.Heroes(), content.ExpTable(), content.Times(), nullptr});
-        MainGameScene::Register();
-        engine::SceneManager::LoadScene(MainGameScene::kName);
-        engine::World::RunFrame();
-        match.OnSceneLoaded();
-        hud.OnSceneLoaded();
-    }
-    ~LevelRun() {
-        GameStatics::ResetAll();
-        std::fclose(sink);
-    }
-};
-
 const GameContent* ShippedContent(benchmark::State& state) {
     static ContentLoadResult loaded = ContentLoader::Load();
     if (!loaded) state.SkipWithError(loaded.Error().c_str());
@@ -98,6 +67,7 @@ void TimeLevel(benchmark::State& state, int hp, const std::function<void(LevelRu
     state.counters["game_per_wall"] = gameSeconds / wallSeconds;
 }
 
+// state.range(0) != 0 gives the player enough hit points to fight all 30 rounds.
 void BM_Headless30RoundLevel(benchmark::State& state) {
     TimeLevel(state, state.range(0) != 0 ? 10000 : 0, [](LevelRun& run) {
         // Phase by phase until the match is over one way or the other.

@@ -7,11 +7,7 @@
 #include <unistd.h>
 
 #include "BasicBot.h"
-#include "Console.h"
-#include "ConsoleOutput.h"
-#include "HudConsole.h"
-#include "MatchConsole.h"
-#include "ShopConsole.h"
+#include "LevelRun.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -60,27 +56,17 @@ const std::string& MidMatchSave() {
     static std::string text;
     if (!text.empty() || !Content()) return text;
     OwnStore();
-    GameStatics::ResetAll();
-    engine::Random::SeedAll(7);
-    MatchSave::SetContent(Content());
-    MatchSave::Install();
     static std::string* target = &text;
-    MatchSave::onSaved = [](const MatchSnapshot& save) {
-        if (save.NextRound() == 12) *target = engine::PlayerPrefs::GetString(MatchSave::kKey, "");
-    };
     {
-        std::FILE* sink = std::fopen("/dev/null", "w");
-        ct::ConsoleOutput out{false, sink};
-        ct::Console console{out};
-        ct::MatchConsole match{console, out};
-        ct::ShopConsole shop{console, out};
-        ct::HudConsole hud{console, out};
-        LoadMatch(*Content());
-        match.OnSceneLoaded();
-        hud.OnSceneLoaded();
-        ct::BasicBot bot(console, out);
+        LevelRun run(*Content(), [] {
+            MatchSave::SetContent(Content());
+            MatchSave::Install();
+            MatchSave::onSaved = [](const MatchSnapshot& save) {
+                if (save.NextRound() == 12) *target = engine::PlayerPrefs::GetString(MatchSave::kKey, "");
+            };
+        });
+        ct::BasicBot bot(run.console, run.out);
         bot.Play();
-        std::fclose(sink);
     }
     MatchSave::onSaved = nullptr;
     BattleManager::onPrepareStarting = nullptr;
