@@ -70,7 +70,7 @@ uint64_t ListHash(const DrawList& list, const Color& clear, size_t commandCount,
         h.Word(c.sprite ? c.sprite->id : 0);
         h.Word((uint64_t{c.firstIndex} << 32) | c.indexCount);
         h.Word((c.kind == DrawList::Command::Kind::Text ? 1u : 0u) | (c.opaque ? 2u : 0u) | (c.rects ? 4u : 0u) |
-               (c.clipped ? 8u : 0u));
+               (c.clipped ? 8u : 0u) | (c.sampling == Sampling::Crisp ? 16u : 0u));
         if (c.clipped) h.Value(c.clip);
         if (c.text < 0) continue;
         const TextBlock& t = list.texts()[static_cast<size_t>(c.text)];
@@ -213,9 +213,11 @@ int SdlRenderer::height() const {
     return h;
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s, bool blocky) {
     if (!s || s->width() == 0 || s->height() == 0) return nullptr;
-    auto it = _spriteTextures.find(s->id);
+    // A second texture of the sprite samples its nearest texel: SDL keeps the filter per texture.
+    const uint64_t key = s->id * 2 + (blocky ? 1u : 0u);
+    auto it = _spriteTextures.find(key);
     if (it != _spriteTextures.end()) return it->second;
     SDL_Texture* t = nullptr;
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->image().pixels().data()), s->width(),
@@ -226,11 +228,11 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
     }
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(t, blocky ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     } else {
         Log::Error("cannot make a texture for sprite '{}': {}", s->name, SDL_GetError());
     }
-    _spriteTextures[s->id] = t;
+    _spriteTextures[key] = t;
     return t;
 }
 
@@ -450,6 +452,7 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& 
         SDL_Rect src{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)),
                      static_cast<int>(std::lround((ub - ua) * tw)), static_cast<int>(std::lround((vb - va) * th))};
         if (src.w <= 0 || src.h <= 0) continue;
+        const bool crisp = c.sampling == Sampling::Crisp && SoftwareRaster::WholeFactor(src.w, src.h, dst.w, dst.h);
         if (clip) {
             constexpr float kLargeArea = 256.f * 256.f;
             const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
@@ -459,13 +462,20 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& 
                 continue;
             }
             SoftwareRaster::DrawImage(_view, *clip, *img, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.x + dst.w,
-                                      dst.y + dst.h, Argb(col), flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+                                      dst.y + dst.h, Argb(col), flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, crisp);
             continue;
         }
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
-        if (flip) SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        else SDL_RenderCopyF(_renderer, tex, &src, &dst);
+        SDL_Texture* drawn = crisp ? SpriteTexture(c.sprite, true) : tex;
+        if (!drawn) continue;
+        if (crisp) dst = WholePixels(dst);
+        SDL_SetTextureColorMod(drawn, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(drawn, col.a);
+        if (flip) SDL_RenderCopyExF(_renderer, drawn, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else SDL_RenderCopyF(_renderer, drawn, &src, &dst);
+        if (drawn != tex) {
+            SDL_SetTextureColorMod(drawn, 255, 255, 255);
+            SDL_SetTextureAlphaMod(drawn, 255);
+        }
     }
     if (tex && !clip) {
         // Geometry batches take their colour from the vertices; leave the texture neutral.

@@ -79,7 +79,7 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window);
-    SDL_Texture* SpriteTexture(const Sprite* s);
+    SDL_Texture* SpriteTexture(const Sprite* s, bool blocky = false);
     TTF_Font* Font(int size, bool bold);
     int Bucket(float pixelSize) const;
     const SoftImage* SpriteImage(const Sprite* s);
