@@ -242,8 +242,11 @@ void FillRect(PixelView& dst, const PixelBox& clip, float x0, float y0, float x1
     for (int y = b.y0; y < b.y1; ++y) Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, b.x0, b.x1, premul);
 }
 
-void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const float ys[3], uint32_t color) {
-    if ((color >> 24) == 0u) return;
+namespace {
+
+// Calls span(row, x0, x1) for the pixels of each row whose centre lies inside the triangle.
+template <class SpanFn>
+void WalkTriangle(const PixelView& dst, const PixelBox& clip, const float xs[3], const float ys[3], SpanFn&& span) {
     // Sorted top to bottom (ties by x), so an edge shared with a neighbour is walked from the
     // same end by both and lands on the same pixels.
     int o[3] = {0, 1, 2};
@@ -259,20 +262,65 @@ void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const
     const int top = std::max(b.y0, CentreCeil(ay)), mid = std::clamp(CentreCeil(by), top, b.y1),
               end = std::clamp(CentreCeil(cy), top, b.y1);
     if (end <= top) return;
-    const uint32_t premul = Premultiply(color);
     Edge longEdge(ax, ay, cx, cy, top);
     auto rows = [&](Edge& e, int from, int to) {
         for (int y = from; y < to; ++y) {
             float xa = longEdge.Next(), xb = e.Next();
             if (xa > xb) std::swap(xa, xb);
-            int x0 = std::max(b.x0, CentreCeil(xa)), x1 = std::min(b.x1, CentreCeil(xb));
-            Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul);
+            const int x0 = std::max(b.x0, CentreCeil(xa)), x1 = std::min(b.x1, CentreCeil(xb));
+            if (x0 < x1) span(y, x0, x1);
         }
     };
     Edge upper(ax, ay, bx, by, top);
     rows(upper, top, mid);
     Edge lower(bx, by, cx, cy, mid);
     rows(lower, mid, end);
+}
+
+}  // namespace
+
+void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const float ys[3], uint32_t color) {
+    if ((color >> 24) == 0u) return;
+    const uint32_t premul = Premultiply(color);
+    WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) { Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul); });
+}
+
+void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage& img, const float xs[3], const float ys[3],
+                          const float us[3], const float vs[3], uint32_t color) {
+    if ((color >> 24) == 0u || img.pixels.empty()) return;
+    // Texel coordinates are affine over the screen: their steps per pixel come from the plane
+    // through the three corners.
+    const float ex1 = xs[1] - xs[0], ey1 = ys[1] - ys[0], ex2 = xs[2] - xs[0], ey2 = ys[2] - ys[0];
+    const float det = ex1 * ey2 - ex2 * ey1;
+    if (!(std::fabs(det) > 1e-6f)) return;
+    const float tw = static_cast<float>(img.width), th = static_cast<float>(img.height);
+    auto plane = [&](const float a[3], float scale, float& dx, float& dy) {
+        const float a1 = (a[1] - a[0]) * scale, a2 = (a[2] - a[0]) * scale;
+        dx = (a1 * ey2 - a2 * ey1) / det;
+        dy = (a2 * ex1 - a1 * ex2) / det;
+    };
+    float dudx, dudy, dvdx, dvdy;
+    plane(us, tw, dudx, dudy);
+    plane(vs, th, dvdx, dvdy);
+    const Modulate mod(color);
+    const float uMax = tw - 1.f, vMax = th - 1.f;
+    WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) {
+        uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
+        const float px = static_cast<float>(x0) + 0.5f - xs[0], py = static_cast<float>(y) + 0.5f - ys[0];
+        // Centred on texels, as the blits are.
+        float u = us[0] * tw + dudx * px + dudy * py - 0.5f, v = vs[0] * th + dvdx * px + dvdy * py - 0.5f;
+        for (int x = x0; x < x1; ++x, u += dudx, v += dvdx) {
+            const float uc = std::clamp(u, 0.f, uMax), vc = std::clamp(v, 0.f, vMax);
+            const int iu = static_cast<int>(uc), iv = static_cast<int>(vc);
+            const uint32_t fu = static_cast<uint32_t>((uc - static_cast<float>(iu)) * 256.f);
+            const uint32_t fv = static_cast<uint32_t>((vc - static_cast<float>(iv)) * 256.f);
+            const uint32_t* r0 = img.pixels.data() + static_cast<size_t>(iv) * static_cast<size_t>(img.width);
+            const uint32_t* r1 = iv + 1 < img.height ? r0 + img.width : r0;
+            const int iu1 = iu + 1 < img.width ? iu + 1 : iu;
+            const uint32_t t = Lerp(Lerp(r0[iu], r0[iu1], fu), Lerp(r1[iu], r1[iu1], fu), fv);
+            if (t) row[x] = Over(row[x], mod(t));
+        }
+    });
 }
 
 bool WholeFactor(int sw, int sh, float dw, float dh) {

@@ -38,6 +38,10 @@ namespace SoftwareRaster {
 /// Pixels whose centre lies inside the triangle (top-left rule, so triangles sharing an edge
 /// never cover a pixel twice). Coordinates in pixels, y down.
 void FillTriangle(PixelView& dst, const PixelBox& clip, const float x[3], const float y[3], uint32_t color);
+/// The same pixels as FillTriangle, textured: the corners' texture coordinates (0..1, top-left
+/// origin) interpolated across the screen and filtered bilinearly, each texel times `color`.
+void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage& img, const float x[3], const float y[3],
+                          const float u[3], const float v[3], uint32_t color);
 /// The pixels whose centre lies in [x0, x1) x [y0, y1).
 void FillRect(PixelView& dst, const PixelBox& clip, float x0, float y0, float x1, float y1, uint32_t color);
 /// Region (sx, sy, sw, sh) of `img` in texels stretched over [dx0, dx1) x [dy0, dy1) in pixels,

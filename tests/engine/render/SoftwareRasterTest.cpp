@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRaster.h"
 #include "engine/render/Sprite.h"
@@ -178,6 +179,23 @@ TEST(SoftwareRasterTest, CrispPicturesRepeatTexelsAtWholeFactorsAndFilterOtherwi
     EXPECT_TRUE(centre != red && centre != green && centre != blue && centre != white) << std::hex << centre;
 }
 
+TEST(DirtyTilesTest, MarkedBoxesComeBackAsWholeTileRunsInsideTheScreen) {
+    DirtyTiles tiles;
+    tiles.Reset(100, 40);  // tiles of 32 x 16: four columns (the last one narrow), three rows
+    tiles.Mark({5, 3, 10, 6});
+    tiles.Mark({40, 0, 41, 1});   // the next tile of the same row: one run
+    tiles.Mark({90, 30, 500, 90});  // past the edges: clamped
+    tiles.Mark({-20, -20, -1, -1});  // wholly off the screen: nothing
+    std::vector<std::vector<int>> runs;
+    tiles.ForEachRun([&](const PixelBox& b) { runs.push_back({b.x0, b.y0, b.x1, b.y1}); });
+    EXPECT_EQ(runs, (std::vector<std::vector<int>>{{0, 0, 64, 16}, {64, 16, 100, 32}, {64, 32, 100, 40}}));
+    tiles.Clear();
+    EXPECT_FALSE(tiles.any());
+    int left = 0;
+    tiles.ForEachRun([&](const PixelBox&) { ++left; });
+    EXPECT_EQ(left, 0);
+}
+
 // The same frame drawn by our own pixel paths and by SDL's must look the same.
 class SdlDirectTest : public ::testing::Test {
 protected:
@@ -193,6 +211,15 @@ protected:
         static SpritePtr disc = MakeSprite("disc", std::move(img));
         list.AddRect(disc.get(), Rect(20.f, 100.f, 48.f, 48.f), Color(1.f, 0.8f, 0.2f, 0.9f));
         list.AddRect(nullptr, Rect(100.f, 110.f, 60.f, 20.f), Color(0.f, 0.f, 0.f, 0.5f));
+        // A turned picture (a projectile in flight) is textured triangles, not a blit.
+        const Vector2 c(170.f - shift, 120.f);
+        const Vector2 turned[4] = {c + Vector2(-20.f, -8.f), c + Vector2(14.f, -22.f), c + Vector2(24.f, 6.f), c + Vector2(-10.f, 20.f)};
+        list.AddQuad(disc.get(), turned, Color(0.4f, 1.f, 0.6f, 1.f));
+        TextBlock label;
+        label.runs = {{"Round 3", Color::White()}};
+        label.pixelSize = 15.f;
+        label.box = Rect(150.f + shift, 130.f, 80.f, 20.f);
+        list.AddText(label);
         return list;
     }
     static double MeanDifference(SDL_Surface* a, SDL_Surface* b) {
@@ -226,7 +253,7 @@ TEST_F(SdlDirectTest, KeptGroundAndSkippedFramesShowTheSamePicture) {
     fresh->SetGroundCache(false);
     kept->SetSkipUnchangedFrames(true);
     const Color clear = Color::FromBytes(38, 44, 56);
-    for (float shift : {0.f, 0.f, 12.f}) {
+    for (float shift : {0.f, 0.f, 12.f, 40.f}) {
         DrawList list = Frame(shift);
         kept->Render(list, clear);
         kept->Present();
