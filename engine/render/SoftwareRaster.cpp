@@ -303,21 +303,28 @@ void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage&
     plane(us, tw, dudx, dudy);
     plane(vs, th, dvdx, dvdy);
     const Modulate mod(color);
-    const float uMax = tw - 1.f, vMax = th - 1.f;
+    // 16.16 fixed point from here: a float clamp and conversion per pixel cost more than the
+    // blend, and most pixels of a turned projectile are clear.
+    auto fixed = [](float v) { return static_cast<int32_t>(std::clamp(v, -32000.f, 32000.f) * 65536.f); };
+    const int32_t du = fixed(dudx), dv = fixed(dvdx);
+    const int32_t uMax = (img.width - 1) << 16, vMax = (img.height - 1) << 16;
+    const uint32_t* texels = img.pixels.data();
+    const int w = img.width;
     WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) {
         uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         const float px = static_cast<float>(x0) + 0.5f - xs[0], py = static_cast<float>(y) + 0.5f - ys[0];
         // Centred on texels, as the blits are.
-        float u = us[0] * tw + dudx * px + dudy * py - 0.5f, v = vs[0] * th + dvdx * px + dvdy * py - 0.5f;
-        for (int x = x0; x < x1; ++x, u += dudx, v += dvdx) {
-            const float uc = std::clamp(u, 0.f, uMax), vc = std::clamp(v, 0.f, vMax);
-            const int iu = static_cast<int>(uc), iv = static_cast<int>(vc);
-            const uint32_t fu = static_cast<uint32_t>((uc - static_cast<float>(iu)) * 256.f);
-            const uint32_t fv = static_cast<uint32_t>((vc - static_cast<float>(iv)) * 256.f);
-            const uint32_t* r0 = img.pixels.data() + static_cast<size_t>(iv) * static_cast<size_t>(img.width);
-            const uint32_t* r1 = iv + 1 < img.height ? r0 + img.width : r0;
-            const int iu1 = iu + 1 < img.width ? iu + 1 : iu;
-            const uint32_t t = Lerp(Lerp(r0[iu], r0[iu1], fu), Lerp(r1[iu], r1[iu1], fu), fv);
+        int32_t u = fixed(us[0] * tw + dudx * px + dudy * py - 0.5f), v = fixed(vs[0] * th + dvdx * px + dvdy * py - 0.5f);
+        for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            const int32_t uc = std::clamp(u, 0, uMax), vc = std::clamp(v, 0, vMax);
+            const int iu = uc >> 16, iv = vc >> 16;
+            const uint32_t* r0 = texels + static_cast<ptrdiff_t>(iv) * w;
+            const uint32_t* r1 = vc < vMax ? r0 + w : r0;
+            const int iu1 = uc < uMax ? iu + 1 : iu;
+            const uint32_t t00 = r0[iu], t01 = r0[iu1], t10 = r1[iu], t11 = r1[iu1];
+            if ((t00 | t01 | t10 | t11) == 0u) continue;
+            const uint32_t fu = static_cast<uint32_t>(uc >> 8) & 0xffu, fv = static_cast<uint32_t>(vc >> 8) & 0xffu;
+            const uint32_t t = Lerp(Lerp(t00, t01, fu), Lerp(t10, t11, fu), fv);
             if (t) row[x] = Over(row[x], mod(t));
         }
     });
