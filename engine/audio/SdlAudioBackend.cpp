@@ -15,25 +15,70 @@ namespace {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-bool SdlAudioBackend::Open() {
+SdlAudioBackend::Device SdlAudioBackend::OpenDevice() {
+    Device d;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warn("No audio device ({}); sound is off for this run", SDL_GetError());
-        return false;
+        d.error = std::string("No audio device (") + SDL_GetError() + "); sound is off for this run";
+        return d;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warn("Audio output cannot be opened ({}); sound is off for this run", Mix_GetError());
+        d.error = std::string("Audio output cannot be opened (") + Mix_GetError() + "); sound is off for this run";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return d;
     }
-    Mix_QuerySpec(&_deviceRate, &_deviceFormat, &_deviceChannels);
+    Mix_QuerySpec(&d.rate, &d.format, &d.channels);
     Mix_AllocateChannels(kVoiceChannels + kOneShotChannels);
     // Voices own the first channels; one-shots are placed by the mixer in the rest.
     Mix_ReserveChannels(kVoiceChannels);
-    _open = true;
-    return true;
+    d.ok = true;
+    return d;
+}
+
+bool SdlAudioBackend::Open() {
+    Settle(true);
+    if (_open) return true;
+    Device d = OpenDevice();
+    if (!d.ok) Log::Warn("{}", d.error);
+    Take(d);
+    return _open;
+}
+
+void SdlAudioBackend::OpenInBackground() {
+    if (_open || _opening) return;
+    _opening = std::make_unique<Opening>();
+    // The main thread has made its SDL subsystems (video) before this; until the worker is
+    // joined nothing else initialises or quits one, so SDL's own bookkeeping is not shared.
+    _opening->worker = std::thread([o = _opening.get()] {
+        o->device = OpenDevice();
+        o->done.store(true, std::memory_order_release);
+    });
+}
+
+void SdlAudioBackend::Settle(bool wait) {
+    if (!_opening || (!wait && !_opening->done.load(std::memory_order_acquire))) return;
+    _opening->worker.join();
+    Device d = _opening->device;
+    _opening.reset();
+    if (!d.ok) Log::Warn("{}", d.error);
+    Take(d);
+}
+
+void SdlAudioBackend::Take(const Device& d) {
+    _open = d.ok;
+    _failed = !d.ok;
+    if (!_open) return;
+    _deviceRate = d.rate;
+    _deviceFormat = d.format;
+    _deviceChannels = d.channels;
+    SetMasterVolume(_master);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    // Joined without logging: this may run at exit, after the log is gone.
+    if (_opening) {
+        _opening->worker.join();
+        _open = _opening->device.ok;
+    }
     if (!_open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -162,6 +207,7 @@ void SdlAudioBackend::StartChannel(int voice, Voice& v) {
 }
 
 void SdlAudioBackend::Play(int voice, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+    Settle(true);
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
     if (HoldsMusic(voice) && !(clip && clip->streamed())) {
@@ -173,6 +219,7 @@ void SdlAudioBackend::Play(int voice, const std::shared_ptr<AudioClip>& clip, bo
 }
 
 void SdlAudioBackend::PlayOneShot(int voice, const std::shared_ptr<AudioClip>& clip, float volume) {
+    Settle(true);
     auto it = _voices.find(voice);
     if (!_open || it == _voices.end() || !clip) return;
     Mix_Chunk* chunk = ChunkFor(clip);
@@ -245,6 +292,7 @@ void SdlAudioBackend::SetMasterVolume(float volume) {
 }
 
 void SdlAudioBackend::Update() {
+    Settle(false);
     if (!_open) return;
     for (auto& [id, v] : _voices) {
         std::erase_if(v.oneShotChannels, [](int ch) { return !Mix_Playing(ch); });
