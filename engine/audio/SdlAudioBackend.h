@@ -14,6 +14,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
+class MixerLibrary;
+
 /// SDL_mixer output. Each voice owns one mixer channel, so the music keeps running silently at
 /// volume 0 and every sound id restarts only itself; one-shots take free channels of a shared pool.
 class SdlAudioBackend final : public AudioBackend {
@@ -62,6 +64,7 @@ private:
         int rate = 44100;
         int channels = 2;
         unsigned short format = 0;
+        const MixerLibrary* mix = nullptr;
     };
     static Device OpenDevice();
     /// Takes the worker's result, waiting for it when `wait`; logs a device that failed.
@@ -76,6 +79,7 @@ private:
 
     bool _open = false;
     bool _failed = false;
+    const MixerLibrary* _mix = nullptr;  // set once open
     int _deviceRate = 44100;
     int _deviceChannels = 2;
     unsigned short _deviceFormat = 0;
