@@ -20,6 +20,26 @@ public:
     }
     const std::string& error() const { return _error; }
 
+    /// The function table T of `soname`, opened and bound once for the process on the first
+    /// call from any thread; nullptr, with the reason in `error`, when that failed. T has
+    /// `bool Bind(SharedLibrary&, std::string& error)`, which resolves its functions.
+    template <class T> static const T* Table(const char* soname, std::string& error) {
+        struct Loaded {
+            T table;
+            std::string error;
+            bool ok = false;
+        };
+        static const Loaded loaded = [soname] {
+            Loaded l;
+            SharedLibrary library;
+            l.ok = library.Open(soname) && l.table.Bind(library, l.error);
+            if (!l.ok && l.error.empty()) l.error = library.error();
+            return l;
+        }();
+        if (!loaded.ok) error = loaded.error;
+        return loaded.ok ? &loaded.table : nullptr;
+    }
+
 private:
     void* Find(const char* symbol);
     void* _handle = nullptr;

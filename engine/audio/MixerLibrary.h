@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class SharedLibrary;
+
 // Every SDL_mixer function the audio backend calls.
 #define CT_MIXER_FUNCTIONS(X)                                                                                    \
     X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ReserveChannels) X(MasterVolume) X(Volume) \
@@ -21,6 +23,8 @@ public:
     /// The library's functions, loaded on the first call from any thread; nullptr, with the
     /// reason in `error`, when it is not installed.
     static const MixerLibrary* Get(std::string& error);
+    /// Resolves every function (SharedLibrary::Table calls it once).
+    bool Bind(SharedLibrary& library, std::string& error);
 
 #define CT_MIXER_POINTER(name) decltype(&::Mix_##name) name = nullptr;
     CT_MIXER_FUNCTIONS(CT_MIXER_POINTER)
