@@ -4,12 +4,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,36 +20,47 @@ namespace {
 
 enum BootCase { kHeadless = 0, kHeadlessNoArt = 1, kWindowed = 2, kWindowedNoArt = 3 };
 
-/// Runs the game once with `args`; its standard error goes to `log`. False when it did not exit 0.
-bool RunOnce(const std::vector<std::string>& args, const std::string& log) {
+/// Starts the game with `args` and returns the seconds from its start to the first frame: to
+/// the line the first drawn frame logs when `drawn`, else to its exit (a headless run quits right
+/// after its first frame). A window's run may take longer to exit (it lets the audio worker
+/// finish), which is not start-up. Negative when it failed.
+double TimeToFirstFrame(const std::vector<std::string>& args, bool drawn) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int err[2];
+    if (pipe(err) != 0) return -1;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, err[1], 2);
+    posix_spawn_file_actions_addclose(&files, err[0]);
+    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    close(err[1]);
+    if (rc != 0) {
+        close(err[0]);
+        return -1;
+    }
+    std::string text;
+    std::optional<std::chrono::steady_clock::time_point> seen;
+    char buffer[4096];
+    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(n));
+        if (!seen && text.find("first frame drawn") != std::string::npos) seen = std::chrono::steady_clock::now();
+    }
+    close(err[0]);
     int status = 0;
-    return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const auto end = drawn ? seen : std::optional(std::chrono::steady_clock::now());
+    if (!ok || !end) return -1;
+    return std::chrono::duration<double>(*end - start).count();
 }
 
-/// The "first frame drawn N ms after start" the game logs (taken from its own static set-up,
-/// so the dynamic loader's share is not in it); -1 when absent.
-double LoggedFirstFrame(const std::string& log) {
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::smatch m;
-    const std::string s = text.str();
-    static const std::regex line("first frame drawn ([0-9]+) ms");
-    return std::regex_search(s, m, line) ? std::stod(m[1]) : -1;
-}
-
-// Wall time of `crystal-tactics --frames 1` from its start to its exit.
+// Seconds from the start of `crystal-tactics --frames 1` to its first frame.
 void BM_BootToFirstFrame(benchmark::State& state) {
     const auto which = static_cast<BootCase>(state.range(0));
     const bool windowed = which == kWindowed || which == kWindowedNoArt;
@@ -65,20 +75,14 @@ void BM_BootToFirstFrame(benchmark::State& state) {
         args.push_back("--set");
         args.push_back("art.dir=/nonexistent");
     }
-    const std::string log = dir + "-stderr.txt";
-    double logged = 0;
-    int runs = 0;
     for (auto _ : state) {
-        if (!RunOnce(args, log)) {
-            state.SkipWithError("the game did not start (see its log)");
+        const double seconds = TimeToFirstFrame(args, windowed);
+        if (seconds < 0) {
+            state.SkipWithError("the game did not start or drew no frame");
             return;
         }
-        if (double ms = LoggedFirstFrame(log); ms >= 0) {
-            logged += ms;
-            ++runs;
-        }
+        state.SetIterationTime(seconds);
     }
-    if (runs > 0) state.counters["logged_first_frame_ms"] = logged / runs;
 }
 BENCHMARK(BM_BootToFirstFrame)
     ->ArgName("case")
@@ -86,7 +90,7 @@ BENCHMARK(BM_BootToFirstFrame)
     ->Arg(kHeadlessNoArt)
     ->Arg(kWindowed)
     ->Arg(kWindowedNoArt)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
