@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "BasicBot.h"
 #include "LevelRun.h"
@@ -13,12 +14,12 @@
 #include "MatchConsole.h"
 #include "ShopConsole.h"
 #include "engine/app/Display.h"
-#include "engine/art/ArtLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
@@ -30,6 +31,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroFactory.h"
 #include "match/BattleManager.h"
+#include "presentation/ArtNames.h"
 #include "presentation/ArtSetup.h"
 #include "presentation/ExtentionsMethod.h"
 #include "match/ContentLoader.h"
@@ -157,17 +159,21 @@ BENCHMARK(BM_MatchBattleFrame32Units)->UseManualTime()->Unit(benchmark::kMicrose
 
 /// Draws the running match with the software renderer at width x height, one frame of game
 /// logic between drawings, and reports the mean drawing time (building the list and rendering).
-void DrawMatch(benchmark::State& state, int width, int height, bool battle, bool art = false) {
+/// With `art` the installed art set's sprites, portraits and landscape are drawn, as players see it.
+void DrawMatch(benchmark::State& state, int width, int height, bool battle, bool art) {
     const GameContent* content = ShippedContent(state);
     if (!content) return;
     if (art) {
-        // The installed set, as the game finds it; without it there is nothing to measure.
         std::ostringstream missing;
-        if (std::string error = ArtSetup::Install(ContentLoader::DefaultDirectory(), missing); !error.empty() || !engine::ArtLibrary::Available()) {
-            state.SkipWithError(error.empty() ? "the art set is not installed" : error.c_str());
-            ArtSetup::Reset();
+        if (std::string e = ArtSetup::Install(ContentLoader::DefaultDirectory(), missing); !e.empty()) {
+            state.SkipWithError(e.c_str());
             return;
         }
+        if (!engine::ArtLibrary::Available()) {
+            state.SkipWithError(missing.str().c_str());
+            return;
+        }
+        ArtNames::Bind(*content);
     }
     engine::Screen::SetResolution(width, height);
     LevelRun run(*content);
@@ -193,21 +199,23 @@ void DrawMatch(benchmark::State& state, int width, int height, bool battle, bool
     state.counters["commands"] = static_cast<double>(list.commands().size());
     state.counters["ground_redraws"] = frames > 0 ? static_cast<double>(renderer->groundRedraws()) / frames : 0.0;
     state.counters["phase"] = static_cast<double>(static_cast<int>(BattleManager::Instance()->StatusBattle()));
-    if (art) state.counters["pictures"] = static_cast<double>(engine::ArtLibrary::DecodedCount());
     engine::Screen::SetResolution(1280, 720);
-    if (art) ArtSetup::Reset();
+    ArtSetup::Reset();
 }
 
+// Arguments: width, height, and 1 to draw with the installed art set (skipped without it).
 void BM_DrawMatchBattleFrame(benchmark::State& state) {
-    DrawMatch(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    DrawMatch(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true, state.range(2) != 0);
 }
-BENCHMARK(BM_DrawMatchBattleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_DrawMatchBattleFrame)
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
-// The same battle with the installed art set: 32 animated unit pictures, their shots and halos.
-void BM_DrawMatchBattleFrameArt(benchmark::State& state) { DrawMatch(state, 1280, 720, true, true); }
-BENCHMARK(BM_DrawMatchBattleFrameArt)->Unit(benchmark::kMillisecond)->Iterations(300);
-
-void BM_DrawMatchPrepareShopOpen(benchmark::State& state) { DrawMatch(state, 1280, 720, false); }
-BENCHMARK(BM_DrawMatchPrepareShopOpen)->Unit(benchmark::kMillisecond)->Iterations(300);
+void BM_DrawMatchPrepareShopOpen(benchmark::State& state) { DrawMatch(state, 1280, 720, false, state.range(0) != 0); }
+BENCHMARK(BM_DrawMatchPrepareShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
