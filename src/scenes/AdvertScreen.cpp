@@ -25,7 +25,9 @@ UIAdvertPanel* AdvertScreen::Showing() {
 UIAdvertPanel* AdvertScreen::Panel() {
     if (_panel) return _panel.Get();
     GameObject* canvas = GameObject::CreateUI("AdvertCanvas");
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    auto* layer = canvas->AddComponent<engine::Canvas>();
+    layer->SetSortingOrder(kSortingOrder);
+    layer->SetMinimumUnits(layer->referenceResolution());
     engine::Object::DontDestroyOnLoad(canvas);
     auto* panel = canvas->AddComponent<UIAdvertPanel>();
     engine::Ref<UIAdvertPanel> p = panel;

@@ -215,6 +215,7 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
 engine::Prefab LevelCompletedTemplate() {
     return engine::Prefab{"PassedMissionPopup", [] {
                               GameObject* go = UiKit::Node("UILevelCompletedPopup", nullptr, Place::Fill());
+                              go->rectTransform()->minimumSize = UiKit::kReference;
                               auto* popup = go->AddComponent<UILevelCompletedPopup>();
                               engine::Ref<UILevelCompletedPopup> p = popup;
                               UILevelCompletedPopup::Layout l;
@@ -454,7 +455,7 @@ void BuildLevelPopup(Transform* canvas) {
     l.textLevel = UiKit::Label("Level", p, Place::At(kTopLeft, {96.f, -50.f}, {200.f, 44.f}), "Level 1", 32, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.textLevel->rectTransform()->pivot = {0.f, 0.5f};
     UiKit::Label("MaxUnitCaption", p, Place::At(kTopLeft, {24.f, -110.f}, {200.f, 30.f}), "Heroes on board", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
-    l.textMaxUnit = UiKit::Label("MaxUnit", p, Place::At(kTopRight, {-24.f, -110.f}, {80.f, 30.f}), "", 26, C::Text, engine::TextAnchor::MiddleRight, true);
+    l.textMaxUnit = UiKit::Label("MaxUnit", p, Place::At(kTopRight, {-24.f, -110.f}, {80.f, 36.f}), "", 26, C::Text, engine::TextAnchor::MiddleRight, true);
     l.textMaxUnit->rectTransform()->pivot = {1.f, 0.5f};
     UiKit::Label("OddsCaption", p, Place::At(kTopLeft, {24.f, -150.f}, {300.f, 30.f}), "Shop odds by rank", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
     const Color rankColors[4] = {Color::FromBytes(200, 200, 200), Color::FromBytes(80, 200, 90), Color::FromBytes(70, 130, 240), Color::FromBytes(240, 190, 40)};
@@ -657,6 +658,26 @@ void BuildReplayControls(Transform* canvas) {
     controls->SetLayout(l);
 }
 
+/// The room each popup needs on the screen, so that a large interface scale shrinks only the
+/// ones that would not fit; the rest need the whole reference frame.
+void FitPopups(Transform* popups) {
+    struct Room {
+        const char* name;
+        Vector2 size;
+    };
+    static const Room kRooms[] = {
+        {"UIMainInfo", {400.f, 440.f}},    {"UIExitPopup", {560.f, 320.f}}, {"UIResultPopup", {600.f, 360.f}},
+        {"UIReplayControls", {800.f, 200.f}}, {"Hotkeys", {0.f, 0.f}},
+    };
+    for (int i = 0; i < popups->childCount(); ++i) {
+        engine::RectTransform* rect = popups->GetChild(i)->gameObject()->rectTransform();
+        if (!rect) continue;
+        rect->minimumSize = UiKit::kReference;
+        for (const Room& room : kRooms)
+            if (rect->gameObject()->Name() == room.name) rect->minimumSize = room.size;
+    }
+}
+
 }  // namespace
 
 void MatchHud::Build(UITopHud* hud) {
@@ -672,6 +693,8 @@ void MatchHud::Build(UITopHud* hud) {
     };
     Transform* root = canvasAt("MatchCanvas", kCanvasOrder);
     Transform* popups = canvasAt("MatchPopups", kPopupCanvasOrder);
+    // The screen's layout fills the reference frame; the popups each need only their own room.
+    root->gameObject()->GetComponent<engine::Canvas>()->SetMinimumUnits(UiKit::kReference);
     // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
     // The hit point panel first: the coin change indicator rises over it from below.
     BuildHpPanel(root);
@@ -702,5 +725,6 @@ void MatchHud::Build(UITopHud* hud) {
         area->sizeDelta = {200.f, 84.f};
     }
     hud->SetLayout(layout);
+    FitPopups(popups);
     interface->AddComponent<UIInterface>();
 }

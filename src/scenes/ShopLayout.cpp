@@ -330,7 +330,9 @@ UIRandomHero* ShopLayout::Build(const engine::Vector3& benchPosition, engine::Ca
     BuildBench(benchPosition);
     BuildMarkers();
     GameObject* canvas = GameObject::CreateUI("ShopCanvas");
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    auto* layer = canvas->AddComponent<engine::Canvas>();
+    layer->SetSortingOrder(kSortingOrder);
+    layer->SetMinimumUnits(layer->referenceResolution());
     UIRandomHero* shop = BuildShop(canvas, MainGameScene::GetContent());
     BuildSellPopup(canvas);
     return shop;

@@ -28,6 +28,9 @@ struct Place {
     static Place Fill() { return {{0.f, 0.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}, true}; }
 };
 
+/// The reference frame every whole-screen layout is made for, in canvas units.
+inline const engine::Vector2 kReference{1280.f, 720.f};
+
 namespace Colors {
 inline const engine::Color Panel = engine::Color::FromBytes(24, 30, 44, 235);
 inline const engine::Color PanelLight = engine::Color::FromBytes(44, 54, 76, 240);
