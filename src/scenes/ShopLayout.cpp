@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "ui/SpeciesTint.h"
 #include "presentation/ArtNames.h"
 #include "presentation/PressFeedback.h"
 #include "presentation/UIAnchorMoveX.h"
@@ -299,8 +300,9 @@ engine::Prefab ShopLayout::DisplayModel(const HeroConfig* config) {
                     Panel(go, Color::White(), config->Icon().c_str())->SetRaycastTarget(false);
                     return go;
                 }
-                engine::Image* body = Panel(go, config ? HeroTemplates::SpeciesColor(config->Species()) : Color::Gray(), "circle");
+                engine::Image* body = Panel(go, Color::Gray(), "circle");
                 body->SetRaycastTarget(false);
+                if (config) SpeciesTint::Attach(body->gameObject(), config->Species(), SpeciesTint::Look::Body);
                 GameObject* glyph = GameObject::CreateUI("Glyph", go->transform());
                 glyph->rectTransform()->StretchFull();
                 auto* text = glyph->AddComponent<engine::Text>();
