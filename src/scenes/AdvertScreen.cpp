@@ -9,9 +9,7 @@
 #include "services/LocalAdService.h"
 #include "ui/UIAdvertPanel.h"
 
-using engine::GameObject;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
 void AdvertScreen::Install() {
     if (!LocalAdService::Overlay()) LocalAdService::SetOverlay(std::make_shared<AdvertScreen>());

@@ -22,16 +22,9 @@
 #include "ui/TraitLook.h"
 #include "ui/UIInterface.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
 namespace {
-
-const Vector2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kTop{0.5f, 1.f};
 
 constexpr int kRowsPerSide = 10;
 constexpr float kColumnWidth = 440.f;

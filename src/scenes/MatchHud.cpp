@@ -46,17 +46,9 @@
 #include "ui/UITopHudAnimation.h"
 #include "ui/UITutorialPopup.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
 namespace {
-
-const Vector2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kTop{0.5f, 1.f};
-const Vector2 kBottomLeft{0.f, 0.f}, kBottomRight{1.f, 0.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 
 template <class T> engine::Ref<T> R(T* p) { return engine::Ref<T>(p); }
 

@@ -8,11 +8,8 @@
 #include "ui/SettingPopup.h"
 
 namespace {
-using engine::Vector2;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
-const Vector2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 // Rows of the panel (centre-relative y) and the margin every control keeps from its edges.
 constexpr float kMusicRow = 110.f, kVolumeRow = 50.f, kPaletteRow = -10.f, kScaleRow = -70.f, kMargin = 40.f;
 }  // namespace
