@@ -369,16 +369,16 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
 
     // Right column: the match buttons.
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
-        return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
+        return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 60.f}}, caption, c, std::move(fn), 24);
     };
     // Clear of the level box above and of the open shop below on a phone's short canvas.
-    engine::Button* fight = side("hud.forcestart", 150.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); });
+    engine::Button* fight = side("hud.forcestart", 144.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); });
     // The button's own scale pulses; the press zoom goes to its caption.
     PressFeedback::Attach(fight, fight->transform()->Find("Caption"));
     l.buttonForceStart = fight->gameObject();
     l.buttonShop = side("hud.shop", 70.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
-    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -10.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
-    side("hud.heroes", -90.f, "HEROES", C::Button, [] {
+    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -4.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
+    side("hud.heroes", -78.f, "HEROES", C::Button, [] {
         EventHandler::OnShowPopupMainInfo(false);
         if (auto* heroes = UIInterface::Get<UIAllHeroInfoPopup>()) heroes->Show();
     });
@@ -650,6 +650,22 @@ void BuildReplayControls(Transform* canvas) {
     controls->SetLayout(l);
 }
 
+/// The top bar's row spans the whole width: on a canvas narrower than the reference frame (a
+/// large interface scale) it is drawn smaller rather than let its left, middle and right pieces
+/// run into each other. The side buttons and everything below keep the full scale.
+void GatherTopRow(Transform* bar) {
+    std::vector<Transform*> pieces;
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (engine::RectTransform* r = bar->GetChild(i)->gameObject()->rectTransform(); r && r->anchorMin.y == 1.f && r->anchorMax.y == 1.f)
+            pieces.push_back(r);
+    GameObject* row = UiKit::Node("TopRow", bar, {kTop, kTop, {0.f, 0.f}, {0.f, 0.f}});
+    engine::RectTransform* rect = row->rectTransform();
+    rect->SetAnchors(kTopLeft, kTopRight);
+    rect->minimumSize = {UiKit::kReference.x, 0.f};
+    row->transform()->SetSiblingIndex(0);
+    for (Transform* piece : pieces) piece->SetParent(row->transform(), false);
+}
+
 /// The room each popup needs on the screen, so that a large interface scale shrinks only the
 /// ones that would not fit; the rest need the whole reference frame.
 void FitPopups(Transform* popups) {
@@ -685,8 +701,8 @@ void MatchHud::Build(UITopHud* hud) {
     };
     Transform* root = canvasAt("MatchCanvas", kCanvasOrder);
     Transform* popups = canvasAt("MatchPopups", kPopupCanvasOrder);
-    // The screen's layout fills the reference frame; the popups each need only their own room.
-    root->gameObject()->GetComponent<engine::Canvas>()->SetMinimumUnits(UiKit::kReference);
+    // The screen's layout needs most of the reference frame; the popups each need only their own room.
+    root->gameObject()->GetComponent<engine::Canvas>()->SetMinimumUnits(UiKit::kMatchMinimum);
     // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
     // The hit point panel first: the coin change indicator rises over it from below.
     BuildHpPanel(root);
@@ -698,6 +714,7 @@ void MatchHud::Build(UITopHud* hud) {
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
     ComfortHud::Build(hud->transform(), popups);
+    GatherTopRow(hud->transform());
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);

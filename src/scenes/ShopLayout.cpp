@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "scenes/UiKit.h"
 #include "ui/SpeciesTint.h"
 #include "presentation/ArtNames.h"
 #include "presentation/PressFeedback.h"
@@ -334,7 +335,7 @@ UIRandomHero* ShopLayout::Build(const engine::Vector3& benchPosition, engine::Ca
     GameObject* canvas = GameObject::CreateUI("ShopCanvas");
     auto* layer = canvas->AddComponent<engine::Canvas>();
     layer->SetSortingOrder(kSortingOrder);
-    layer->SetMinimumUnits(layer->referenceResolution());
+    layer->SetMinimumUnits(UiKit::kMatchMinimum);
     UIRandomHero* shop = BuildShop(canvas, MainGameScene::GetContent());
     BuildSellPopup(canvas);
     return shop;
