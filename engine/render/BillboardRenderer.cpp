@@ -20,7 +20,7 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     // Placed by the picture's whole canvas; the sprite may hold only its visible part.
     const Vector2 canvas = _image->canvas();
     const float h = (_height > 0.f ? _height : canvas.y / sprite->pixelsPerUnit) * scale;
-    const float w = h * canvas.x / canvas.y;
+    const float w = h * canvas.x / canvas.y * _widthScale;
     const Transform* cam = ctx.camera().transform();
     Vector3 right = cam->right(), up = cam->up();
 
@@ -74,7 +74,7 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     Vector2 size = mx - mn;
     const float factor = std::round(size.y / canvas.y);
     if (factor >= 1.f && std::fabs(size.y / canvas.y - factor) < 0.2f * factor) {
-        Vector2 snapped = canvas * factor;
+        Vector2 snapped(canvas.x * factor * _widthScale, canvas.y * factor);
         Vector2 anchor((mn.x + mx.x) * 0.5f, mn.y + size.y * _anchor);
         mn = glm::round(Vector2(anchor.x - snapped.x * 0.5f, anchor.y - snapped.y * _anchor));
         mx = mn + snapped;
