@@ -247,16 +247,17 @@ const SoftImage* SdlRenderer::SpriteImage(const Sprite* s) {
 
 size_t SdlRenderer::FilteredKeyHash::operator()(const FilteredKey& k) const {
     Hasher h;  // field by field: the padding after them holds anything
-    h.Word(k.sprite);
+    h.Word(k.image);
     for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip}) h.Word(static_cast<uint64_t>(static_cast<uint32_t>(v)));
     return static_cast<size_t>(h.h);
 }
 
-// A picture drawn at another size (the backdrop, icons, panel corners, portraits) is filtered
+// A picture drawn at another size (the backdrop, icons, panel corners, portraits, texts scaled
+// from their font size) is filtered
 // untinted once at that size, exactly as it would be in place: the screen position of a
 // whole-pixel rectangle does not change the filter. The tint is applied as it is blended.
-const SoftImage* SdlRenderer::FilteredImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip) {
-    const FilteredKey key{s->id, sx, sy, sw, sh, w, h, flip};
+const SoftImage* SdlRenderer::FilteredImage(uint64_t image, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip) {
+    const FilteredKey key{image, sx, sy, sw, sh, w, h, flip};
     auto it = _filtered.find(key);
     if (it == _filtered.end()) {
         Filtered made;
@@ -361,6 +362,7 @@ SdlRenderer::CachedText* SdlRenderer::TextTexture(const std::string& text, int s
         SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb) {
             made.soft = SoftImage::FromARGB(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch);
+            made.id = (uint64_t{1} << 63) | ++_textIds;  // sprite ids never reach the top bit
             if (argb != s) SDL_FreeSurface(argb);
         }
     } else {
@@ -400,7 +402,10 @@ void SdlRenderer::DrawText(const TextBlock& block, const PixelBox* clip) {
             if (_tracking)
                 _drawing.Mark(clip->Intersect({static_cast<int>(d.x) - 1, static_cast<int>(d.y) - 1, static_cast<int>(d.x + d.w) + 2,
                                                static_cast<int>(d.y + d.h) + 2}));
-            SoftwareRaster::DrawImage(_view, *clip, t->soft, 0, 0, t->w, t->h, d.x, d.y, d.x + d.w, d.y + d.h, Argb(col));
+            const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+            const SoftImage* img = &t->soft;
+            if ((w != t->w || h != t->h) && w > 0 && h > 0) img = FilteredImage(t->id, t->soft, 0, 0, t->w, t->h, w, h, 0);
+            SoftwareRaster::DrawImage(_view, *clip, *img, 0, 0, img->width, img->height, d.x, d.y, d.x + d.w, d.y + d.h, Argb(col));
             return;
         }
         SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
@@ -485,7 +490,7 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& 
             const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
             if (!crisp && (w != src.w || h != src.h)) {
                 if (w <= 0 || h <= 0) continue;
-                const SoftImage* filtered = FilteredImage(c.sprite, *img, src.x, src.y, src.w, src.h, w, h, flip);
+                const SoftImage* filtered = FilteredImage(c.sprite->id, *img, src.x, src.y, src.w, src.h, w, h, flip);
                 SoftwareRaster::DrawImage(_view, *clip, *filtered, 0, 0, w, h, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, Argb(col));
                 continue;
             }

@@ -84,11 +84,12 @@ private:
     TTF_Font* Font(int size, bool bold);
     int Bucket(float pixelSize) const;
     const SoftImage* SpriteImage(const Sprite* s);
-    const SoftImage* FilteredImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip);
+    const SoftImage* FilteredImage(uint64_t image, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip);
     void TrimFilteredImages();
     struct CachedText {
         SDL_Texture* texture = nullptr;
         SoftImage soft;
+        uint64_t id = 0;  // its filtered copies' key, apart from every sprite's
         int w = 0, h = 0;
         long lastUsed = 0;
     };
@@ -119,7 +120,7 @@ private:
     std::vector<::SDL_Vertex> _verts;
     std::unordered_map<uint64_t, SoftImage> _softSprites;
     struct FilteredKey {
-        uint64_t sprite;
+        uint64_t image;
         int sx, sy, sw, sh, w, h, flip;
         bool operator==(const FilteredKey&) const = default;
     };
@@ -134,6 +135,7 @@ private:
     // then blends them texel for texel.
     std::unordered_map<FilteredKey, Filtered, FilteredKeyHash> _filtered;
     size_t _filteredPixels = 0;
+    uint64_t _textIds = 0;
     std::vector<uint32_t> _groundPixels;
     // Drawing directly, the screen keeps the ground between frames except where a frame drew
     // over it: only those tiles are put back. `_shownOn` is the screen that holds.
