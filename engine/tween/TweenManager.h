@@ -71,6 +71,10 @@ private:
     static void Render(Record& r, Pos p);
     static void Apply(Record& r, float eased, float linear);
     static bool TargetLost(const Record& r);
+    /// Steps the top-level records of `list` (its first entries: those made meanwhile wait) on one
+    /// clock; the scaled pass notes the real-time records it passes, and those made meanwhile,
+    /// in `realtimeSeen`.
+    static void Pass(bool realtime, float dt, const std::vector<detail::Link>& list, std::vector<detail::Link>* realtimeSeen);
 
     // Control.
     static void Play(Record& r, bool setDirection, bool backwards);
@@ -102,6 +106,10 @@ private:
     static inline bool _compactDue = false;
     // The scaled pass met a real-time record (or made new ones): the real-time pass has work.
     static inline bool _realtimeDue = true;
+    // The real-time records the scaled pass of this frame met, for the real-time pass; false
+    // once a record was switched to real time meanwhile (it may sit anywhere in the list).
+    static inline std::vector<detail::Link> _realtimeSeen;
+    static inline bool _realtimeSeenComplete = true;
     static inline int _hookId = 0;
 };
 
