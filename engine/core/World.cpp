@@ -46,9 +46,12 @@ size_t World::LiveObjects() { return _live; }
 // --- lifecycle --------------------------------------------------------------------
 
 void World::Attached(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        b->_loopIndex = static_cast<int>(_behaviours.size());
-        _behaviours.push_back(b);
+    if (c->_isBehaviour) {
+        auto* b = static_cast<Behaviour*>(c);
+        for (int loop = 0; loop < 2; ++loop) {
+            b->_loopIndex[loop] = static_cast<int>(_loops[loop].size());
+            _loops[loop].push_back({b, false});
+        }
         _unstarted.push_back(b->GetHandle());
     }
     if (c->gameObject()->activeInHierarchy()) Activate(c);
@@ -70,16 +73,20 @@ void World::Activate(Component* c) {
 
 void World::Enable(Component* c) {
     if (c->_enabledCalled || !c->_awoken) return;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = c->_isBehaviour ? static_cast<Behaviour*>(c) : nullptr;
     if (b && !b->enabled()) return;
     c->_enabledCalled = true;
-    if (b && !b->_started) _startsDue = true;
+    if (b) {
+        if (!b->_started) _startsDue = true;
+        RefreshDue(b);
+    }
     c->OnEnable();
 }
 
 void World::Disable(Component* c) {
     if (!c->_enabledCalled) return;
     c->_enabledCalled = false;
+    if (c->_isBehaviour) RefreshDue(static_cast<Behaviour*>(c));
     c->OnDisable();
 }
 
@@ -152,7 +159,7 @@ void World::DestroyGameObject(GameObject* go) {
         }
     for (GameObject* g : tree) {
         for (auto& c : g->Components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) DropFromLoop(b);
+            if (c->_isBehaviour) DropFromLoop(static_cast<Behaviour*>(c.get()));
             c->Invalidate();
         }
         g->Invalidate();
@@ -168,7 +175,7 @@ void World::DestroyComponent(Component* c) {
     c->_destroyed = true;
     Disable(c);
     if (c->_awoken) c->OnDestroy();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) DropFromLoop(b);
+    if (c->_isBehaviour) DropFromLoop(static_cast<Behaviour*>(c));
     c->Invalidate();
     _deadComponents.push_back(c);
 }
@@ -226,27 +233,41 @@ void World::FlushDestroyed() {
     if (_behavioursDirty) CompactBehaviours();
 }
 
-void World::DropFromLoop(Behaviour* b) {
-    if (b->_loopIndex < 0) return;
-    _behaviours[static_cast<size_t>(b->_loopIndex)] = nullptr;
-    b->_loopIndex = -1;
-    _behavioursDirty = true;
+void World::DropFromLoop(Behaviour* b, int loop) {
+    for (int l = 0; l < 2; ++l) {
+        if ((loop >= 0 && l != loop) || b->_loopIndex[l] < 0) continue;
+        _loops[l][static_cast<size_t>(b->_loopIndex[l])] = {nullptr, false};
+        b->_loopIndex[l] = -1;
+        _behavioursDirty = true;
+    }
 }
 
 void World::CompactBehaviours() {
-    size_t w = 0;
-    for (size_t r = 0; r < _behaviours.size(); ++r) {
-        Behaviour* b = _behaviours[r];
-        if (!b) continue;
-        b->_loopIndex = static_cast<int>(w);
-        _behaviours[w++] = b;
+    for (int l = 0; l < 2; ++l) {
+        std::vector<LoopEntry>& list = _loops[l];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            Behaviour* b = list[r].behaviour;
+            if (!b) continue;
+            b->_loopIndex[l] = static_cast<int>(w);
+            list[w++] = list[r];
+        }
+        list.resize(w);
     }
-    _behaviours.resize(w);
     _behavioursDirty = false;
 }
 
 size_t World::BehaviourCount() {
-    return static_cast<size_t>(std::count_if(_behaviours.begin(), _behaviours.end(), [](Behaviour* b) { return b; }));
+    // In either loop; those in both are counted from the first.
+    size_t n = static_cast<size_t>(std::count_if(_loops[0].begin(), _loops[0].end(), [](const LoopEntry& e) { return e.behaviour; }));
+    return n + static_cast<size_t>(std::count_if(_loops[1].begin(), _loops[1].end(),
+                                                 [](const LoopEntry& e) { return e.behaviour && e.behaviour->_loopIndex[0] < 0; }));
+}
+
+void World::RefreshDue(Behaviour* b) {
+    const bool due = b->_started && b->_enabledCalled;
+    for (int l = 0; l < 2; ++l)
+        if (b->_loopIndex[l] >= 0) _loops[l][static_cast<size_t>(b->_loopIndex[l])].due = due;
 }
 
 // --- frame loop -------------------------------------------------------------------
@@ -268,6 +289,7 @@ void World::RunStarts() {
             continue;
         }
         b->_started = true;
+        RefreshDue(b);
         b->Start();
     }
     // Behaviours attached by a Start wait behind the kept ones for the next frame.
@@ -275,18 +297,21 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    // _enabledCalled is the active-and-enabled state the enable hooks keep; reading it avoids a
-    // walk to the object for each of the thousand-odd behaviours of a match.
-    const size_t n = _behaviours.size();
+    // The entries' due flags mirror the started and active-and-enabled state the hooks keep, so
+    // the thousand-odd behaviours of a match that sit idle cost a flag each, not a visit.
+    const int loop = late ? 1 : 0;
+    std::vector<LoopEntry>& list = _loops[loop];  // indexed anew each time: a hook may attach more
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
-        if (!b || !b->_started || !b->_enabledCalled) continue;
+        if (!list[i].due) continue;
+        Behaviour* b = list[i].behaviour;
         if (late) {
-            if (b->_hasLateUpdate) b->LateUpdate();
-        } else if (b->_hasUpdate) {
+            b->LateUpdate();
+            if (!b->_hasLateUpdate) DropFromLoop(b, loop);
+        } else {
             b->Update();
+            if (!b->_hasUpdate) DropFromLoop(b, loop);
         }
-        if (!b->_hasUpdate && !b->_hasLateUpdate) DropFromLoop(b);
     }
 }
 
