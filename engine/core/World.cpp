@@ -230,7 +230,9 @@ void World::FlushDestroyed() {
             delete go;
         }
     }
-    if (_behavioursDirty) CompactBehaviours();
+    // Empty entries cost the passes a flag each: closing the gaps waits until they are many, or
+    // a battle full of short-lived effects would move the whole list every frame.
+    if (_droppedEntries > 0 && _droppedEntries * 8 >= _loops[0].size() + _loops[1].size()) CompactBehaviours();
 }
 
 void World::DropFromLoop(Behaviour* b, int loop) {
@@ -238,7 +240,7 @@ void World::DropFromLoop(Behaviour* b, int loop) {
         if ((loop >= 0 && l != loop) || b->_loopIndex[l] < 0) continue;
         _loops[l][static_cast<size_t>(b->_loopIndex[l])] = {nullptr, false};
         b->_loopIndex[l] = -1;
-        _behavioursDirty = true;
+        ++_droppedEntries;
     }
 }
 
@@ -254,7 +256,7 @@ void World::CompactBehaviours() {
         }
         list.resize(w);
     }
-    _behavioursDirty = false;
+    _droppedEntries = 0;
 }
 
 size_t World::BehaviourCount() {

@@ -108,7 +108,7 @@ private:
         bool due;
     };
     static inline std::vector<LoopEntry> _loops[2];
-    static inline bool _behavioursDirty = false;
+    static inline size_t _droppedEntries = 0;  // emptied loop entries since the last compaction
     static inline std::vector<Handle> _unstarted;  // behaviours whose Start has not run, in attach order
     static inline bool _startsDue = false;         // an unstarted behaviour was enabled since the last scan
     static inline int _buildDepth = 0;
