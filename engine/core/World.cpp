@@ -241,6 +241,7 @@ void World::DropFromLoop(Behaviour* b, int loop) {
         _loops[l][static_cast<size_t>(b->_loopIndex[l])] = {nullptr, false};
         b->_loopIndex[l] = -1;
         ++_droppedEntries;
+        _dueStale[l] = true;
     }
 }
 
@@ -255,6 +256,7 @@ void World::CompactBehaviours() {
             list[w++] = list[r];
         }
         list.resize(w);
+        _dueStale[l] = true;
     }
     _droppedEntries = 0;
 }
@@ -268,8 +270,14 @@ size_t World::BehaviourCount() {
 
 void World::RefreshDue(Behaviour* b) {
     const bool due = b->_started && b->_enabledCalled;
-    for (int l = 0; l < 2; ++l)
-        if (b->_loopIndex[l] >= 0) _loops[l][static_cast<size_t>(b->_loopIndex[l])].due = due;
+    for (int l = 0; l < 2; ++l) {
+        if (b->_loopIndex[l] < 0) continue;
+        LoopEntry& e = _loops[l][static_cast<size_t>(b->_loopIndex[l])];
+        if (e.due == due) continue;
+        e.due = due;
+        _dueStale[l] = true;
+        if (due && l == _passLoop) _dueRaised = true;
+    }
 }
 
 // --- frame loop -------------------------------------------------------------------
@@ -304,8 +312,7 @@ void World::RunUpdates(bool late) {
     const int loop = late ? 1 : 0;
     std::vector<LoopEntry>& list = _loops[loop];  // indexed anew each time: a hook may attach more
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!list[i].due) continue;
+    auto visit = [&](size_t i) {
         Behaviour* b = list[i].behaviour;
         if (late) {
             b->LateUpdate();
@@ -314,7 +321,30 @@ void World::RunUpdates(bool late) {
             b->Update();
             if (!b->_hasUpdate) DropFromLoop(b, loop);
         }
+    };
+    // Most entries are idle: the due ones are listed once, anew only after a change. One made due
+    // during the pass may sit anywhere after the current entry, so from there on the pass looks
+    // at every entry, as a plain walk would.
+    std::vector<size_t>& due = _dueAt[loop];
+    if (_dueStale[loop]) {
+        due.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (list[i].due) due.push_back(i);
+        _dueStale[loop] = false;
     }
+    _passLoop = loop;
+    _dueRaised = false;
+    const size_t m = due.size();
+    for (size_t k = 0; k < m; ++k) {
+        const size_t i = due[k];
+        if (!list[i].due) continue;  // switched off by an earlier one
+        visit(i);
+        if (!_dueRaised) continue;
+        for (size_t j = i + 1; j < n; ++j)
+            if (list[j].due) visit(j);
+        break;
+    }
+    _passLoop = -1;
 }
 
 int World::AddHook(Stage stage, Hook hook) {

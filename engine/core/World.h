@@ -109,6 +109,11 @@ private:
     };
     static inline std::vector<LoopEntry> _loops[2];
     static inline size_t _droppedEntries = 0;  // emptied loop entries since the last compaction
+    // Per loop: the indices of its due entries as of the last change, and whether one came since.
+    static inline std::vector<size_t> _dueAt[2];
+    static inline bool _dueStale[2] = {true, true};
+    static inline int _passLoop = -1;         // the loop whose pass is running, or -1
+    static inline bool _dueRaised = false;    // an entry of that loop became due during the pass
     static inline std::vector<Handle> _unstarted;  // behaviours whose Start has not run, in attach order
     static inline bool _startsDue = false;         // an unstarted behaviour was enabled since the last scan
     static inline int _buildDepth = 0;

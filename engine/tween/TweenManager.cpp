@@ -116,7 +116,7 @@ TweenHandle TweenManager::NewTween(Shape shape, Object* target, float duration) 
         r.hasTarget = true;
         r.targetOwner = OwnerOf(target);
     }
-    _active.push_back({r.index, r.generation});
+    _active.push_back({&r, r.generation});
     CountLive(false, 1);
     return TweenHandle(r.index, r.generation);
 }
@@ -127,7 +127,7 @@ Sequence TweenManager::NewSequence() {
     r.alive = true;
     r.isSequence = true;
     r.ease = Ease::Linear;  // a sequence's own timeline is never eased
-    _active.push_back({r.index, r.generation});
+    _active.push_back({&r, r.generation});
     CountLive(true, 1);
     return Sequence(r.index, r.generation);
 }
@@ -178,10 +178,7 @@ void TweenManager::FlushFrees() {
 void TweenManager::Compact() {
     if (!_compactDue) return;
     _compactDue = false;
-    std::erase_if(_active, [](const detail::Link& l) {
-        Record* r = Get(l.index, l.generation);
-        return !r || r->nested;
-    });
+    std::erase_if(_active, [](const Active& a) { return !a.live() || a.record->nested; });
 }
 
 void TweenManager::Call(const std::function<void()>& fn) {
@@ -263,7 +260,16 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     return false;
 }
 
-inline bool TweenManager::TargetLost(const Record& r) {
+[[gnu::always_inline]] inline void TweenManager::Render(Record& r, Pos p) {
+    if (r.isSequence) return;
+    float t = r.duration > 0.f ? p.local / r.duration : (r.complete ? 1.f : 0.f);
+    if (r.loopType == LoopType::Yoyo && p.loop % 2 == 1) t = 1.f - t;
+    ++_busy;
+    Apply(r, Easing::Evaluate(r.ease, t, r.easeParam), t);
+    --_busy;
+}
+
+[[gnu::always_inline]] inline bool TweenManager::TargetLost(const Record& r) {
     if (r.shape >= Shape::Move) {
         if (!r.transform) return true;
         // Usually the transform is the target too: one look-up serves both.
@@ -471,15 +477,6 @@ void TweenManager::Startup(Record& r) {
     --_busy;
 }
 
-void TweenManager::Render(Record& r, Pos p) {
-    if (r.isSequence) return;
-    float t = r.duration > 0.f ? p.local / r.duration : (r.complete ? 1.f : 0.f);
-    if (r.loopType == LoopType::Yoyo && p.loop % 2 == 1) t = 1.f - t;
-    ++_busy;
-    Apply(r, r.ease == Ease::Linear && t > 0.f && t < 1.f ? t : Easing::Evaluate(r.ease, t, r.easeParam), t);
-    --_busy;
-}
-
 void TweenManager::Apply(Record& r, float e, float t) {
     const Vector4 v = r.from + (r.to - r.from) * e;
     switch (r.shape) {
@@ -609,7 +606,7 @@ void TweenManager::Update() {
         Pass(true, Time::unscaledDeltaTime(), _active, nullptr);
         return;
     }
-    std::vector<detail::Link> seen;
+    std::vector<Active> seen;
     seen.swap(_realtimeSeen);
     Pass(true, Time::unscaledDeltaTime(), seen, nullptr);
     seen.clear();
@@ -618,21 +615,21 @@ void TweenManager::Update() {
 
 void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt, _active, nullptr); }
 
-void TweenManager::Pass(bool realtime, float dt, const std::vector<detail::Link>& list, std::vector<detail::Link>* realtimeSeen) {
+void TweenManager::Pass(bool realtime, float dt, const std::vector<Active>& list, std::vector<Active>* realtimeSeen) {
     ++_busy;
     const size_t n = list.size();  // tweens made during this pass start next time
     for (size_t i = 0; i < n; ++i) {
-        detail::Link l = list[i];
-        Record* r = Get(l.index, l.generation);
-        if (!r || r->nested) continue;
-        if (r->realtime != realtime) {
-            if (r->realtime) {
+        const Active a = list[i];
+        if (!a.live() || a.record->nested) continue;
+        Record& r = *a.record;
+        if (r.realtime != realtime) {
+            if (r.realtime) {
                 _realtimeDue = true;
-                if (realtimeSeen) realtimeSeen->push_back(l);
+                if (realtimeSeen) realtimeSeen->push_back(a);
             }
             continue;
         }
-        Step(*r, dt);
+        Step(r, dt);
     }
     if (list.size() > n) {
         _realtimeDue = true;
