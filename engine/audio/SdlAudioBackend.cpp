@@ -26,9 +26,9 @@ SdlAudioBackend::Device SdlAudioBackend::OpenDevice() {
         d.error = std::string("No audio device (") + SDL_GetError() + "); sound is off for this run";
         return d;
     }
+    d.audioUp = true;
     if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         d.error = std::string("Audio output cannot be opened (") + SDL_GetError() + "); sound is off for this run";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return d;
     }
     mix->QuerySpec(&d.rate, &d.format, &d.channels);
@@ -42,8 +42,9 @@ SdlAudioBackend::Device SdlAudioBackend::OpenDevice() {
 
 bool SdlAudioBackend::Open() {
     Settle(true);
-    if (_open) return true;
+    if (_open || _opening) return _open;
     Device d = OpenDevice();
+    if (!d.ok && d.audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (!d.ok) Log::Warn("{}", d.error);
     Take(d);
     return _open;
@@ -56,18 +57,30 @@ void SdlAudioBackend::OpenInBackground() {
     // joined nothing else initialises or quits one, so SDL's own bookkeeping is not shared.
     _opening->worker = std::thread([o = _opening.get()] {
         o->device = OpenDevice();
+        o->ready.store(true, std::memory_order_release);
+        o->ready.notify_all();
+        // Shutting a failed subsystem down can take a tenth of a second (SDL waits for its
+        // device watcher): nobody waits for it but the end of the process.
+        if (!o->device.ok && o->device.audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_TLSCleanup();  // SDL's per-thread error text; SDL frees it only on threads it made
-        o->done.store(true, std::memory_order_release);
+        o->finished.store(true, std::memory_order_release);
     });
 }
 
 void SdlAudioBackend::Settle(bool wait) {
-    if (!_opening || (!wait && !_opening->done.load(std::memory_order_acquire))) return;
-    _opening->worker.join();
-    Device d = _opening->device;
-    _opening.reset();
+    if (!_opening || _opening->taken) return;
+    if (!_opening->ready.load(std::memory_order_acquire)) {
+        if (!wait) return;
+        _opening->ready.wait(false, std::memory_order_acquire);
+    }
+    _opening->taken = true;
+    const Device& d = _opening->device;
     if (!d.ok) Log::Warn("{}", d.error);
     Take(d);
+}
+
+bool SdlAudioBackend::Failed() const {
+    return _failed && (!_opening || _opening->finished.load(std::memory_order_acquire));
 }
 
 void SdlAudioBackend::Take(const Device& d) {
@@ -85,8 +98,10 @@ SdlAudioBackend::~SdlAudioBackend() {
     // Joined without logging: this may run at exit, after the log is gone.
     if (_opening) {
         _opening->worker.join();
-        _open = _opening->device.ok;
-        _mix = _opening->device.mix;
+        if (!_opening->taken) {
+            _open = _opening->device.ok;
+            _mix = _opening->device.mix;
+        }
     }
     if (!_open) return;
     _mix->HaltChannel(-1);

@@ -26,8 +26,8 @@ public:
     /// a second, which the first frame need not wait for. Until the worker is done nothing can
     /// sound, so the first Play or one-shot waits for it; every other call keeps the books.
     void OpenInBackground();
-    /// The device could not be opened (known once the worker is done).
-    bool Failed() const override { return _failed; }
+    /// The device could not be opened, and the worker that tried is done.
+    bool Failed() const override;
     ~SdlAudioBackend() override;
 
     int CreateVoice() override;
@@ -65,6 +65,7 @@ private:
         int channels = 2;
         unsigned short format = 0;
         const MixerLibrary* mix = nullptr;
+        bool audioUp = false;  // SDL's audio subsystem was started (to be quit when the mixer failed)
     };
     static Device OpenDevice();
     /// Takes the worker's result, waiting for it when `wait`; logs a device that failed.
@@ -72,7 +73,10 @@ private:
     void Take(const Device& device);
     struct Opening {
         std::thread worker;
-        std::atomic<bool> done{false};
+        /// The result is there; a failed device's subsystem may still be shutting down after it.
+        std::atomic<bool> ready{false};
+        std::atomic<bool> finished{false};
+        bool taken = false;
         Device device;
     };
     std::unique_ptr<Opening> _opening;

@@ -6,6 +6,8 @@
 
 namespace {
 constexpr float kFirstAlpha = 0.55f;
+constexpr float kFirstSize = 0.6f;
+constexpr float kSizeStep = 0.15f;
 }  // namespace
 
 void ProjectileTrail::Init(float artDegrees) { _artDegrees = artDegrees; }
@@ -41,6 +43,9 @@ void ProjectileTrail::LateUpdate() {
         const int at = ((_next - 1 - back) % kHistory + kHistory) % kHistory;
         copy->transform()->SetPosition(_history[static_cast<size_t>(at)]);
         copy->SetImage(head->image());
+        // Each copy smaller than the last: a streak that narrows behind the shot, and cheap to draw.
+        if (const engine::ArtImagePtr& image = head->image(); image && image->decoded() && image->look().pixelsPerUnit > 0.f)
+            copy->SetHeight(image->canvas().y / image->look().pixelsPerUnit * (kFirstSize - kSizeStep * static_cast<float>(i)));
         const float fade = 1.f - static_cast<float>(i) / static_cast<float>(kCopies);
         copy->SetColor(engine::Color(1.f, 1.f, 1.f, kFirstAlpha * fade * head->color().a));
     }

@@ -14,9 +14,9 @@ class BillboardRenderer;
 /// are children of the projectile and go with it.
 class ProjectileTrail : public engine::Behaviour {
 public:
-    static constexpr int kCopies = 4;
+    static constexpr int kCopies = 2;
     /// Frames between one copy and the next.
-    static constexpr int kSpacing = 2;
+    static constexpr int kSpacing = 3;
 
     /// Where the projectile's picture points, as the head's billboard is told.
     void Init(float artDegrees);

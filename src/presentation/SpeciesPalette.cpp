@@ -3,11 +3,16 @@
 #include "frontend/GamePrefs.h"
 
 void SpeciesPalette::SetColorBlind(bool on) {
+    if (on != _colorBlind) ++_revision;
     _colorBlind = on;
     GamePrefs::SetBool(kPrefKey, on);
 }
 
-void SpeciesPalette::Load() { _colorBlind = GamePrefs::GetBool(kPrefKey, false); }
+void SpeciesPalette::Load() {
+    const bool on = GamePrefs::GetBool(kPrefKey, false);
+    if (on != _colorBlind) ++_revision;
+    _colorBlind = on;
+}
 
 engine::Color SpeciesPalette::SafeColor(SpeciesHero s) {
     using engine::Color;

@@ -15,7 +15,9 @@ public:
     static void SetColorBlind(bool on);
     /// Reads the stored choice (at the start of a scene).
     static void Load();
-    static void Reset() { _colorBlind = false; }
+    static void Reset() { _colorBlind = false; ++_revision; }
+    /// Changes whenever the palette does: what shows a species colour repaints when it differs.
+    static int Revision() { return _revision; }
 
     static engine::Color SafeColor(SpeciesHero s);
     static Shape ShapeOf(SpeciesHero s);
@@ -24,4 +26,5 @@ public:
 
 private:
     static inline bool _colorBlind = false;
+    static inline int _revision = 0;
 };

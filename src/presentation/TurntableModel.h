@@ -1,6 +1,13 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+
+namespace engine {
+class BillboardRenderer;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 /// Shows a turn of a model made of flat unit pictures as a turn: the picture is a card that
 /// holds the unit's facing, so its width follows the angle (edge-on at a quarter turn, mirrored
@@ -16,4 +23,9 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+
+private:
+    void PlacePedestal(const engine::BillboardRenderer& card);
+    engine::Ref<engine::Transform> _pedestal;
+    engine::Ref<engine::GameObject> _placedFor;
 };

@@ -16,7 +16,7 @@
 namespace {
 // The set draws its missiles small in a 72-pixel frame: at the board's distance they need
 // about a cell of length to be seen.
-constexpr float kProjectilePixelsPerUnit = 28.f;
+constexpr float kProjectilePixelsPerUnit = 40.f;
 constexpr float kProjectileArtDegrees = 45.f;
 constexpr float kHaloPixelsPerUnit = 60.f;
 }  // namespace

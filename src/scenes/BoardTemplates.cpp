@@ -34,10 +34,14 @@ engine::SpritePtr CellSprite(bool alternate) {
 engine::SpritePtr GlassCellSprite(bool alternate) {
     const char* name = alternate ? "cellGlassAlt" : "cellGlass";
     if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
-    engine::ImageBuffer img(64, 64);
-    img.FillRoundedRect(3, 3, 58, 58, 9, engine::Color(1.f, 1.f, 1.f, alternate ? 0.16f : 0.3f));
-    img.StrokeRoundedRect(3, 3, 58, 58, 9, 3, engine::Color(1.f, 1.f, 1.f, 0.85f));
-    engine::SpritePtr glass = engine::MakeSprite(name, std::move(img), engine::Vector4(12.f), 100.f);
+    // Painted when the board is first drawn: a headless match only needs its size.
+    auto paint = [alternate] {
+        engine::ImageBuffer img(64, 64);
+        img.FillRoundedRect(3, 3, 58, 58, 9, engine::Color(1.f, 1.f, 1.f, alternate ? 0.16f : 0.3f));
+        img.StrokeRoundedRect(3, 3, 58, 58, 9, 3, engine::Color(1.f, 1.f, 1.f, 0.85f));
+        return img;
+    };
+    engine::SpritePtr glass = engine::MakeDeferredSprite(name, 64, 64, paint, engine::Vector4(12.f), 100.f);
     engine::SpriteAtlas::Add(glass);
     return glass;
 }

@@ -234,8 +234,8 @@ TEST_F(AudioSourceTest, MissingDeviceFallsBackToTheNullBackend) {
     EXPECT_STREQ(AudioSystem::Backend().Name(), "sdl_mixer") << "opening, not known yet";
     source->Play();
     EXPECT_FALSE(source->isPlaying()) << "no device: nothing sounds";
-    World::RunFrame();
-    EXPECT_STREQ(AudioSystem::Backend().Name(), "null");
+    // The switch comes at a frame once the worker that tried has ended.
+    ASSERT_TRUE(ct::test::WaitUntil([] { return std::string(AudioSystem::Backend().Name()) == "null"; }, [] { World::RunFrame(); }));
     source->Play();
     EXPECT_TRUE(source->isPlaying()) << "the null backend times the clip";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
