@@ -675,8 +675,9 @@ void FitPopups(Transform* popups) {
         Vector2 size;
     };
     static const Room kRooms[] = {
-        {"UIMainInfo", {400.f, 440.f}},    {"UIExitPopup", {560.f, 320.f}}, {"UIResultPopup", {600.f, 360.f}},
-        {"UIReplayControls", {800.f, 200.f}}, {"Hotkeys", {0.f, 0.f}},
+        {"UIMainInfo", {400.f, 440.f}},       {"UIExitPopup", {560.f, 320.f}},     {"UIResultPopup", {600.f, 360.f}},
+        {"UIReplayControls", {800.f, 200.f}}, {"BattleMetersPanel", {960.f, 580.f}}, {"UITutorialPopup", {980.f, 620.f}},
+        {"Hotkeys", {0.f, 0.f}},
     };
     for (int i = 0; i < popups->childCount(); ++i) {
         engine::RectTransform* rect = popups->GetChild(i)->gameObject()->rectTransform();
