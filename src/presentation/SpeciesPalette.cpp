@@ -3,15 +3,21 @@
 #include "frontend/GamePrefs.h"
 
 void SpeciesPalette::SetColorBlind(bool on) {
-    if (on != _colorBlind) ++_revision;
+    const bool changed = on != _colorBlind;
     _colorBlind = on;
     GamePrefs::SetBool(kPrefKey, on);
+    if (changed) {
+        ++_revision;
+        onChanged.Raise();
+    }
 }
 
 void SpeciesPalette::Load() {
     const bool on = GamePrefs::GetBool(kPrefKey, false);
-    if (on != _colorBlind) ++_revision;
+    if (on == _colorBlind) return;
     _colorBlind = on;
+    ++_revision;
+    onChanged.Raise();
 }
 
 engine::Color SpeciesPalette::SafeColor(SpeciesHero s) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "heroes/SpeciesHero.h"
 
@@ -18,6 +19,8 @@ public:
     static void Reset() { _colorBlind = false; ++_revision; }
     /// Changes whenever the palette does: what shows a species colour repaints when it differs.
     static int Revision() { return _revision; }
+    /// Raised when the palette changes (what is shown repaints; what is hidden does on showing).
+    static inline engine::Event<> onChanged;
 
     static engine::Color SafeColor(SpeciesHero s);
     static Shape ShapeOf(SpeciesHero s);

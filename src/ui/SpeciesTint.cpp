@@ -20,6 +20,13 @@ SpeciesTint* SpeciesTint::Attach(engine::GameObject* go, SpeciesHero species, Lo
     return tint;
 }
 
+void SpeciesTint::OnEnable() {
+    SpeciesPalette::onChanged.Add(this, &SpeciesTint::Refresh);
+    Refresh();  // the palette may have changed while it was hidden
+}
+
+void SpeciesTint::OnDisable() { SpeciesPalette::onChanged.Remove(this, &SpeciesTint::Refresh); }
+
 void SpeciesTint::Refresh() {
     if (_painted != SpeciesPalette::Revision()) Paint();
 }

@@ -23,10 +23,11 @@ public:
     Look GetLook() const { return _look; }
 
 protected:
-    void OnEnable() override { Refresh(); }
-    void Update() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    /// Paints again unless this palette is painted already.
     void Refresh();
     void Paint();
     SpeciesHero _species = SpeciesHero::Human;
