@@ -1,8 +1,6 @@
 #include "GameApp.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <iostream>
 
 #include "Console.h"
@@ -15,6 +13,7 @@
 #include "ShopConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
+#include "engine/app/FramePacer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/input/Input.h"
@@ -68,6 +67,7 @@ GameApp::GameApp(RunOptions options, std::FILE* events)
 }
 
 GameApp::~GameApp() {
+    engine::FramePacer::Uninstall();
     _save.reset();
     _hud.reset();
     _match.reset();
@@ -172,6 +172,8 @@ void GameApp::StartDevices() {
                                                          : engine::RenderPath::Auto;
     if (!Display::Init(display)) Display::Init({Display::Mode::Headless});
     engine::AudioSystem::Init(mode != Display::Mode::Windowed);
+    // A window shows the game in real time, whoever drives the frames; headless runs race.
+    if (mode == Display::Mode::Windowed) engine::FramePacer::Install();
 }
 
 int GameApp::TakeScreenshot() {
@@ -181,17 +183,8 @@ int GameApp::TakeScreenshot() {
 }
 
 void GameApp::RunWindowed() {
-    // Game logic steps at a fixed 1/60 s; the loop sleeps off whatever a frame leaves over.
-    using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::microseconds(16667);
-    auto next = Clock::now();
-    while (!engine::Display::quitRequested()) {
-        engine::World::RunFrame();
-        next += step;
-        auto now = Clock::now();
-        if (next < now - 4 * step) next = now;  // after a stall, do not race to catch up
-        std::this_thread::sleep_until(next);
-    }
+    // The frame pacer holds each frame to 1/60 s of real time.
+    while (!engine::Display::quitRequested()) engine::World::RunFrame();
 }
 
 int GameApp::RunReplay() {

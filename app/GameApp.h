@@ -39,7 +39,7 @@ private:
     /// Opens the window (or offscreen surface) and the audio device the options ask for.
     void StartDevices();
     int TakeScreenshot();
-    /// Runs frames at 60 per second until the window is closed.
+    /// Runs frames until the window is closed.
     void RunWindowed();
     void WatchScenes();
     /// Settings, overrides and the configuration assets; 2 with one message when any is broken.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "BasicBot.h"
 #include "LevelRun.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
@@ -29,6 +31,8 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroFactory.h"
 #include "match/BattleManager.h"
+#include "presentation/ArtNames.h"
+#include "presentation/ArtSetup.h"
 #include "presentation/ExtentionsMethod.h"
 #include "match/ContentLoader.h"
 #include "match/GameContent.h"
@@ -155,9 +159,22 @@ BENCHMARK(BM_MatchBattleFrame32Units)->UseManualTime()->Unit(benchmark::kMicrose
 
 /// Draws the running match with the software renderer at width x height, one frame of game
 /// logic between drawings, and reports the mean drawing time (building the list and rendering).
-void DrawMatch(benchmark::State& state, int width, int height, bool battle) {
+/// With `art` the installed art set's sprites, portraits and landscape are drawn, as players see it.
+void DrawMatch(benchmark::State& state, int width, int height, bool battle, bool art) {
     const GameContent* content = ShippedContent(state);
     if (!content) return;
+    if (art) {
+        std::ostringstream missing;
+        if (std::string e = ArtSetup::Install(ContentLoader::DefaultDirectory(), missing); !e.empty()) {
+            state.SkipWithError(e.c_str());
+            return;
+        }
+        if (!engine::ArtLibrary::Available()) {
+            state.SkipWithError(missing.str().c_str());
+            return;
+        }
+        ArtNames::Bind(*content);
+    }
     engine::Screen::SetResolution(width, height);
     LevelRun run(*content);
     if (battle) StartBattle32(run);
@@ -183,14 +200,22 @@ void DrawMatch(benchmark::State& state, int width, int height, bool battle) {
     state.counters["ground_redraws"] = frames > 0 ? static_cast<double>(renderer->groundRedraws()) / frames : 0.0;
     state.counters["phase"] = static_cast<double>(static_cast<int>(BattleManager::Instance()->StatusBattle()));
     engine::Screen::SetResolution(1280, 720);
+    ArtSetup::Reset();
 }
 
+// Arguments: width, height, and 1 to draw with the installed art set (skipped without it).
 void BM_DrawMatchBattleFrame(benchmark::State& state) {
-    DrawMatch(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    DrawMatch(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true, state.range(2) != 0);
 }
-BENCHMARK(BM_DrawMatchBattleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_DrawMatchBattleFrame)
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
-void BM_DrawMatchPrepareShopOpen(benchmark::State& state) { DrawMatch(state, 1280, 720, false); }
-BENCHMARK(BM_DrawMatchPrepareShopOpen)->Unit(benchmark::kMillisecond)->Iterations(300);
+void BM_DrawMatchPrepareShopOpen(benchmark::State& state) { DrawMatch(state, 1280, 720, false, state.range(0) != 0); }
+BENCHMARK(BM_DrawMatchPrepareShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     virtual void SetMasterVolume(float volume) = 0;
     /// Called once a frame.
     virtual void Update() {}
+    /// No device could be opened: nothing will ever sound here.
+    virtual bool Failed() const { return false; }
     virtual const char* Name() const = 0;
 };
 

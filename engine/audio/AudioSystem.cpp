@@ -24,14 +24,13 @@ float masterVolume = 1.f;
 }  // namespace
 
 void AudioSystem::Init(bool headless) {
-    if (!headless) {
-        auto sdl = std::make_unique<SdlAudioBackend>();
-        if (sdl->Open()) {
-            SetBackend(std::move(sdl));
-            return;
-        }
+    if (headless) {
+        SetBackend(std::make_unique<NullAudioBackend>());
+        return;
     }
-    SetBackend(std::make_unique<NullAudioBackend>());
+    auto sdl = std::make_unique<SdlAudioBackend>();
+    sdl->OpenInBackground();
+    SetBackend(std::move(sdl));
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
@@ -81,6 +80,8 @@ void AudioSystem::Tick() {
     for (auto& r : due)
         if (AudioSource* s = r.Get(); s && s->_pending) s->StartNow();
     BackendSlot()->Update();
+    // Without a device the books are kept by the null backend; sources move to it on their next play.
+    if (BackendSlot()->Failed()) SetBackend(std::make_unique<NullAudioBackend>());
 }
 
 float AudioListener::volume() { return masterVolume; }

@@ -11,7 +11,8 @@ class AudioSource;
 /// Until Init runs, a null backend is used, so sources work in every test.
 class AudioSystem {
 public:
-    /// Headless: the null backend. Otherwise SDL_mixer, falling back to null without a device.
+    /// Headless: the null backend. Otherwise SDL_mixer, its device opened on a worker (the first
+    /// sound waits for it), falling back to null at the first frame after it is found missing.
     static void Init(bool headless);
     /// Replaces the backend (tests). Sources made before keep working on the new one only after
     /// their next Play, so call this before building scenes.

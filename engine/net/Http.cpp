@@ -1,15 +1,17 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
 #include <strings.h>
 
 #include <atomic>
 #include <cctype>
 #include <cstring>
-#include <mutex>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/app/MainThread.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 
@@ -33,53 +35,118 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-HttpResponse Perform(const Job& job) {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The local path of a file address ("file:///p", "file://localhost/p"), percent escapes
+/// decoded; empty, with the reason in `error`, for another host or a broken escape.
+std::string FilePath(const std::string& url, std::string& error) {
+    std::string rest = url.substr(std::strlen("file://"));
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    const size_t slash = rest.find('/');
+    const std::string host = rest.substr(0, slash);
+    if (slash == std::string::npos || (!host.empty() && strcasecmp(host.c_str(), "localhost") != 0)) {
+        error = "'" + url + "' is not a file on this machine";
+        return {};
+    }
+    std::string path;
+    for (size_t i = slash; i < rest.size(); ++i) {
+        if (rest[i] != '%') {
+            path += rest[i];
+            continue;
+        }
+        const int hi = i + 2 < rest.size() ? HexDigit(rest[i + 1]) : -1, lo = hi >= 0 ? HexDigit(rest[i + 2]) : -1;
+        if (lo < 0 || (hi == 0 && lo == 0)) {
+            error = "'" + url + "' has a broken escape";
+            return {};
+        }
+        path += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return path;
+}
+
+// A local document is read here, without the network library: the game reads its version
+// document this way at every start-up.
+HttpResponse ReadFile(const std::string& url) {
     HttpResponse r;
-    CURL* curl = curl_easy_init();
+    const std::string path = FilePath(url, r.error);
+    if (path.empty()) return r;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        r.error = "cannot read file " + path;
+        return r;
+    }
+    if (std::filesystem::file_size(path, ec) > Http::kMaxBodyBytes) {
+        r.error = "response is larger than 1 MiB";
+        return r;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    if (!in) {
+        r.error = "cannot read file " + path;
+        return r;
+    }
+    r.body = body.str();
+    r.ok = true;
+    return r;
+}
+
+HttpResponse Perform(const Job& job) {
+    HttpResponse r;
+    const CurlLibrary* lib = CurlLibrary::Get(r.error);
+    if (!lib) {
+        r.error = "no network library: " + r.error;
+        return r;
+    }
+    CURL* curl = lib->easy_init();
     if (!curl) {
         r.error = "cannot start an HTTP transfer";
         return r;
     }
     char errbuf[CURL_ERROR_SIZE] = {};
     curl_slist* headers = nullptr;
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, Http::kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, Http::kConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::kMaxBodyBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+    lib->easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT, Http::kTimeoutSeconds);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, Http::kConnectTimeoutSeconds);
+    lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::kMaxBodyBytes));
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
     // Redirects may only lead to the web, never to a local file.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, job.sends() ? "http,https" : "http,https,file");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     if (job.sends()) {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, job.method);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
-        headers = curl_slist_append(headers, "Expect:");
-        for (auto& [name, value] : job.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        lib->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, job.method);
+        lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        lib->easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
+        headers = lib->slist_append(headers, "Expect:");
+        for (auto& [name, value] : job.headers) headers = lib->slist_append(headers, (name + ": " + value).c_str());
+        lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     } else {
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     }
-    CURLcode rc = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    CURLcode rc = lib->easy_perform(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     if (rc == CURLE_WRITE_ERROR || rc == CURLE_FILESIZE_EXCEEDED) {
         r.error = "response is larger than 1 MiB";
         r.body.clear();
     } else if (rc != CURLE_OK) {
-        r.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+        r.error = errbuf[0] ? errbuf : lib->easy_strerror(rc);
     } else if (r.status != 0 && (r.status < 200 || r.status >= 300)) {
         r.error = "HTTP status " + std::to_string(r.status);
     } else {
         r.ok = true;
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    lib->slist_free_all(headers);
+    lib->easy_cleanup(curl);
     return r;
 }
 
@@ -137,7 +204,7 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, Callback onDone) 
     Job job{url, "GET", {}, {}};
     // A local file needs no worker: read at once, it arrives after the same number of frames on
     // every run, which headless runs (whose frames outrun the wall clock) rely on.
-    if (HasScheme(url, {"file://"})) return Finish(Perform(job), std::move(onDone));
+    if (HasScheme(url, {"file://"})) return Finish(ReadFile(url), std::move(onDone));
     return Start(std::move(job), std::move(onDone));
 }
 

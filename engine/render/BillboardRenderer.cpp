@@ -20,7 +20,7 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     // Placed by the picture's whole canvas; the sprite may hold only its visible part.
     const Vector2 canvas = _image->canvas();
     const float h = (_height > 0.f ? _height : canvas.y / sprite->pixelsPerUnit) * scale;
-    const float w = h * canvas.x / canvas.y;
+    const float w = h * canvas.x / canvas.y * _widthScale;
     const Transform* cam = ctx.camera().transform();
     Vector3 right = cam->right(), up = cam->up();
 
@@ -65,7 +65,8 @@ void BillboardRenderer::Render(RenderContext& ctx) {
         return;
     }
     // Facing the camera, the picture lands on a screen-aligned rectangle: drawn as one, the
-    // backends blit it. Near its own size it is snapped to it, so the pixels stay crisp.
+    // backends blit it. Near a whole multiple of its own size it is snapped to it and its
+    // texels repeated, so the pixel art stays crisp.
     Vector2 p[4];
     for (int i = 0; i < 4; ++i)
         if (!ctx.Project(corners[i], p[i])) return;
@@ -73,8 +74,9 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     Vector2 mx = glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]));
     Vector2 size = mx - mn;
     const float factor = std::round(size.y / canvas.y);
-    if (factor >= 1.f && std::fabs(size.y / canvas.y - factor) < 0.2f * factor) {
-        Vector2 snapped = canvas * factor;
+    const bool whole = factor >= 1.f && std::fabs(size.y / canvas.y - factor) < 0.2f * factor;
+    if (whole) {
+        Vector2 snapped(canvas.x * factor * _widthScale, canvas.y * factor);
         Vector2 anchor((mn.x + mx.x) * 0.5f, mn.y + size.y * _anchor);
         mn = glm::round(Vector2(anchor.x - snapped.x * 0.5f, anchor.y - snapped.y * _anchor));
         mx = mn + snapped;
@@ -85,7 +87,7 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     if (_flipped) part = {canvas.x - part.z, part.y, canvas.x - part.x, part.w};
     const Vector2 lo(mn.x + size.x * part.x / canvas.x, mx.y - size.y * part.w / canvas.y);
     const Vector2 hi(mn.x + size.x * part.z / canvas.x, mx.y - size.y * part.y / canvas.y);
-    ctx.list().AddRect(sprite, Rect::MinMax(lo, hi), _color, uv);
+    ctx.list().AddRect(sprite, Rect::MinMax(lo, hi), _color, uv, whole ? Sampling::Crisp : Sampling::Smooth);
 }
 
 }  // namespace engine

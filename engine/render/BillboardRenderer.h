@@ -24,6 +24,9 @@ public:
     bool flipped() const { return _flipped; }
     /// Turns the picture along its motion on screen; `artDegrees` is where the picture points.
     void SetAlignToMotion(bool align, float artDegrees = 45.f) { _align = align; _artDegrees = artDegrees; }
+    /// Share of the picture's width drawn (0..1], about its centre: a flat card seen turning.
+    float widthScale() const { return _widthScale; }
+    void SetWidthScale(float s) { _widthScale = s; }
     /// A soft round shadow of this radius (world units, before scale) on the ground; 0 for none.
     void SetShadow(float radius) { _shadow = radius; }
 
@@ -39,6 +42,7 @@ private:
     bool _align = false;
     float _artDegrees = 45.f;
     float _shadow = 0.f;
+    float _widthScale = 1.f;
     bool _hasLast = false;
     Vector2 _lastScreen{0.f};
     float _angle = 0.f;

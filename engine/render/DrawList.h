@@ -22,6 +22,10 @@ struct DrawVertex {
     Vector2 uv{0.f};
 };
 
+/// How a picture is scaled: Smooth filters it; Crisp (pixel art) repeats its texels as blocks
+/// where it is scaled by a whole factor, and filters it only at other scales.
+enum class Sampling { Smooth, Crisp };
+
 /// A stretch of text in one colour.
 struct TextRun {
     std::string text;
@@ -56,6 +60,7 @@ public:
         /// Only screen-aligned quads of one colour each (4 vertices, 6 indices per quad, in
         /// AddQuad's order): backends may blit them as rectangles.
         bool rects = false;
+        Sampling sampling = Sampling::Smooth;
         int text = -1;
         bool clipped = false;
         Rect clip;
@@ -65,8 +70,10 @@ public:
     void AddTriangles(const Sprite* sprite, const DrawVertex* verts, size_t vertCount, const int* idx, size_t idxCount);
     /// A quad from its corners in order lower-left, lower-right, upper-right, upper-left, with the
     /// sprite's texture region uv = (u0, v0, u1, v1) stretched over it (v0 the top edge).
-    void AddQuad(const Sprite* sprite, const Vector2 corners[4], const Color& color, Vector4 uv = {0.f, 0.f, 1.f, 1.f});
-    void AddRect(const Sprite* sprite, const Rect& r, const Color& color, Vector4 uv = {0.f, 0.f, 1.f, 1.f});
+    void AddQuad(const Sprite* sprite, const Vector2 corners[4], const Color& color, Vector4 uv = {0.f, 0.f, 1.f, 1.f},
+                 Sampling sampling = Sampling::Smooth);
+    void AddRect(const Sprite* sprite, const Rect& r, const Color& color, Vector4 uv = {0.f, 0.f, 1.f, 1.f},
+                 Sampling sampling = Sampling::Smooth);
     /// A convex polygon as a fan from its first point.
     void AddConvex(const std::vector<Vector2>& pts, const Color& color);
     void AddText(TextBlock text);
@@ -89,8 +96,9 @@ public:
     size_t TriangleCount() const { return _indices.size() / 3; }
 
 private:
-    Command& Batch(const Sprite* sprite, bool opaque, bool rects);
-    void Add(const Sprite* sprite, const DrawVertex* verts, size_t vertCount, const int* idx, size_t idxCount, bool rect);
+    Command& Batch(const Sprite* sprite, bool opaque, bool rects, Sampling sampling);
+    void Add(const Sprite* sprite, const DrawVertex* verts, size_t vertCount, const int* idx, size_t idxCount, bool rect,
+             Sampling sampling = Sampling::Smooth);
     std::vector<DrawVertex> _verts;
     std::vector<int> _indices;
     std::vector<Command> _commands;

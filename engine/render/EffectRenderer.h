@@ -39,6 +39,7 @@ public:
     bool isPlaying() const { return _playing; }
 
     bool IsGround() const override { return _kind == Kind::Ring; }
+    bool IsAnimated() const override { return true; }
     void Render(RenderContext& ctx) override;
 
 protected:

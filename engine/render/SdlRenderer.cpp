@@ -21,7 +21,8 @@ namespace {
 constexpr int kBuckets[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128};
 constexpr size_t kTextCacheSoftCap = 768;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+// Rounded half up without the library call: every vertex colour of every frame goes through it.
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 uint32_t Argb(const SDL_Color& c) {
     return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
@@ -70,7 +71,7 @@ uint64_t ListHash(const DrawList& list, const Color& clear, size_t commandCount,
         h.Word(c.sprite ? c.sprite->id : 0);
         h.Word((uint64_t{c.firstIndex} << 32) | c.indexCount);
         h.Word((c.kind == DrawList::Command::Kind::Text ? 1u : 0u) | (c.opaque ? 2u : 0u) | (c.rects ? 4u : 0u) |
-               (c.clipped ? 8u : 0u));
+               (c.clipped ? 8u : 0u) | (c.sampling == Sampling::Crisp ? 16u : 0u));
         if (c.clipped) h.Value(c.clip);
         if (c.text < 0) continue;
         const TextBlock& t = list.texts()[static_cast<size_t>(c.text)];
@@ -213,9 +214,11 @@ int SdlRenderer::height() const {
     return h;
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s, bool blocky) {
     if (!s || s->width() == 0 || s->height() == 0) return nullptr;
-    auto it = _spriteTextures.find(s->id);
+    // A second texture of the sprite samples its nearest texel: SDL keeps the filter per texture.
+    const uint64_t key = s->id * 2 + (blocky ? 1u : 0u);
+    auto it = _spriteTextures.find(key);
     if (it != _spriteTextures.end()) return it->second;
     SDL_Texture* t = nullptr;
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->image().pixels().data()), s->width(),
@@ -226,11 +229,11 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s) {
     }
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(t, blocky ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     } else {
         Log::Error("cannot make a texture for sprite '{}': {}", s->name, SDL_GetError());
     }
-    _spriteTextures[s->id] = t;
+    _spriteTextures[key] = t;
     return t;
 }
 
@@ -242,27 +245,51 @@ const SoftImage* SdlRenderer::SpriteImage(const Sprite* s) {
     return &it->second;
 }
 
-// A large opaque image drawn magnified (the match backdrop) is filtered and tinted once at the
-// size it is drawn at; redrawing the ground then copies its rows instead of filtering a
-// screenful of texels again.
-const SoftImage* SdlRenderer::ScaledImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip,
-                                          uint32_t tint) {
-    constexpr size_t kKept = 4;
-    const ScaledKey key{s->id, sx, sy, sw, sh, w, h, flip, tint};
-    for (auto& [k, scaled] : _scaled)
-        if (k == key) return &scaled;
-    if (_scaled.size() >= kKept) _scaled.erase(_scaled.begin());
-    SoftImage scaled;
-    scaled.width = w;
-    scaled.height = h;
-    scaled.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
-    PixelView view{scaled.pixels.data(), w, h, w};
-    // Over a clear image the blend leaves the filtered, tinted texels themselves.
-    SoftwareRaster::DrawImage(view, PixelBox{0, 0, w, h}, img, sx, sy, sw, sh, 0.f, 0.f, static_cast<float>(w), static_cast<float>(h),
-                              tint, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
-    scaled.opaque = true;
-    _scaled.emplace_back(key, std::move(scaled));
-    return &_scaled.back().second;
+size_t SdlRenderer::FilteredKeyHash::operator()(const FilteredKey& k) const {
+    Hasher h;  // field by field: the padding after them holds anything
+    h.Word(k.sprite);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip}) h.Word(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    return static_cast<size_t>(h.h);
+}
+
+// A picture drawn at another size (the backdrop, icons, panel corners, portraits) is filtered
+// untinted once at that size, exactly as it would be in place: the screen position of a
+// whole-pixel rectangle does not change the filter. The tint is applied as it is blended.
+const SoftImage* SdlRenderer::FilteredImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip) {
+    const FilteredKey key{s->id, sx, sy, sw, sh, w, h, flip};
+    auto it = _filtered.find(key);
+    if (it == _filtered.end()) {
+        Filtered made;
+        made.image.width = w;
+        made.image.height = h;
+        made.image.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
+        PixelView view{made.image.pixels.data(), w, h, w};
+        // Over a clear image the blend leaves the filtered texels themselves.
+        SoftwareRaster::DrawImage(view, PixelBox{0, 0, w, h}, img, sx, sy, sw, sh, 0.f, 0.f, static_cast<float>(w), static_cast<float>(h),
+                                  0xffffffffu, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+        made.image.opaque = img.opaque;
+        _filteredPixels += made.image.pixels.size();
+        it = _filtered.emplace(key, std::move(made)).first;
+    }
+    it->second.lastUsed = _frame;
+    return &it->second.image;
+}
+
+void SdlRenderer::TrimFilteredImages() {
+    // Room for a few screenfuls; past that, what was not drawn for a second goes, then what was
+    // not drawn this frame (a unit walking in perspective changes size every frame).
+    const size_t budget = 3 * static_cast<size_t>(std::max(1, _view.width)) * static_cast<size_t>(std::max(1, _view.height));
+    for (long age : {60L, 1L}) {
+        if (_filteredPixels <= budget) return;
+        for (auto it = _filtered.begin(); it != _filtered.end();) {
+            if (_frame - it->second.lastUsed >= age) {
+                _filteredPixels -= it->second.image.pixels.size();
+                it = _filtered.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 }
 
 int SdlRenderer::Bucket(float px) const {
@@ -370,6 +397,9 @@ void SdlRenderer::DrawText(const TextBlock& block, const PixelBox* clip) {
     auto draw = [&](CachedText* t, const SDL_FRect& dst, const SDL_Color& col) {
         if (clip) {
             const SDL_FRect d = WholePixels(dst);
+            if (_tracking)
+                _drawing.Mark(clip->Intersect({static_cast<int>(d.x) - 1, static_cast<int>(d.y) - 1, static_cast<int>(d.x + d.w) + 2,
+                                               static_cast<int>(d.y + d.h) + 2}));
             SoftwareRaster::DrawImage(_view, *clip, t->soft, 0, 0, t->w, t->h, d.x, d.y, d.x + d.w, d.y + d.h, Argb(col));
             return;
         }
@@ -450,22 +480,30 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& 
         SDL_Rect src{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)),
                      static_cast<int>(std::lround((ub - ua) * tw)), static_cast<int>(std::lround((vb - va) * th))};
         if (src.w <= 0 || src.h <= 0) continue;
+        const bool crisp = c.sampling == Sampling::Crisp && SoftwareRaster::WholeFactor(src.w, src.h, dst.w, dst.h);
         if (clip) {
-            constexpr float kLargeArea = 256.f * 256.f;
             const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-            if (img->opaque && col.a == 255 && dst.w * dst.h >= kLargeArea && (w > src.w || h > src.h)) {
-                const SoftImage* scaled = ScaledImage(c.sprite, *img, src.x, src.y, src.w, src.h, w, h, flip, Argb(col));
-                SoftwareRaster::DrawImage(_view, *clip, *scaled, 0, 0, w, h, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 0xffffffffu);
+            if (!crisp && (w != src.w || h != src.h)) {
+                if (w <= 0 || h <= 0) continue;
+                const SoftImage* filtered = FilteredImage(c.sprite, *img, src.x, src.y, src.w, src.h, w, h, flip);
+                SoftwareRaster::DrawImage(_view, *clip, *filtered, 0, 0, w, h, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, Argb(col));
                 continue;
             }
             SoftwareRaster::DrawImage(_view, *clip, *img, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.x + dst.w,
-                                      dst.y + dst.h, Argb(col), flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+                                      dst.y + dst.h, Argb(col), flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, crisp);
             continue;
         }
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
-        if (flip) SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        else SDL_RenderCopyF(_renderer, tex, &src, &dst);
+        SDL_Texture* drawn = crisp ? SpriteTexture(c.sprite, true) : tex;
+        if (!drawn) continue;
+        if (crisp) dst = WholePixels(dst);
+        SDL_SetTextureColorMod(drawn, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(drawn, col.a);
+        if (flip) SDL_RenderCopyExF(_renderer, drawn, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else SDL_RenderCopyF(_renderer, drawn, &src, &dst);
+        if (drawn != tex) {
+            SDL_SetTextureColorMod(drawn, 255, 255, 255);
+            SDL_SetTextureAlphaMod(drawn, 255);
+        }
     }
     if (tex && !clip) {
         // Geometry batches take their colour from the vertices; leave the texture neutral.
@@ -476,20 +514,26 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& 
 
 bool SdlRenderer::DrawTrianglesDirect(const DrawList::Command& c, const std::vector<int>& idx, const PixelBox& clip) {
     const uint32_t end = c.firstIndex + c.indexCount;
-    // Flat triangles only; shaded ones (a colour per corner) stay with SDL.
+    // Flat colour per triangle only; shaded ones (a colour per corner) stay with SDL.
     for (uint32_t k = c.firstIndex; k + 3 <= end; k += 3) {
         const SDL_Color& a = _verts[static_cast<size_t>(idx[k])].color;
         if (!SameColor(a, _verts[static_cast<size_t>(idx[k + 1])].color) || !SameColor(a, _verts[static_cast<size_t>(idx[k + 2])].color))
             return false;
     }
+    const SoftImage* img = c.sprite ? SpriteImage(c.sprite) : nullptr;
+    if (c.sprite && !img) return true;  // an empty sprite draws nothing
     for (uint32_t k = c.firstIndex; k + 3 <= end; k += 3) {
-        float xs[3], ys[3];
+        float xs[3], ys[3], us[3], vs[3];
         for (int j = 0; j < 3; ++j) {
-            const SDL_FPoint& p = _verts[static_cast<size_t>(idx[k + static_cast<uint32_t>(j)])].position;
-            xs[j] = p.x;
-            ys[j] = p.y;
+            const SDL_Vertex& v = _verts[static_cast<size_t>(idx[k + static_cast<uint32_t>(j)])];
+            xs[j] = v.position.x;
+            ys[j] = v.position.y;
+            us[j] = v.tex_coord.x;
+            vs[j] = v.tex_coord.y;
         }
-        SoftwareRaster::FillTriangle(_view, clip, xs, ys, Argb(_verts[static_cast<size_t>(idx[k])].color));
+        const uint32_t color = Argb(_verts[static_cast<size_t>(idx[k])].color);
+        if (img) SoftwareRaster::DrawTexturedTriangle(_view, clip, *img, xs, ys, us, vs, color);
+        else SoftwareRaster::FillTriangle(_view, clip, xs, ys, color);
     }
     return true;
 }
@@ -525,6 +569,47 @@ void SdlRenderer::FlushSdl() {
     _sdlPending = false;
 }
 
+// A fresh ground goes into the kept pixels; a kept one comes back where the last frame drew
+// over it, or everywhere when the screen is not the one it was kept on.
+void SdlRenderer::KeepGroundOnScreen(size_t w, size_t h, bool fresh) {
+    auto copy = [&](const PixelBox& b) {
+        const size_t n = static_cast<size_t>(b.x1 - b.x0) * sizeof(uint32_t);
+        for (int y = b.y0; y < b.y1; ++y) {
+            uint32_t* screen = _view.pixels + static_cast<size_t>(y) * static_cast<size_t>(_view.stride) + b.x0;
+            uint32_t* ground = _groundPixels.data() + static_cast<size_t>(y) * w + b.x0;
+            if (fresh) std::memcpy(ground, screen, n);
+            else std::memcpy(screen, ground, n);
+        }
+    };
+    const PixelBox all{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    const bool sameScreen = _shownOn.pixels == _view.pixels && _shownOn.width == _view.width && _shownOn.height == _view.height &&
+                            _shownOn.stride == _view.stride;
+    if (fresh || !sameScreen) copy(all);
+    else _shown.ForEachRun(copy);
+    _shownOn = _view;
+    if (!sameScreen) _shown.Reset(_view.width, _view.height);
+    _drawing.Reset(_view.width, _view.height);
+    _tracking = true;
+}
+
+// What a command covers, so the next frame knows where to put the ground back.
+void SdlRenderer::MarkDrawn(const DrawList::Command& c, const std::vector<int>& idx, const PixelBox& clip) {
+    if (c.kind == DrawList::Command::Kind::Text) return;  // texts mark the glyphs they draw
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
+        const SDL_FPoint& p = _verts[static_cast<size_t>(idx[k])].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return;
+    // A pixel past each edge: rounding and filtering may touch it.
+    auto outward = [](float v, float d) { return static_cast<int>(std::clamp(v + d, -1.0e8f, 1.0e8f)); };
+    _drawing.Mark(clip.Intersect({outward(std::floor(x0), -1.f), outward(std::floor(y0), -1.f), outward(std::ceil(x1), 2.f),
+                                  outward(std::ceil(y1), 2.f)}));
+}
+
 void SdlRenderer::RenderGround(const DrawList& list, const Color& clear, size_t& from) {
     // The board rarely changes between frames: keep it drawn and copy it.
     const size_t groundCommands = list.groundCommandCount();
@@ -532,25 +617,16 @@ void SdlRenderer::RenderGround(const DrawList& list, const Color& clear, size_t&
     hash |= 1u;  // never 0, which marks "nothing kept"
     if (_drewDirect) {
         const size_t w = static_cast<size_t>(_view.width), h = static_cast<size_t>(_view.height);
-        auto rows = [&](bool toCache) {
-            for (size_t y = 0; y < h; ++y) {
-                uint32_t* screen = _view.pixels + y * static_cast<size_t>(_view.stride);
-                uint32_t* kept = _groundPixels.data() + y * w;
-                if (toCache) std::memcpy(kept, screen, w * 4);
-                else std::memcpy(screen, kept, w * 4);
-            }
-        };
-        if (_groundPixels.size() == w * h && hash == _groundHash) {
-            rows(false);
-        } else {
+        const bool kept = _groundPixels.size() == w * h && hash == _groundHash;
+        if (!kept) {
             ClearTo(clear);
             DrawCommands(list, 0, groundCommands);
             FlushSdl();
             _groundPixels.resize(w * h);
-            rows(true);
             _groundHash = hash;
             ++_groundRedraws;
         }
+        KeepGroundOnScreen(w, h, !kept);
         from = groundCommands;
         return;
     }
@@ -593,6 +669,7 @@ void SdlRenderer::Render(const DrawList& list, const Color& clear) {
         }
         _frameHash = hash;
     }
+    if (!_drewDirect) _shownOn = PixelView{};  // SDL draws this one: what the screen holds is unknown
     SDL_RenderSetClipRect(_renderer, nullptr);
     float outH = static_cast<float>(height());
     const auto& src = list.vertices();
@@ -604,12 +681,18 @@ void SdlRenderer::Render(const DrawList& list, const Color& clear) {
         _verts[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
     }
     size_t from = 0;
+    _tracking = false;
     if (_groundCacheOn && list.groundCommandCount() > 0) RenderGround(list, clear, from);
-    if (from == 0) ClearTo(clear);
+    if (from == 0) {
+        ClearTo(clear);
+        _shownOn = PixelView{};  // the screen no longer holds the kept ground
+    }
     DrawCommands(list, from, list.commands().size());
     FlushSdl();
+    if (_tracking) std::swap(_shown, _drawing);
     SDL_RenderSetClipRect(_renderer, nullptr);
     TrimTextCache();
+    TrimFilteredImages();
 }
 
 void SdlRenderer::DrawCommands(const DrawList& list, size_t from, size_t to) {
@@ -620,11 +703,12 @@ void SdlRenderer::DrawCommands(const DrawList& list, size_t from, size_t to) {
         if (c.kind == DrawList::Command::Kind::Triangles && c.indexCount == 0) continue;
         if (_drewDirect) {
             PixelBox clip = ClipBox(c.clipped, c.clip);
+            if (_tracking) MarkDrawn(c, idx, clip);
             bool done = true;
-            if (c.kind == DrawList::Command::Kind::Text || c.rects || !c.sprite) FlushSdl();  // keep SDL's queue in order
+            FlushSdl();  // keep SDL's queue in order
             if (c.kind == DrawList::Command::Kind::Text) DrawText(list.texts()[static_cast<size_t>(c.text)], &clip);
             else if (c.rects) DrawRects(c, idx, nullptr, &clip);
-            else done = !c.sprite && DrawTrianglesDirect(c, idx, clip);
+            else done = DrawTrianglesDirect(c, idx, clip);
             if (done) continue;
         }
         if (c.clipped || clipOn) SetClip(c.clipped, c.clip);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/RenderPath.h"
 #include "engine/render/RichText.h"
 #include "engine/render/SceneRenderer.h"
@@ -26,7 +27,7 @@ namespace engine {
 /// cache. Sprite textures are made on first use and kept.
 /// With the software renderer (offscreen or a window's own pixels) flat shapes, rectangles,
 /// images and texts are drawn straight into the pixels by SoftwareRaster, several times faster
-/// than SDL's software paths; only textured free-form triangles still go through SDL.
+/// than SDL's software paths; only triangles shaded corner by corner still go through SDL.
 class SdlRenderer : public Renderer, public FontMetrics {
 public:
     static constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -79,11 +80,12 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window);
-    SDL_Texture* SpriteTexture(const Sprite* s);
+    SDL_Texture* SpriteTexture(const Sprite* s, bool blocky = false);
     TTF_Font* Font(int size, bool bold);
     int Bucket(float pixelSize) const;
     const SoftImage* SpriteImage(const Sprite* s);
-    const SoftImage* ScaledImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip, uint32_t tint);
+    const SoftImage* FilteredImage(const Sprite* s, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip);
+    void TrimFilteredImages();
     struct CachedText {
         SDL_Texture* texture = nullptr;
         SoftImage soft;
@@ -102,6 +104,8 @@ private:
     void FlushSdl();
     void ClearTo(const Color& clear);
     void RenderGround(const DrawList& list, const Color& clear, size_t& from);
+    void KeepGroundOnScreen(size_t width, size_t height, bool fresh);
+    void MarkDrawn(const DrawList::Command& c, const std::vector<int>& idx, const PixelBox& clip);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
@@ -114,14 +118,28 @@ private:
     bool _sdlPending = false;
     std::vector<::SDL_Vertex> _verts;
     std::unordered_map<uint64_t, SoftImage> _softSprites;
-    struct ScaledKey {
+    struct FilteredKey {
         uint64_t sprite;
         int sx, sy, sw, sh, w, h, flip;
-        uint32_t tint;
-        bool operator==(const ScaledKey&) const = default;
+        bool operator==(const FilteredKey&) const = default;
     };
-    std::vector<std::pair<ScaledKey, SoftImage>> _scaled;  // a few screen-sized opaque images, newest last
+    struct FilteredKeyHash {
+        size_t operator()(const FilteredKey& k) const;
+    };
+    struct Filtered {
+        SoftImage image;
+        long lastUsed = 0;
+    };
+    // Pictures drawn at another size than their own, filtered once at that size: each frame
+    // then blends them texel for texel.
+    std::unordered_map<FilteredKey, Filtered, FilteredKeyHash> _filtered;
+    size_t _filteredPixels = 0;
     std::vector<uint32_t> _groundPixels;
+    // Drawing directly, the screen keeps the ground between frames except where a frame drew
+    // over it: only those tiles are put back. `_shownOn` is the screen that holds.
+    DirtyTiles _shown, _drawing;
+    bool _tracking = false;
+    PixelView _shownOn;
     bool _skipUnchanged = false, _skipped = false;
     uint64_t _frameHash = 0;
     int _framesSkipped = 0;

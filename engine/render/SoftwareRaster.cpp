@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -42,6 +41,46 @@ inline uint32_t Over(uint32_t dst, uint32_t src) {
     return src + (rb | (ag << 8));
 }
 
+// Four pixels at a time, one channel in each 16-bit lane, by the vector extensions of GCC and
+// Clang (SSE2 on x86-64, NEON on ARM). The arithmetic is Over's and MulDiv255's lane by lane, so
+// a pixel comes out the same to the bit whichever way it is drawn.
+// GCC warns that 32-byte vectors pass differently with and without AVX; these helpers are
+// internal and inlined, so no call crosses a compiled boundary.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are read as bytes B, G, R, A");
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+
+inline Lanes16 Wide(Bytes16 v) { return __builtin_convertvector(v, Lanes16); }
+inline Bytes16 Narrow(Lanes16 v) { return __builtin_convertvector(v, Bytes16); }
+inline Lanes16 MulDiv255(Lanes16 x, Lanes16 m) {
+    Lanes16 t = x * m + 128;
+    return (t + (t >> 8)) >> 8;
+}
+inline Bytes16 Load4(const uint32_t* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store4(uint32_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
+inline Bytes16 Splat(uint32_t pixel) {
+    const uint32_t four[4] = {pixel, pixel, pixel, pixel};
+    return Load4(four);
+}
+// Premultiplied source pixels over destination pixels.
+inline Bytes16 Over4(Bytes16 dst, Bytes16 src) {
+    // Each pixel's alpha copied into its four bytes with shifts (a byte shuffle compiles to far
+    // slower code without SSSE3).
+    typedef uint32_t Words4 __attribute__((vector_size(16)));
+    Words4 a = reinterpret_cast<Words4&>(src) >> 24;
+    a |= a << 8;
+    a |= a << 16;
+    const Bytes16 inv = 255 - reinterpret_cast<Bytes16&>(a);
+    return Narrow(MulDiv255(Wide(dst), Wide(inv))) + src;
+}
+
 bool AllOpaque(const std::vector<uint32_t>& pixels) {
     return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255u; });
 }
@@ -64,7 +103,9 @@ struct Modulate {
         g = MulDiv255((argb >> 8) & 0xffu, a);
         b = MulDiv255(argb & 0xffu, a);
         identity = argb == 0xffffffffu;
+        lanes = Wide(Splat((a << 24) | (r << 16) | (g << 8) | b));
     }
+    Lanes16 lanes;  // the factors in pixel byte order, for four texels at a time
     uint32_t operator()(uint32_t t) const {
         if (identity) return t;
         return (MulDiv255(t >> 24, a) << 24) | (MulDiv255((t >> 16) & 0xffu, r) << 16) |
@@ -84,11 +125,62 @@ inline int CentreCeil(float v) {
 
 void Span(uint32_t* row, int x0, int x1, uint32_t premul) {
     if (x1 <= x0) return;
-    if ((premul >> 24) == 255u) {
+    const uint32_t inv = 255u - (premul >> 24);
+    if (inv == 0u) {
         std::fill(row + x0, row + x1, premul);
         return;
     }
-    for (int x = x0; x < x1; ++x) row[x] = Over(row[x], premul);
+    const Bytes16 src = Splat(premul);
+    const Lanes16 k = Wide(Splat(inv * 0x01010101u));
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) Store4(row + x, Narrow(MulDiv255(Wide(Load4(row + x)), k)) + src);
+    for (; x < x1; ++x) row[x] = Over(row[x], premul);
+}
+
+// n premultiplied texels, each times `mod`, over the row.
+void BlendRow(uint32_t* row, const uint32_t* src, int n, const Modulate& mod) {
+    int i = 0;
+    if (mod.identity) {
+        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Load4(src + i)));
+    } else {
+        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Narrow(MulDiv255(Wide(Load4(src + i)), mod.lanes))));
+    }
+    for (; i < n; ++i) row[i] = Over(row[i], mod(src[i]));
+}
+
+// Every texel of the region as a kx x ky block of pixels, its top-left texel's block at (x0, y0):
+// whole-factor scaling without filtering, so texts and pixel art keep their hard edges.
+void DrawBlocks(PixelView& dst, const PixelBox& clip, const SoftImage& img, int sx, int sy, int sw, int sh, int x0, int y0,
+                int kx, int ky, const Modulate& mod, bool flipX, bool flipY) {
+    const PixelBox b = Bounds(dst, clip).Intersect({x0, y0, x0 + sw * kx, y0 + sh * ky});
+    if (b.empty()) return;
+    const int n = b.x1 - b.x0;
+    static thread_local std::vector<uint32_t> line;  // one row of texels repeated, for the rows that share it
+    const bool ownRow = kx == 1 && !flipX;
+    int built = -1;
+    for (int y = b.y0; y < b.y1; ++y) {
+        int ty = (y - y0) / ky;
+        if (flipY) ty = sh - 1 - ty;
+        const uint32_t* texels = img.pixels.data() + static_cast<size_t>(sy + ty) * static_cast<size_t>(img.width) + sx;
+        if (ownRow) {
+            texels += b.x0 - x0;
+        } else {
+            if (ty != built) {
+                line.resize(static_cast<size_t>(n));
+                int tx = (b.x0 - x0) / kx, run = kx - (b.x0 - x0) % kx;  // the first texel may be cut by the clip
+                for (int i = 0; i < n; ++tx, run = kx) {
+                    const int m = std::min(run, n - i);
+                    std::fill_n(line.begin() + i, m, texels[flipX ? sw - 1 - tx : tx]);
+                    i += m;
+                }
+                built = ty;
+            }
+            texels = line.data();
+        }
+        uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride + b.x0;
+        if (img.opaque && mod.identity) std::memcpy(row, texels, static_cast<size_t>(n) * sizeof(uint32_t));
+        else BlendRow(row, texels, n, mod);
+    }
 }
 
 // A triangle edge walked one pixel row at a time from its first row in the clip.
@@ -150,8 +242,11 @@ void FillRect(PixelView& dst, const PixelBox& clip, float x0, float y0, float x1
     for (int y = b.y0; y < b.y1; ++y) Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, b.x0, b.x1, premul);
 }
 
-void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const float ys[3], uint32_t color) {
-    if ((color >> 24) == 0u) return;
+namespace {
+
+// Calls span(row, x0, x1) for the pixels of each row whose centre lies inside the triangle.
+template <class SpanFn>
+void WalkTriangle(const PixelView& dst, const PixelBox& clip, const float xs[3], const float ys[3], SpanFn&& span) {
     // Sorted top to bottom (ties by x), so an edge shared with a neighbour is walked from the
     // same end by both and lands on the same pixels.
     int o[3] = {0, 1, 2};
@@ -167,14 +262,13 @@ void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const
     const int top = std::max(b.y0, CentreCeil(ay)), mid = std::clamp(CentreCeil(by), top, b.y1),
               end = std::clamp(CentreCeil(cy), top, b.y1);
     if (end <= top) return;
-    const uint32_t premul = Premultiply(color);
     Edge longEdge(ax, ay, cx, cy, top);
     auto rows = [&](Edge& e, int from, int to) {
         for (int y = from; y < to; ++y) {
             float xa = longEdge.Next(), xb = e.Next();
             if (xa > xb) std::swap(xa, xb);
-            int x0 = std::max(b.x0, CentreCeil(xa)), x1 = std::min(b.x1, CentreCeil(xb));
-            Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul);
+            const int x0 = std::max(b.x0, CentreCeil(xa)), x1 = std::min(b.x1, CentreCeil(xb));
+            if (x0 < x1) span(y, x0, x1);
         }
     };
     Edge upper(ax, ay, bx, by, top);
@@ -183,8 +277,67 @@ void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const
     rows(lower, mid, end);
 }
 
+}  // namespace
+
+void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const float ys[3], uint32_t color) {
+    if ((color >> 24) == 0u) return;
+    const uint32_t premul = Premultiply(color);
+    WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) { Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul); });
+}
+
+void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage& img, const float xs[3], const float ys[3],
+                          const float us[3], const float vs[3], uint32_t color) {
+    if ((color >> 24) == 0u || img.pixels.empty()) return;
+    // Texel coordinates are affine over the screen: their steps per pixel come from the plane
+    // through the three corners.
+    const float ex1 = xs[1] - xs[0], ey1 = ys[1] - ys[0], ex2 = xs[2] - xs[0], ey2 = ys[2] - ys[0];
+    const float det = ex1 * ey2 - ex2 * ey1;
+    if (!(std::fabs(det) > 1e-6f)) return;
+    const float tw = static_cast<float>(img.width), th = static_cast<float>(img.height);
+    auto plane = [&](const float a[3], float scale, float& dx, float& dy) {
+        const float a1 = (a[1] - a[0]) * scale, a2 = (a[2] - a[0]) * scale;
+        dx = (a1 * ey2 - a2 * ey1) / det;
+        dy = (a2 * ex1 - a1 * ex2) / det;
+    };
+    float dudx, dudy, dvdx, dvdy;
+    plane(us, tw, dudx, dudy);
+    plane(vs, th, dvdx, dvdy);
+    const Modulate mod(color);
+    // 16.16 fixed point from here: a float clamp and conversion per pixel cost more than the
+    // blend, and most pixels of a turned projectile are clear.
+    auto fixed = [](float v) { return static_cast<int32_t>(std::clamp(v, -32000.f, 32000.f) * 65536.f); };
+    const int32_t du = fixed(dudx), dv = fixed(dvdx);
+    const int32_t uMax = (img.width - 1) << 16, vMax = (img.height - 1) << 16;
+    const uint32_t* texels = img.pixels.data();
+    const int w = img.width;
+    WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) {
+        uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
+        const float px = static_cast<float>(x0) + 0.5f - xs[0], py = static_cast<float>(y) + 0.5f - ys[0];
+        // Centred on texels, as the blits are.
+        int32_t u = fixed(us[0] * tw + dudx * px + dudy * py - 0.5f), v = fixed(vs[0] * th + dvdx * px + dvdy * py - 0.5f);
+        for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            const int32_t uc = std::clamp(u, 0, uMax), vc = std::clamp(v, 0, vMax);
+            const int iu = uc >> 16, iv = vc >> 16;
+            const uint32_t* r0 = texels + static_cast<ptrdiff_t>(iv) * w;
+            const uint32_t* r1 = vc < vMax ? r0 + w : r0;
+            const int iu1 = uc < uMax ? iu + 1 : iu;
+            const uint32_t t00 = r0[iu], t01 = r0[iu1], t10 = r1[iu], t11 = r1[iu1];
+            if ((t00 | t01 | t10 | t11) == 0u) continue;
+            const uint32_t fu = static_cast<uint32_t>(uc >> 8) & 0xffu, fv = static_cast<uint32_t>(vc >> 8) & 0xffu;
+            const uint32_t t = Lerp(Lerp(t00, t01, fu), Lerp(t10, t11, fu), fv);
+            if (t) row[x] = Over(row[x], mod(t));
+        }
+    });
+}
+
+bool WholeFactor(int sw, int sh, float dw, float dh) {
+    if (sw <= 0 || sh <= 0) return false;
+    const float kx = std::round(dw / static_cast<float>(sw)), ky = std::round(dh / static_cast<float>(sh));
+    return kx >= 1.f && ky >= 1.f && std::fabs(dw - kx * static_cast<float>(sw)) < 0.5f && std::fabs(dh - ky * static_cast<float>(sh)) < 0.5f;
+}
+
 void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int sx, int sy, int sw, int sh, float dx0,
-               float dy0, float dx1, float dy1, uint32_t color, bool flipX, bool flipY) {
+               float dy0, float dx1, float dy1, uint32_t color, bool flipX, bool flipY, bool crisp) {
     if ((color >> 24) == 0u || img.pixels.empty()) return;
     sx = std::clamp(sx, 0, img.width - 1);
     sy = std::clamp(sy, 0, img.height - 1);
@@ -192,16 +345,17 @@ void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int s
     sh = std::min(sh, img.height - sy);
     float dw = dx1 - dx0, dh = dy1 - dy0;
     if (sw <= 0 || sh <= 0 || !(dw > 0.f) || !(dh > 0.f)) return;
-    // Same size: snap to whole pixels and copy texel for texel, so texts stay crisp.
-    if (std::fabs(dw - static_cast<float>(sw)) < 0.5f && std::fabs(dh - static_cast<float>(sh)) < 0.5f) {
-        dx0 = std::round(dx0);
-        dy0 = std::round(dy0);
-        dw = static_cast<float>(sw);
-        dh = static_cast<float>(sh);
+    const Modulate mod(color);
+    // Same size (or, crisp, a whole factor each way): snap to whole pixels and repeat texels, so
+    // texts and pixel art stay sharp.
+    const int kx = static_cast<int>(std::lround(dw / static_cast<float>(sw))), ky = static_cast<int>(std::lround(dh / static_cast<float>(sh)));
+    if (WholeFactor(sw, sh, dw, dh) && (crisp || (kx == 1 && ky == 1))) {
+        DrawBlocks(dst, clip, img, sx, sy, sw, sh, static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)), kx, ky,
+                   mod, flipX, flipY);
+        return;
     }
     PixelBox b = Bounds(dst, clip).Intersect({CentreCeil(dx0), CentreCeil(dy0), CentreCeil(dx0 + dw), CentreCeil(dy0 + dh)});
     if (b.empty()) return;
-    const Modulate mod(color);
     // Texel-centre coordinates in 16.16 fixed point, stepping one pixel at a time.
     const double ku = static_cast<double>(sw) / dw, kv = static_cast<double>(sh) / dh;
     auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * 65536.0)); };
@@ -215,7 +369,6 @@ void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int s
     const int64_t uMin = int64_t{sx} << 16, uMax = int64_t{sx + sw - 1} << 16;
     const int64_t vMin = int64_t{sy} << 16, vMax = int64_t{sy + sh - 1} << 16;
     static thread_local std::vector<uint32_t> column;  // one row of vertically filtered texels
-    const bool exact = du == 65536 && (uStart & 0xffff) == 0 && dv == 65536 && (v & 0xffff) == 0;
     for (int y = b.y0; y < b.y1; ++y, v += dv) {
         uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         int64_t vc = std::clamp(v, vMin, vMax);
@@ -223,16 +376,6 @@ void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int s
         uint32_t fv = static_cast<uint32_t>((vc >> 8) & 0xff);
         const uint32_t* r0 = img.pixels.data() + static_cast<size_t>(iv) * static_cast<size_t>(img.width);
         const uint32_t* r1 = iv + 1 < sy + sh ? r0 + img.width : r0;
-        if (exact) {
-            const uint32_t* src = r0 + (uStart >> 16);
-            if (img.opaque && mod.identity) {
-                std::memcpy(row + b.x0, src, static_cast<size_t>(b.x1 - b.x0) * sizeof(uint32_t));
-                continue;
-            }
-            for (int x = b.x0; x < b.x1; ++x, ++src)
-                if (*src) row[x] = Over(row[x], mod(*src));
-            continue;
-        }
         int64_t u = uStart;
         uint32_t lastIn = 0, lastOut = 0;
         auto modulated = [&](uint32_t t) {

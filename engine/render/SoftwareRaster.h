@@ -30,7 +30,7 @@ struct SoftImage {
 };
 
 /// The software renderer's own drawing: flat triangles and rectangles as spans, images as
-/// modulated, bilinear-filtered blits. SDL's rasteriser walks every pixel of a triangle's
+/// modulated, bilinear-filtered or texel-repeating blits, blended four pixels at a time. SDL's rasteriser walks every pixel of a triangle's
 /// bounding box and blends through a scratch surface; spans touch only covered pixels.
 /// Colours are straight-alpha 0xAARRGGBB; blending is source-over, as SDL_BLENDMODE_BLEND.
 namespace SoftwareRaster {
@@ -38,14 +38,22 @@ namespace SoftwareRaster {
 /// Pixels whose centre lies inside the triangle (top-left rule, so triangles sharing an edge
 /// never cover a pixel twice). Coordinates in pixels, y down.
 void FillTriangle(PixelView& dst, const PixelBox& clip, const float x[3], const float y[3], uint32_t color);
+/// The same pixels as FillTriangle, textured: the corners' texture coordinates (0..1, top-left
+/// origin) interpolated across the screen and filtered bilinearly, each texel times `color`.
+void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage& img, const float x[3], const float y[3],
+                          const float u[3], const float v[3], uint32_t color);
 /// The pixels whose centre lies in [x0, x1) x [y0, y1).
 void FillRect(PixelView& dst, const PixelBox& clip, float x0, float y0, float x1, float y1, uint32_t color);
 /// Region (sx, sy, sw, sh) of `img` in texels stretched over [dx0, dx1) x [dy0, dy1) in pixels,
 /// each texel multiplied by `color`; flips mirror the source. Filtered bilinearly within the
 /// region (so nine-slice parts do not bleed into each other), copied texel for texel when the
-/// sizes match.
+/// sizes match. `crisp` pictures (pixel art) scaled by a whole factor each way have every texel
+/// repeated as a block of pixels instead of filtered.
 void DrawImage(PixelView& dst, const PixelBox& clip, const SoftImage& img, int sx, int sy, int sw, int sh, float dx0,
-               float dy0, float dx1, float dy1, uint32_t color, bool flipX = false, bool flipY = false);
+               float dy0, float dx1, float dy1, uint32_t color, bool flipX = false, bool flipY = false, bool crisp = false);
+/// Whether sw x sh texels drawn over dw x dh pixels is a whole factor each way (1 included), to
+/// the half pixel.
+bool WholeFactor(int sw, int sh, float dw, float dh);
 
 }  // namespace SoftwareRaster
 

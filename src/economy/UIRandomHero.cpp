@@ -18,6 +18,7 @@
 #include "match/BattleManager.h"
 #include "match/EventHandler.h"
 #include "presentation/SceneObjectHelper.h"
+#include "services/ArtSoundCues.h"
 #include "presentation/UIAnchorMoveX.h"
 #include "services/PrimaryAnalytics.h"
 #include "services/SecondaryAnalytics.h"
@@ -169,6 +170,7 @@ void UIRandomHero::RandomClicked() {
     if (battle->Coin() >= Configs::BUY_RANDOME_HERO) {
         battle->SetCoin(battle->Coin() - Configs::BUY_RANDOME_HERO);
         Randome();
+        ArtSoundCues::Play(ArtConfig::Cue::Reroll);
     } else {
         ShowMessage("Not enough coins to renew hero");
     }
@@ -189,7 +191,9 @@ void UIRandomHero::OnAdRewarded() {
         .SetUpdate(true)
         .SetId(gameObject())
         .OnComplete([self] {
-            if (self) self->Randome();
+            if (!self) return;
+            self->Randome();
+            ArtSoundCues::Play(ArtConfig::Cue::Reroll);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/FrontendArt.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -32,9 +33,11 @@ void Ridge(ImageBuffer& img, float base, float height, int peaks, float phase, c
 /// The match backgrounds' layout: the light stands to the upper right, clear of the title and the board's middle.
 constexpr int kBackgroundVariant = 9;
 
-void AddIfMissing(const std::string& name, ImageBuffer img) {
+// Only the size is known up front: the pixels are painted when something first draws the
+// picture, so a run that never shows it (headless, or the art set's picture in its place) never pays.
+void AddIfMissing(const std::string& name, int width, int height, std::function<ImageBuffer()> paint) {
     if (engine::SpriteAtlas::Has(name)) return;
-    engine::SpriteAtlas::Add(engine::MakeSprite(name, std::move(img)));
+    engine::SpriteAtlas::Add(engine::MakeDeferredSprite(name, width, height, std::move(paint)));
 }
 
 }  // namespace
@@ -55,66 +58,68 @@ FrontendArt::Palette FrontendArt::PaletteOf(IdMapSelection map) {
 }
 
 void FrontendArt::PaintMap(const std::string& name, IdMapSelection map, int width, int height, int variant) {
-    if (name.empty() || engine::SpriteAtlas::Has(name)) return;
-    const Palette p = PaletteOf(map);
-    ImageBuffer img(width, height, p.skyTop);
-    img.VerticalShade(p.skyTop, p.skyBottom);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float v = static_cast<float>(variant);
-    // The light of the map: a sun, a crystal glow or an ember moon.
-    img.FillCircle(w * (0.2f + 0.12f * std::fmod(v, 5.f)), h * 0.25f, h * 0.12f, p.accent.WithAlpha(0.85f));
-    Ridge(img, 0.78f, 0.42f, 3 + variant % 3, v * 1.3f, p.far);
-    Ridge(img, 0.95f, 0.25f, 5 + variant % 2, v * 2.1f + 0.7f, p.near);
-    if (map == IdMapSelection::Crystal) {
-        for (int i = 0; i < 4; ++i) {
-            float cx = w * (0.15f + 0.23f * static_cast<float>(i)), base = h * 0.92f;
-            img.FillPolygon({{cx - w * 0.03f, base}, {cx, base - h * (0.22f + 0.05f * static_cast<float>((i + variant) % 3))},
-                             {cx + w * 0.03f, base}},
-                            p.accent.WithAlpha(0.8f));
+    if (name.empty()) return;
+    AddIfMissing(name, width, height, [map, width, height, variant] {
+        const Palette p = PaletteOf(map);
+        ImageBuffer img(width, height, p.skyTop);
+        img.VerticalShade(p.skyTop, p.skyBottom);
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const float v = static_cast<float>(variant);
+        // The light of the map: a sun, a crystal glow or an ember moon.
+        img.FillCircle(w * (0.2f + 0.12f * std::fmod(v, 5.f)), h * 0.25f, h * 0.12f, p.accent.WithAlpha(0.85f));
+        Ridge(img, 0.78f, 0.42f, 3 + variant % 3, v * 1.3f, p.far);
+        Ridge(img, 0.95f, 0.25f, 5 + variant % 2, v * 2.1f + 0.7f, p.near);
+        if (map == IdMapSelection::Crystal) {
+            for (int i = 0; i < 4; ++i) {
+                float cx = w * (0.15f + 0.23f * static_cast<float>(i)), base = h * 0.92f;
+                img.FillPolygon({{cx - w * 0.03f, base}, {cx, base - h * (0.22f + 0.05f * static_cast<float>((i + variant) % 3))},
+                                 {cx + w * 0.03f, base}},
+                                p.accent.WithAlpha(0.8f));
+            }
+        } else if (map == IdMapSelection::RangeOfFire) {
+            img.Line({w * 0.55f, h * 0.45f}, {w * 0.62f, h * 0.98f}, h * 0.025f, p.accent.WithAlpha(0.9f));
         }
-    } else if (map == IdMapSelection::RangeOfFire) {
-        img.Line({w * 0.55f, h * 0.45f}, {w * 0.62f, h * 0.98f}, h * 0.025f, p.accent.WithAlpha(0.9f));
-    }
-    AddIfMissing(name, std::move(img));
+        return img;
+    });
 }
 
 void FrontendArt::EnsureIcons() {
-    if (!engine::SpriteAtlas::Has(kIconCompleted)) {
+    AddIfMissing(kIconCompleted, 64, 64, [] {
         ImageBuffer img(64, 64);
         img.FillCircle(32, 32, 30, Color::White());
         img.Line({17, 33}, {28, 44}, 7, Color::FromBytes(30, 120, 60));
         img.Line({28, 44}, {48, 21}, 7, Color::FromBytes(30, 120, 60));
-        AddIfMissing(kIconCompleted, std::move(img));
-    }
-    if (!engine::SpriteAtlas::Has(kIconLocked)) {
+        return img;
+    });
+    AddIfMissing(kIconLocked, 64, 64, [] {
         ImageBuffer img(64, 64);
         img.StrokeRoundedRect(19, 6, 26, 34, 13, 6, Color::White());
         img.FillRoundedRect(12, 28, 40, 32, 6, Color::White());
         img.FillCircle(32, 42, 5, Color::FromBytes(40, 40, 50));
         img.FillRect(30, 44, 4, 9, Color::FromBytes(40, 40, 50));
-        AddIfMissing(kIconLocked, std::move(img));
-    }
-    if (!engine::SpriteAtlas::Has(kIconCoin)) {
+        return img;
+    });
+    AddIfMissing(kIconCoin, 48, 48, [] {
         ImageBuffer img(48, 48);
         img.FillCircle(24, 24, 22, Color::FromBytes(240, 190, 40));
         img.StrokeCircle(24, 24, 16, 3, Color::FromBytes(200, 140, 20));
-        AddIfMissing(kIconCoin, std::move(img));
-    }
-    if (!engine::SpriteAtlas::Has(kIconCash)) {
+        return img;
+    });
+    AddIfMissing(kIconCash, 48, 48, [] {
         ImageBuffer img(48, 48);
         img.FillPolygon({{24, 2}, {44, 20}, {24, 46}, {4, 20}}, Color::FromBytes(90, 220, 140));
         img.FillPolygon({{24, 8}, {36, 20}, {24, 20}}, Color::FromBytes(200, 255, 220));
-        AddIfMissing(kIconCash, std::move(img));
-    }
-    if (!engine::SpriteAtlas::Has(kShine)) {
-        // A soft vertical band the level cells sweep across their picture.
+        return img;
+    });
+    // A soft vertical band the level cells sweep across their picture.
+    AddIfMissing(kShine, 32, 8, [] {
         ImageBuffer img(32, 8);
         for (int x = 0; x < 32; ++x) {
             float d = std::abs(static_cast<float>(x) - 15.5f) / 16.f;
             for (int y = 0; y < 8; ++y) img.SetPixel(x, y, Color::White().WithAlpha(0.55f * (1.f - d * d)));
         }
-        AddIfMissing(kShine, std::move(img));
-    }
+        return img;
+    });
 }
 
 void FrontendArt::Ensure(const MapSelectionConfig& maps) {
@@ -131,11 +136,12 @@ void FrontendArt::Ensure(const MapSelectionConfig& maps) {
 void FrontendArt::EnsureBackground(const MapDataSelection& map) { PaintMap(map.BackgroundIngame(), map.Id(), 512, 288, kBackgroundVariant); }
 
 void FrontendArt::EnsureMatchBackdrop() {
-    if (engine::SpriteAtlas::Has(kMatchBackdrop)) return;
     // Small on purpose: a soft vertical shade survives any stretch.
-    ImageBuffer img(64, 36, Color::White());
-    img.VerticalShade(Color::FromBytes(46, 54, 70), Color::FromBytes(24, 28, 38));
-    AddIfMissing(kMatchBackdrop, std::move(img));
+    AddIfMissing(kMatchBackdrop, 64, 36, [] {
+        ImageBuffer img(64, 36, Color::White());
+        img.VerticalShade(Color::FromBytes(46, 54, 70), Color::FromBytes(24, 28, 38));
+        return img;
+    });
 }
 
 void FrontendArt::EnsureHeroIcons(const HeroFactory& heroes) {
@@ -144,14 +150,16 @@ void FrontendArt::EnsureHeroIcons(const HeroFactory& heroes) {
                                   Color::FromBytes(70, 130, 240), Color::FromBytes(240, 190, 40)};
     for (int i = 0; i < heroes.Count(); ++i) {
         const HeroConfig* c = heroes.GetDataByIndex(i);
-        if (!c || c->Icon().empty() || engine::SpriteAtlas::Has(c->Icon())) continue;
+        if (!c || c->Icon().empty()) continue;
         const Color rim = kRank[c->Rank() >= 0 && c->Rank() <= 4 ? c->Rank() : 0];
-        ImageBuffer img(72, 72);
-        img.FillCircle(36, 36, 34, rim);
-        img.FillCircle(36, 36, 27, Color::FromBytes(30, 34, 48));
         // One to four points on the medal: the hero's rank at a glance.
         const int points = c->Rank() < 1 ? 1 : (c->Rank() > 4 ? 4 : c->Rank());
-        img.FillStar(36, 38, 20, 9, 4 + points, rim);
-        AddIfMissing(c->Icon(), std::move(img));
+        AddIfMissing(c->Icon(), 72, 72, [rim, points] {
+            ImageBuffer img(72, 72);
+            img.FillCircle(36, 36, 34, rim);
+            img.FillCircle(36, 36, 27, Color::FromBytes(30, 34, 48));
+            img.FillStar(36, 38, 20, 9, 4 + points, rim);
+            return img;
+        });
     }
 }

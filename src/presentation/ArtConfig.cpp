@@ -12,7 +12,7 @@ using json = nlohmann::json;
 namespace {
 
 const char* const kEffectNames[] = {"levelUp", "hit", "crit", "revival", "lifeSteal", "merge"};
-const char* const kCueNames[] = {"sell", "levelUp", "merge", "crystalStruck"};
+const char* const kCueNames[] = {"sell", "levelUp", "merge", "crystalStruck", "reroll"};
 
 /// Walks art.json and keeps the first problem as "art.json: place: problem".
 class Check {
@@ -158,7 +158,7 @@ std::shared_ptr<const ArtConfig> ArtConfig::Parse(const std::string& text, std::
     });
     const json* events = ok ? section("events") : nullptr;
     if (ok && events) {
-        ok = c.Object(*events, "/events", {kCueNames[0], kCueNames[1], kCueNames[2], kCueNames[3]});
+        ok = c.Object(*events, "/events", {kCueNames[0], kCueNames[1], kCueNames[2], kCueNames[3], kCueNames[4]});
         for (size_t i = 0; ok && i < static_cast<size_t>(Cue::Count); ++i) ok = c.Field(*events, "/events", kCueNames[i], art->_cues[i]);
     }
     const json* effects = ok ? section("effects") : nullptr;

@@ -23,7 +23,7 @@ public:
         "Art, sounds and music: The Battle for Wesnoth 1.16 (wesnoth-1.16-data, -music), GPL-2.0-or-later";
     enum class Effect { LevelUp, Hit, Crit, Revival, LifeSteal, Merge, Count };
     /// Game events that have a sound of the set but no sound id.
-    enum class Cue { Sell, LevelUp, Merge, CrystalStruck, Count };
+    enum class Cue { Sell, LevelUp, Merge, CrystalStruck, Reroll, Count };
     struct MapArt {
         std::string landscape, ground;
     };

@@ -12,6 +12,7 @@
 #include "presentation/AnimationClock.h"
 #include "presentation/ArtConfig.h"
 #include "presentation/ArtSetup.h"
+#include "presentation/AutoDestroyAnimation.h"
 #include "presentation/FramePlayer.h"
 #include "services/ArtSounds.h"
 
@@ -115,5 +116,6 @@ void UnitSprite::LeaveDeathGhost() {
     copy->SetShadow(0.35f);
     copy->SetSortingOrder(board->sortingOrder());
     ghost->AddComponent<FramePlayer>()->Play(_hero->death, _frames.death, false, kDeathFade);
+    ghost->AddComponent<AutoDestroyAnimation>();
     ArtSounds::PlayOnce(_hero->deathSound);
 }

@@ -8,11 +8,16 @@
 #include "heroes/HeroConfig.h"
 #include "presentation/ArtSetup.h"
 #include "presentation/ExtentionsMethod.h"
+#include "presentation/AutoDestroyAnimation.h"
 #include "presentation/FramePlayer.h"
+#include "presentation/ProjectileTrail.h"
 #include "presentation/UnitSprite.h"
 
 namespace {
-constexpr float kProjectilePixelsPerUnit = 60.f;
+// The set draws its missiles small in a 72-pixel frame: at the board's distance they need
+// about a cell of length to be seen.
+constexpr float kProjectilePixelsPerUnit = 40.f;
+constexpr float kProjectileArtDegrees = 45.f;
 constexpr float kHaloPixelsPerUnit = 60.f;
 }  // namespace
 
@@ -36,8 +41,9 @@ engine::GameObject* ArtTemplates::Projectile(HeroType type) {
     engine::GameObject* bullet = engine::GameObject::Create("Bullet");
     auto* board = bullet->AddComponent<engine::BillboardRenderer>();
     board->SetImage(image);
-    board->SetAlignToMotion(true, 45.f);
+    board->SetAlignToMotion(true, kProjectileArtDegrees);
     board->SetSortingOrder(5);
+    bullet->AddComponent<ProjectileTrail>()->Init(kProjectileArtDegrees);
     return bullet;
 }
 
@@ -84,6 +90,7 @@ bool ArtTemplates::AddHalo(engine::GameObject* effect, ArtConfig::Effect which) 
     auto* board = halo->AddComponent<engine::BillboardRenderer>();
     board->SetSortingOrder(20);
     halo->AddComponent<FramePlayer>()->Play(frames, std::move(images), false, 0.f);
+    halo->AddComponent<AutoDestroyAnimation>();
     return true;
 }
 

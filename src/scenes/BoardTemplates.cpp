@@ -2,6 +2,7 @@
 
 #include "board/CellPoint.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -27,14 +28,32 @@ engine::SpritePtr CellSprite(bool alternate) {
     return alt;
 }
 
-engine::Prefab Cell(const char* name, bool alternate) {
-    return {name, [name, alternate] {
+// Over painted ground a cell is a pane of glass: a clear rim and a faint fill, so the terrain
+// shows through while the state tint (which multiplies both) still reads from across the board.
+// The alternate pane is fainter for the checkerboard.
+engine::SpritePtr GlassCellSprite(bool alternate) {
+    const char* name = alternate ? "cellGlassAlt" : "cellGlass";
+    if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
+    // Painted when the board is first drawn: a headless match only needs its size.
+    auto paint = [alternate] {
+        engine::ImageBuffer img(64, 64);
+        img.FillRoundedRect(3, 3, 58, 58, 9, engine::Color(1.f, 1.f, 1.f, alternate ? 0.16f : 0.3f));
+        img.StrokeRoundedRect(3, 3, 58, 58, 9, 3, engine::Color(1.f, 1.f, 1.f, 0.85f));
+        return img;
+    };
+    engine::SpritePtr glass = engine::MakeDeferredSprite(name, 64, 64, paint, engine::Vector4(12.f), 100.f);
+    engine::SpriteAtlas::Add(glass);
+    return glass;
+}
+
+engine::Prefab Cell(const char* name, bool alternate, bool overGround) {
+    return {name, [name, alternate, overGround] {
                 auto* go = engine::GameObject::Create(name);
                 go->AddComponent<::CellPoint>();
                 auto* spriteGo = engine::GameObject::Create("Sprite", go->transform());
                 spriteGo->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});  // flat on the ground
                 auto* sprite = spriteGo->AddComponent<engine::SpriteRenderer>();
-                engine::SpritePtr look = CellSprite(alternate);
+                engine::SpritePtr look = BoardTemplates::CellLook(alternate, overGround);
                 if (look && look->size().x > 0.f) spriteGo->transform()->SetLocalScale(engine::Vector3(kCellFill / look->size().x));
                 sprite->SetSprite(std::move(look));
                 return go;
@@ -43,5 +62,9 @@ engine::Prefab Cell(const char* name, bool alternate) {
 
 }  // namespace
 
-engine::Prefab BoardTemplates::CellPoint() { return Cell("CellPoint", false); }
-engine::Prefab BoardTemplates::CellPoint2() { return Cell("CellPoint2", true); }
+engine::SpritePtr BoardTemplates::CellLook(bool alternate, bool overGround) {
+    return overGround ? GlassCellSprite(alternate) : CellSprite(alternate);
+}
+
+engine::Prefab BoardTemplates::CellPoint(bool overGround) { return Cell("CellPoint", false, overGround); }
+engine::Prefab BoardTemplates::CellPoint2(bool overGround) { return Cell("CellPoint2", true, overGround); }

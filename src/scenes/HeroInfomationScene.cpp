@@ -17,6 +17,8 @@
 #include "frontend/LibraryHero.h"
 #include "frontend/UiBuilder.h"
 #include "presentation/DragRotateObject.h"
+#include "presentation/ModelAreaFit.h"
+#include "presentation/TurntableModel.h"
 #include "presentation/PressFeedback.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
@@ -95,9 +97,15 @@ void HeroInfomationScene::Build() {
     camera->transform()->SetEulerAngles({12.f, 0.f, 0.f});
     camera->SetFieldOfView(40.f);
     camera->SetBackgroundColor(UiBuilder::kInk);
-    GameObject* holder = GameObject::Create("PosHero");
-    holder->transform()->SetPosition({0.f, 0.15f, 0.f});
+    // The stage shrinks the model to the open middle when a tall unit or a narrow screen would
+    // reach the filter row or the panels; the holder under it keeps the scale table's scale.
+    GameObject* stage = GameObject::Create("ModelStage");
+    stage->transform()->SetPosition({0.f, 0.15f, 0.f});
+    GameObject* holder = GameObject::Create("PosHero", stage->transform());
     holder->transform()->SetLocalScale(engine::Vector3(1.8f));
+    // Facing the screen's right, as the pictures are drawn: the card shows its full width.
+    holder->transform()->SetLocalEulerAngles({0.f, 90.f, 0.f});
+    holder->AddComponent<TurntableModel>();
 
     GameObject* canvas = UiBuilder::Canvas("LibraryCanvas", 0);
     GameObject* root = UiBuilder::Full("LibraryHero", canvas);
@@ -106,8 +114,11 @@ void HeroInfomationScene::Build() {
     lib->m_posHero = holder;
     lib->m_scalerConfig = ScaleTable();
     // The open middle between the two panels turns the model under a sideways drag.
-    engine::Image* turn = UiBuilder::Panel("ModelTurn", root, {0.5f, 1.f}, {25.f, -290.f}, {440.f, 410.f}, engine::Color(0.f, 0.f, 0.f, 0.f), "pixel");
+    // From under the filter row down to the list, centred on the screen's height like the
+    // panels beside it, as the camera frames the model; the model is kept inside it.
+    engine::Image* turn = UiBuilder::Panel("ModelTurn", root, {0.5f, 0.5f}, {25.f, 45.f}, {440.f, 440.f}, engine::Color(0.f, 0.f, 0.f, 0.f), "pixel");
     turn->gameObject()->AddComponent<DragRotateObject>()->SetTarget(holder->transform());
+    stage->AddComponent<ModelAreaFit>()->SetArea(turn->rectTransform());
 
     // Top bar: back, the filters, artifacts.
     engine::Button* back = UiBuilder::Button("library.back", root, {0.f, 1.f}, {95.f, -40.f}, {150.f, 54.f}, "Back", UiBuilder::kPanelLight, 22);

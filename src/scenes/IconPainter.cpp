@@ -210,12 +210,16 @@ engine::SpritePtr IconPainter::Class(ClassHero c, bool mini) {
 
 engine::SpritePtr IconPainter::HpFrame(EntityType side) {
     const int w = 128, h = 20;
-    ImageBuffer img(w, h);
-    img.FillRoundedRect(0, 0, w, h, 6, Darker(HeroPalette::Side(side), 0.8f));
-    img.FillRoundedRect(2, 2, w - 4, h - 4, 4, Color(0.08f, 0.09f, 0.11f, 0.92f));
+    // Painted when a bar is first drawn, like the icons: start-up only needs its size.
+    auto paint = [side, w, h] {
+        ImageBuffer img(w, h);
+        img.FillRoundedRect(0, 0, w, h, 6, Darker(HeroPalette::Side(side), 0.8f));
+        img.FillRoundedRect(2, 2, w - 4, h - 4, 4, Color(0.08f, 0.09f, 0.11f, 0.92f));
+        return img;
+    };
     const char* name = side == EntityType::Enemy ? "bar/hp.enemy" : "bar/hp.player";
     // The bar grows from its left end, so the pivot sits there: the right extent is its length.
-    return engine::MakeSprite(name, std::move(img), engine::Vector4(6.f, 0.f, 6.f, 0.f), 100.f, {0.f, 0.5f});
+    return engine::MakeDeferredSprite(name, w, h, paint, engine::Vector4(6.f, 0.f, 6.f, 0.f), 100.f, {0.f, 0.5f});
 }
 
 engine::SpritePtr IconPainter::Star() {

@@ -117,13 +117,13 @@ void MainGameScene::Build() {
     auto* board = boardGo->AddComponent<BoardManager>();
     board->SetCell(kCells);
     board->SetEdgeDistance(kEdgeDistance);
-    board->SetCellTemplates(BoardTemplates::CellPoint(), BoardTemplates::CellPoint2());
+    const auto& chapter = GameManager::levelSelected.chapter;
+    const bool painted = chapter && ArtTemplates::AddTerrain(kBoardPosition, chapter->Id(), kCells, static_cast<int>(kEdgeDistance));
+    board->SetCellTemplates(BoardTemplates::CellPoint(painted), BoardTemplates::CellPoint2(painted));
     board->SetDefaultMatchData(content.defaultMatchData);
-    if (const auto& chapter = GameManager::levelSelected.chapter)
-        ArtTemplates::AddTerrain(kBoardPosition, chapter->Id(), kCells, static_cast<int>(kEdgeDistance));
 
     // The bench, the markers, the shop and the sell popup; the shop listens to the phase first.
-    UIRandomHero* shop = ShopLayout::Build(kBenchPosition, camera);
+    UIRandomHero* shop = ShopLayout::Build(kBenchPosition, camera, painted);
     // Frame the whole board, the bench row in front of it and the crystal beside it in the room
     // the interface leaves, the open shop included, so the bench and the player's rows can be
     // touched while buying; now and whenever the window changes shape.

@@ -135,8 +135,9 @@ engine::Prefab UnitBars() {
                               row->_width = 0.32f;
                               row->SetMiniIcon(engine::Prefab{"MiniIcon", [] {
                                                                   GameObject* icon = GameObject::Create("MiniIcon");
-                                                                  // 0.3 of a cell: the glyph still reads.
-                                                                  icon->transform()->SetLocalScale(engine::Vector3(1.2f));
+                                                                  // 0.3 of a cell (the trait badges are 64 pixels at 100 a
+                                                                  // unit): the shape still reads and the unit shows under it.
+                                                                  icon->transform()->SetLocalScale(engine::Vector3(0.47f));
                                                                   auto* r = icon->AddComponent<engine::SpriteRenderer>();
                                                                   r->SetSortingOrder(53);
                                                                   return icon;

@@ -1,6 +1,5 @@
 #include "scenes/ShopLayout.h"
 
-
 #include <string>
 
 #include "board/CellSelected.h"
@@ -29,6 +28,7 @@
 #include "presentation/UIImageHover.h"
 #include "ui/UIInfoHeroTooltip.h"
 #include "presentation/ShakeButtonAnimation.h"
+#include "scenes/BoardTemplates.h"
 #include "scenes/HeroTemplates.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/PresentationAssets.h"
@@ -245,11 +245,11 @@ void BuildSellPopup(GameObject* canvas) {
     MakeButton(panel, "sell.close", "Close", {0.5f, 0.f}, {0.5f, 0.f}, {80.f, 14.f}, {110.f, 40.f}, [popup] { popup->CloseClicked(); });
 }
 
-void BuildBench(const engine::Vector3& benchPosition) {
+void BuildBench(const engine::Vector3& benchPosition, bool overGround) {
     GameObject* go = GameObject::Create("Bench");
     go->transform()->SetPosition(benchPosition);
     auto* bench = go->AddComponent<BoardSlotHero>();
-    bench->SetSlotTemplate(ShopLayout::SlotTemplate());
+    bench->SetSlotTemplate(ShopLayout::SlotTemplate(overGround));
 }
 
 engine::SpriteRenderer* FlatSprite(const char* name, const char* sprite, float size) {
@@ -275,14 +275,14 @@ void BuildMarkers() {
 
 }  // namespace
 
-engine::Prefab ShopLayout::SlotTemplate() {
-    return {"SlotHero", [] {
+engine::Prefab ShopLayout::SlotTemplate(bool overGround) {
+    return {"SlotHero", [overGround] {
                 GameObject* go = GameObject::Create("SlotHero");
                 go->AddComponent<SlotHero>();
                 GameObject* tile = GameObject::Create("Tile", go->transform());
                 tile->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});
                 auto* sprite = tile->AddComponent<engine::SpriteRenderer>();
-                engine::SpritePtr look = Sprite("cell");
+                engine::SpritePtr look = BoardTemplates::CellLook(false, overGround);
                 if (look && look->size().x > 0.f) tile->transform()->SetLocalScale(engine::Vector3(0.94f / look->size().x));
                 sprite->SetSprite(std::move(look));
                 return go;
@@ -315,7 +315,7 @@ void ShopLayout::AttachTo(HeroConfig& config) {
     if (!config.PrefabModel()) config.SetPrefabModel(DisplayModel(&config));
 }
 
-UIRandomHero* ShopLayout::Build(const engine::Vector3& benchPosition, engine::Camera* camera) {
+UIRandomHero* ShopLayout::Build(const engine::Vector3& benchPosition, engine::Camera* camera, bool overGround) {
     // The shared floating message is made from the interface templates when nobody set it yet.
     if (!UITextNotification::GetPrefab())
         UITextNotification::SetPrefab({"TextNotification", [] {
@@ -327,7 +327,7 @@ UIRandomHero* ShopLayout::Build(const engine::Vector3& benchPosition, engine::Ca
     // The cells test ground-plane points, which only the broadcast step delivers.
     touch->SetIsMutilListener(true);
     touch->SetCamera(camera);
-    BuildBench(benchPosition);
+    BuildBench(benchPosition, overGround);
     BuildMarkers();
     GameObject* canvas = GameObject::CreateUI("ShopCanvas");
     canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);

@@ -20,10 +20,11 @@ public:
 
     /// The bench, markers and touch manager set-up; call before the crystal and the controller
     /// are created, so the shop hears the first phase change before them.
-    /// Returns the shop panel.
-    static UIRandomHero* Build(const engine::Vector3& benchPosition, engine::Camera* camera);
+    /// Returns the shop panel. With `overGround` the bench slots are panes, like the board's cells
+    /// over painted ground.
+    static UIRandomHero* Build(const engine::Vector3& benchPosition, engine::Camera* camera, bool overGround = false);
     /// A bench slot: a flat tile with the SlotHero.
-    static engine::Prefab SlotTemplate();
+    static engine::Prefab SlotTemplate(bool overGround = false);
     /// The flat interface model of a hero type (shop cards, sell popup).
     static engine::Prefab DisplayModel(const HeroConfig* config);
     /// Gives a record its display model when it has none.

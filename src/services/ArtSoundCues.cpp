@@ -1,14 +1,11 @@
 #include "services/ArtSoundCues.h"
 
 #include "match/EventHandler.h"
-#include "presentation/ArtConfig.h"
 #include "services/ArtSounds.h"
 
-namespace {
-void Play(ArtConfig::Cue cue) {
+void ArtSoundCues::Play(ArtConfig::Cue cue) {
     if (const auto& art = ArtConfig::Current()) ArtSounds::PlayOnce(art->CueSound(cue));
 }
-}  // namespace
 
 void ArtSoundCues::Awake() {
     EventHandler::onSellSucess.Add(this, &ArtSoundCues::EventHandler_OnSellSucess);

@@ -1,6 +1,7 @@
 #include "ui/TraitLook.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/render/SpriteAtlas.h"
@@ -32,17 +33,24 @@ Color TraitLook::ClassColor(ClassHero c) {
 const char* TraitLook::ClassGlyph(ClassHero c) { return HeroPalette::ClassGlyph(c); }
 
 namespace {
-engine::SpritePtr Badge(const std::string& name, Color fill) {
-    if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
-    constexpr int kSize = 64;
-    engine::ImageBuffer img(kSize, kSize);
-    const Color rim(1.f, 1.f, 1.f, 0.9f);
-    img.FillRoundedRect(2.f, 2.f, 60.f, 60.f, 12.f, rim);
-    img.FillRoundedRect(6.f, 6.f, 52.f, 52.f, 9.f, fill);
-    img.VerticalShade(Color(1.f, 1.f, 1.f, 1.f), Color(0.75f, 0.75f, 0.75f, 1.f));
-    auto sprite = engine::MakeSprite(name, std::move(img));
+// Registered with its size; the pixels are painted when a panel first draws it, so a match
+// that is never looked at (headless) paints no badge.
+engine::SpritePtr AddBadge(const std::string& name, std::function<engine::ImageBuffer()> paint) {
+    auto sprite = engine::MakeDeferredSprite(name, 64, 64, std::move(paint));
     engine::SpriteAtlas::Add(sprite);
     return sprite;
+}
+
+engine::SpritePtr Badge(const std::string& name, Color fill) {
+    if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
+    return AddBadge(name, [fill] {
+        engine::ImageBuffer img(64, 64);
+        const Color rim(1.f, 1.f, 1.f, 0.9f);
+        img.FillRoundedRect(2.f, 2.f, 60.f, 60.f, 12.f, rim);
+        img.FillRoundedRect(6.f, 6.f, 52.f, 52.f, 9.f, fill);
+        img.VerticalShade(Color(1.f, 1.f, 1.f, 1.f), Color(0.75f, 0.75f, 0.75f, 1.f));
+        return img;
+    });
 }
 }  // namespace
 
@@ -50,37 +58,37 @@ engine::SpritePtr TraitLook::SpeciesIcon(SpeciesHero s) {
     // One sprite per palette: switching paints the other set once and keeps both.
     std::string name = "trait.species." + std::string(ToString(s)) + (SpeciesPalette::ColorBlind() ? ".safe" : "");
     if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
-    constexpr float c = 32.f;
-    const Color rim(1.f, 1.f, 1.f, 0.9f);
-    const Color fill = SpeciesColor(s);
-    engine::ImageBuffer img(64, 64);
-    img.FillCircle(c, c, 30.f, HeroPalette::Slate());
-    img.StrokeCircle(c, c, 30.f, 2.f, rim);
-    auto polygon = [&](int sides, float r, float turn) {
-        std::vector<engine::Vector2> pts;
-        for (int i = 0; i < sides; ++i) {
-            float a = turn + 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
-            pts.push_back({c + r * std::sin(a), c - r * std::cos(a)});
+    // Colour and shape are taken now, under the palette the name says.
+    return AddBadge(name, [fill = SpeciesColor(s), shape = SpeciesPalette::ShapeOf(s)] {
+        constexpr float c = 32.f;
+        const Color rim(1.f, 1.f, 1.f, 0.9f);
+        engine::ImageBuffer img(64, 64);
+        img.FillCircle(c, c, 30.f, HeroPalette::Slate());
+        img.StrokeCircle(c, c, 30.f, 2.f, rim);
+        auto polygon = [&](int sides, float r, float turn) {
+            std::vector<engine::Vector2> pts;
+            for (int i = 0; i < sides; ++i) {
+                float a = turn + 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
+                pts.push_back({c + r * std::sin(a), c - r * std::cos(a)});
+            }
+            img.FillPolygon(pts, fill);
+        };
+        switch (shape) {
+            case SpeciesPalette::Shape::Circle: img.FillCircle(c, c, 20.f, fill); break;
+            case SpeciesPalette::Shape::Square: img.FillRect(c - 17.f, c - 17.f, 34.f, 34.f, fill); break;
+            case SpeciesPalette::Shape::Triangle: polygon(3, 24.f, 0.f); break;
+            case SpeciesPalette::Shape::Diamond: polygon(4, 23.f, 0.f); break;
+            case SpeciesPalette::Shape::Hexagon: polygon(6, 21.f, 0.5236f); break;
+            case SpeciesPalette::Shape::Star: img.FillStar(c, c, 24.f, 10.f, 5, fill); break;
+            case SpeciesPalette::Shape::Pentagon: polygon(5, 21.f, 0.f); break;
+            case SpeciesPalette::Shape::Cross:
+                img.FillRect(c - 7.f, c - 21.f, 14.f, 42.f, fill);
+                img.FillRect(c - 21.f, c - 7.f, 42.f, 14.f, fill);
+                break;
+            case SpeciesPalette::Shape::Ring: img.StrokeCircle(c, c, 17.f, 7.f, fill); break;
         }
-        img.FillPolygon(pts, fill);
-    };
-    switch (SpeciesPalette::ShapeOf(s)) {
-        case SpeciesPalette::Shape::Circle: img.FillCircle(c, c, 20.f, fill); break;
-        case SpeciesPalette::Shape::Square: img.FillRect(c - 17.f, c - 17.f, 34.f, 34.f, fill); break;
-        case SpeciesPalette::Shape::Triangle: polygon(3, 24.f, 0.f); break;
-        case SpeciesPalette::Shape::Diamond: polygon(4, 23.f, 0.f); break;
-        case SpeciesPalette::Shape::Hexagon: polygon(6, 21.f, 0.5236f); break;
-        case SpeciesPalette::Shape::Star: img.FillStar(c, c, 24.f, 10.f, 5, fill); break;
-        case SpeciesPalette::Shape::Pentagon: polygon(5, 21.f, 0.f); break;
-        case SpeciesPalette::Shape::Cross:
-            img.FillRect(c - 7.f, c - 21.f, 14.f, 42.f, fill);
-            img.FillRect(c - 21.f, c - 7.f, 42.f, 14.f, fill);
-            break;
-        case SpeciesPalette::Shape::Ring: img.StrokeCircle(c, c, 17.f, 7.f, fill); break;
-    }
-    auto sprite = engine::MakeSprite(name, std::move(img));
-    engine::SpriteAtlas::Add(sprite);
-    return sprite;
+        return img;
+    });
 }
 
 engine::SpritePtr TraitLook::ClassIcon(ClassHero c) {

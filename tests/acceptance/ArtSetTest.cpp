@@ -112,4 +112,8 @@ TEST(ArtSetTest, TheMatchScreenShowsTheSetsUnitsInTheirTeamColourOverItsLandscap
     // The map's ground shows between and around the cells.
     EXPECT_GT(CountColour(withArt, FixtureArtSet::kGroundR, FixtureArtSet::kGroundG, FixtureArtSet::kGroundB, 10), 2000);
     EXPECT_LT(CountColour(without, FixtureArtSet::kGroundR, FixtureArtSet::kGroundG, FixtureArtSet::kGroundB, 10), 100);
+    // Over it the empty cells are panes, not solid tiles: the ground shows through them a
+    // little lighter (a 30 % white fill over the fixture's brown).
+    EXPECT_GT(CountColour(withArt, 181, 153, 118, 8), 3000);
+    EXPECT_LT(CountColour(without, 181, 153, 118, 8), 100);
 }

@@ -37,6 +37,7 @@ TEST(ArtConfig, TheGamesMappingCoversEveryHeroMapSoundAndMusic) {
     EXPECT_TRUE(art->Hero(HeroType::JungleTroll)->ranged.empty());
     EXPECT_FALSE(art->Music(MusicID::BattlePrepare).empty());
     EXPECT_FALSE(art->Sound(SoundID::CollectCoin).empty());
+    for (int i = 0; i < static_cast<int>(ArtConfig::Cue::Count); ++i) EXPECT_FALSE(art->CueSound(static_cast<ArtConfig::Cue>(i)).empty()) << i;
     EXPECT_FALSE(art->Map(IdMapSelection::RangeOfFire)->landscape.empty());
 }
 
@@ -56,6 +57,7 @@ TEST(ArtConfig, ABrokenMappingNamesThePlaceAndTheProblem) {
         {"unknown field", [](nlohmann::json& j) { j["heroes"]["Lich"]["walk"] = 1; }, "/heroes/Lich: unknown field \"walk\""},
         {"projectile without ranged frames", [](nlohmann::json& j) { j["heroes"]["Lich"].erase("ranged"); }, "/heroes/Lich: a projectile"},
         {"event without its sound", [](nlohmann::json& j) { j["events"].erase("sell"); }, "/events: missing field \"sell\""},
+        {"re-roll without its sound", [](nlohmann::json& j) { j["events"].erase("reroll"); }, "/events: missing field \"reroll\""},
         {"zero seconds", [](nlohmann::json& j) { j["effects"]["crit"]["seconds"] = 0; }, "/effects/crit/seconds"},
     };
     for (const Case& c : cases) {

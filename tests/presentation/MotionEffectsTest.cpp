@@ -15,6 +15,7 @@
 #include "heroes/UnitAnimator.h"
 #include "presentation/AutoDestroy.h"
 #include "presentation/AutoDestroyAnimation.h"
+#include "presentation/FramePlayer.h"
 #include "presentation/BackgroundScaler.h"
 #include "presentation/ButtonZoom.h"
 #include "presentation/CameraHelper.h"
@@ -224,6 +225,26 @@ TEST_F(MotionEffectsTest, AutoDestroyAnimationWaitsForTheCurrentState) {
     EXPECT_TRUE(ref);
     World::RunFrames(4);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(MotionEffectsTest, AutoDestroyAnimationWaitsForOneShotFramesAndTheirFade) {
+    GameObject* go = GameObject::Create("halo");
+    ArtAnimation frames{{"a.png", "b.png", "c.png"}, 0.1f};
+    go->AddComponent<FramePlayer>()->Play(frames, {}, false, 0.2f);
+    go->AddComponent<AutoDestroyAnimation>();
+    engine::Ref<GameObject> ref = go;
+    World::RunFrames(Frames(0.5f) - 1);
+    EXPECT_TRUE(ref) << "three frames and the fade: half a second";
+    World::RunFrames(3);
+    EXPECT_FALSE(ref);
+
+    // A looping player has no end to wait for.
+    GameObject* loop = GameObject::Create("aura");
+    loop->AddComponent<FramePlayer>()->Play(frames, {}, true);
+    loop->AddComponent<AutoDestroyAnimation>();
+    engine::Ref<GameObject> looping = loop;
+    World::RunFrame();
+    EXPECT_FALSE(looping);
 }
 
 struct AspectCase {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -206,4 +207,36 @@ TEST(SdlAudioBackend, PlaysOggFilesDecodedOrStreamed) {
     EXPECT_FALSE(sdl.IsPlaying(effect));
     sdl.DestroyVoice(music);
     sdl.DestroyVoice(effect);
+}
+
+// The device opens on a worker while the game starts; the first sound waits for it, and what
+// was set before (the master volume of the stored music switch) reaches the mixer once it is open.
+TEST(SdlAudioBackend, OpenedInTheBackgroundPlaysFromTheFirstSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto tone = AudioSynth(0.3f).Note(0, 0.3f, 440, 1).Build("tone");
+    SdlAudioBackend sdl;
+    sdl.OpenInBackground();
+    sdl.SetMasterVolume(0.f);
+    const int voice = sdl.CreateVoice();
+    sdl.SetVolume(voice, 0.5f);
+    sdl.Play(voice, tone, true, 0.5f);
+    if (sdl.Failed()) GTEST_SKIP() << "SDL dummy audio driver not available";
+    EXPECT_TRUE(sdl.IsPlaying(voice)) << "the first Play waited for the device";
+    std::string error;
+    EXPECT_EQ(MixerLibrary::Get(error)->MasterVolume(-1), 0) << "the master volume set while opening applies";
+    sdl.DestroyVoice(voice);
+}
+
+// Without a device the system falls back to the null backend, whose books the sources move to.
+TEST_F(AudioSourceTest, MissingDeviceFallsBackToTheNullBackend) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioSystem::Init(false);
+    EXPECT_STREQ(AudioSystem::Backend().Name(), "sdl_mixer") << "opening, not known yet";
+    source->Play();
+    EXPECT_FALSE(source->isPlaying()) << "no device: nothing sounds";
+    // The switch comes at a frame once the worker that tried has ended.
+    ASSERT_TRUE(ct::test::WaitUntil([] { return std::string(AudioSystem::Backend().Name()) == "null"; }, [] { World::RunFrame(); }));
+    source->Play();
+    EXPECT_TRUE(source->isPlaying()) << "the null backend times the clip";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

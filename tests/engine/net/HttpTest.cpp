@@ -66,6 +66,32 @@ TEST(Http, GetReadsFileAddressesAndRefusesOtherSchemes) {
     EXPECT_FALSE(gone.ok);
     EXPECT_FALSE(gone.error.empty());
 
+    // File addresses are read as a browser reads them, without the network library.
+    std::ofstream(dir / "a b%.json") << "spaced";
+    std::ofstream(dir / "big.json") << std::string(Http::kMaxBodyBytes + 1, 'x');
+    const std::string root = dir.path().string();
+    struct Case {
+        std::string url;
+        const char* body;  // nullptr: refused, with `says` in the error
+        const char* says;
+    };
+    const Case cases[] = {
+        {"file://" + root + "/a%20b%25.json", "spaced", ""},
+        {"file://localhost" + root + "/a%20b%25.json?x=1#top", "spaced", ""},
+        {"file://" + root + "/a b%25.json", "spaced", ""},
+        {"file://elsewhere" + root + "/v.json", nullptr, "not a file on this machine"},
+        {"file://" + root + "/v%2.json", nullptr, "broken escape"},
+        {"file://" + root + "/v.json%00", nullptr, "broken escape"},
+        {"file://" + root, nullptr, "cannot read"},
+        {"file://" + root + "/big.json", nullptr, "larger than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        HttpResponse r = Await(Http::Get(c.url));
+        EXPECT_EQ(r.ok, c.body != nullptr) << c.url << ": " << r.error;
+        if (c.body) EXPECT_EQ(r.body, c.body) << c.url;
+        else EXPECT_NE(r.error.find(c.says), std::string::npos) << c.url << ": " << r.error;
+    }
+
     HttpResponse ftp = Await(Http::Get("ftp://127.0.0.1/x"));
     EXPECT_FALSE(ftp.ok);
     EXPECT_NE(ftp.error.find("not an http, https or file address"), std::string::npos);

@@ -55,6 +55,24 @@ TEST_F(SceneRendererTest, GroundFirstThenSortingOrderThenBackToFront) {
     EXPECT_EQ(list.groundCommandCount(), 1u);
 }
 
+// A looping ring changes every frame: inside the kept ground layer it would have the layer drawn
+// afresh on every frame, so it goes over the still ground, still under everything standing.
+TEST_F(SceneRendererTest, AnimatedGroundGoesOverTheStillGround) {
+    Sprite("ground", {0, 0, -3}, true, 5);
+    Sprite("upright", {0, 0.5f, 0}, false, -10);
+    GameObject* glow = GameObject::Create("Glow");
+    auto* ring = glow->AddComponent<EffectRenderer>();
+    ring->SetKind(EffectRenderer::Kind::Ring);
+    ring->SetLoop(true);
+    ring->SetSortingOrder(-50);  // below the ground sprite by order: the tier comes first
+    World::RunFrames(3);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"ground", "upright"}));
+    ASSERT_EQ(list.groundCommandCount(), 1u);
+    ASSERT_EQ(list.commands().size(), 3u);
+    EXPECT_EQ(list.commands()[1].sprite, nullptr) << "the ring, between the ground and the upright sprite";
+    EXPECT_GT(list.commands()[1].indexCount, 0u);
+}
+
 TEST_F(SceneRendererTest, EffectsPlayForTheirLifetime) {
     GameObject* once = GameObject::Create("Burst");
     auto* fx = once->AddComponent<EffectRenderer>();

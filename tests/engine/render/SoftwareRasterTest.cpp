@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRaster.h"
 #include "engine/render/Sprite.h"
@@ -102,6 +103,99 @@ TEST(SoftwareRasterTest, MagnifiedImagesFilterWithinTheirRegion) {
     EXPECT_GT(Channel(c.At(7, 8), 0), 60);
 }
 
+// Source over, premultiplied, each channel rounded: what every blend path must give to the bit.
+uint32_t ReferenceOver(uint32_t dst, uint32_t src) {
+    const uint32_t inv = 255u - (src >> 24);
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) out |= (((src >> s) & 0xffu) + (((dst >> s) & 0xffu) * inv + 127u) / 255u) << s;
+    return out;
+}
+
+// A premultiplied texel times a straight-alpha colour, rounded per channel.
+uint32_t ReferenceModulate(uint32_t texel, uint32_t color) {
+    const uint32_t a = color >> 24;
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) {
+        const uint32_t m = s == 24 ? a : (((color >> s) & 0xffu) * a + 127u) / 255u;
+        out |= ((((texel >> s) & 0xffu) * m + 127u) / 255u) << s;
+    }
+    return out;
+}
+
+TEST(SoftwareRasterTest, BlendsGiveTheRoundedFormulaAtEveryWidth) {
+    // Rows of 1 to 11 pixels cover the four-at-a-time loops and their leftovers.
+    std::vector<uint32_t> texels(11);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        const uint32_t a = static_cast<uint32_t>(i * 37 % 256), c = a * 3 / 4;  // premultiplied: colour <= alpha
+        texels[i] = (a << 24) | (c << 16) | ((a - c) << 8) | (c / 2);
+    }
+    SoftImage img;
+    img.width = 11;
+    img.height = 1;
+    img.pixels = texels;
+    const uint32_t fill = 0xff3a7dc4u;
+    for (int n = 1; n <= 11; ++n) {
+        for (uint32_t color : {0xffffffffu, 0xb0ff8040u, 0x40ffffffu}) {
+            Canvas rect(12, 1, fill), image(12, 1, fill);
+            SoftwareRaster::FillRect(rect.view, kAll, 0.f, 0.f, static_cast<float>(n), 1.f, color);
+            SoftwareRaster::DrawImage(image.view, kAll, img, 0, 0, n, 1, 0.f, 0.f, static_cast<float>(n), 1.f, color);
+            const uint32_t a = color >> 24;
+            const uint32_t premul = (a << 24) | (ReferenceModulate(0x00ffffffu | (a << 24), color) & 0xffffffu);
+            for (int x = 0; x < 12; ++x) {
+                SCOPED_TRACE(testing::Message() << "width " << n << " colour " << std::hex << color << " pixel " << std::dec << x);
+                EXPECT_EQ(rect.At(x, 0), x < n ? ReferenceOver(fill, premul) : fill);
+                EXPECT_EQ(image.At(x, 0), x < n ? ReferenceOver(fill, ReferenceModulate(texels[static_cast<size_t>(x)], color)) : fill);
+            }
+        }
+    }
+}
+
+TEST(SoftwareRasterTest, CrispPicturesRepeatTexelsAtWholeFactorsAndFilterOtherwise) {
+    const SoftImage img = Checker();
+    const uint32_t red = 0xffff0000u, green = 0xff008000u, blue = 0xff0000ffu, white = 0xffffffffu;
+    // Three times the size: every texel a 3 x 3 block with hard edges.
+    Canvas crisp(6, 6, 0xff000000u);
+    SoftwareRaster::DrawImage(crisp.view, kAll, img, 0, 0, 2, 2, 0.f, 0.f, 6.f, 6.f, 0xffffffffu, false, false, true);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(crisp.At(x, y), y < 3 ? (x < 3 ? red : green) : (x < 3 ? blue : white)) << x << "," << y;
+    // The same picture smooth runs from one texel's colour to the next across the block edge.
+    Canvas smooth(6, 6, 0xff000000u);
+    SoftwareRaster::DrawImage(smooth.view, kAll, img, 0, 0, 2, 2, 0.f, 0.f, 6.f, 6.f, 0xffffffffu);
+    EXPECT_NE(smooth.At(2, 0), red);
+    EXPECT_NE(smooth.At(3, 0), green);
+    // Mirrored, and clipped through the middle of the first block: the blocks stay where they are.
+    Canvas flipped(6, 6, 0xff000000u);
+    SoftwareRaster::DrawImage(flipped.view, PixelBox{1, 2, 6, 6}, img, 0, 0, 2, 2, 0.f, 0.f, 6.f, 6.f, 0xffffffffu, true, false, true);
+    EXPECT_EQ(flipped.At(0, 3), 0xff000000u) << "outside the clip";
+    EXPECT_EQ(flipped.At(1, 2), green);
+    EXPECT_EQ(flipped.At(2, 2), green);
+    EXPECT_EQ(flipped.At(3, 2), red);
+    EXPECT_EQ(flipped.At(1, 5), white);
+    EXPECT_EQ(flipped.At(5, 5), blue);
+    // One and a half times is no whole factor: filtered even when crisp is asked for.
+    Canvas between(3, 3, 0xff000000u);
+    SoftwareRaster::DrawImage(between.view, kAll, img, 0, 0, 2, 2, 0.f, 0.f, 3.f, 3.f, 0xffffffffu, false, false, true);
+    const uint32_t centre = between.At(1, 1);
+    EXPECT_TRUE(centre != red && centre != green && centre != blue && centre != white) << std::hex << centre;
+}
+
+TEST(DirtyTilesTest, MarkedBoxesComeBackAsWholeTileRunsInsideTheScreen) {
+    DirtyTiles tiles;
+    tiles.Reset(100, 40);  // tiles of 32 x 16: four columns (the last one narrow), three rows
+    tiles.Mark({5, 3, 10, 6});
+    tiles.Mark({40, 0, 41, 1});   // the next tile of the same row: one run
+    tiles.Mark({90, 30, 500, 90});  // past the edges: clamped
+    tiles.Mark({-20, -20, -1, -1});  // wholly off the screen: nothing
+    std::vector<std::vector<int>> runs;
+    tiles.ForEachRun([&](const PixelBox& b) { runs.push_back({b.x0, b.y0, b.x1, b.y1}); });
+    EXPECT_EQ(runs, (std::vector<std::vector<int>>{{0, 0, 64, 16}, {64, 16, 100, 32}, {64, 32, 100, 40}}));
+    tiles.Clear();
+    EXPECT_FALSE(tiles.any());
+    int left = 0;
+    tiles.ForEachRun([&](const PixelBox&) { ++left; });
+    EXPECT_EQ(left, 0);
+}
+
 // The same frame drawn by our own pixel paths and by SDL's must look the same.
 class SdlDirectTest : public ::testing::Test {
 protected:
@@ -117,6 +211,15 @@ protected:
         static SpritePtr disc = MakeSprite("disc", std::move(img));
         list.AddRect(disc.get(), Rect(20.f, 100.f, 48.f, 48.f), Color(1.f, 0.8f, 0.2f, 0.9f));
         list.AddRect(nullptr, Rect(100.f, 110.f, 60.f, 20.f), Color(0.f, 0.f, 0.f, 0.5f));
+        // A turned picture (a projectile in flight) is textured triangles, not a blit.
+        const Vector2 c(170.f - shift, 120.f);
+        const Vector2 turned[4] = {c + Vector2(-20.f, -8.f), c + Vector2(14.f, -22.f), c + Vector2(24.f, 6.f), c + Vector2(-10.f, 20.f)};
+        list.AddQuad(disc.get(), turned, Color(0.4f, 1.f, 0.6f, 1.f));
+        TextBlock label;
+        label.runs = {{"Round 3", Color::White()}};
+        label.pixelSize = 15.f;
+        label.box = Rect(150.f + shift, 130.f, 80.f, 20.f);
+        list.AddText(label);
         return list;
     }
     static double MeanDifference(SDL_Surface* a, SDL_Surface* b) {
@@ -150,7 +253,7 @@ TEST_F(SdlDirectTest, KeptGroundAndSkippedFramesShowTheSamePicture) {
     fresh->SetGroundCache(false);
     kept->SetSkipUnchangedFrames(true);
     const Color clear = Color::FromBytes(38, 44, 56);
-    for (float shift : {0.f, 0.f, 12.f}) {
+    for (float shift : {0.f, 0.f, 12.f, 40.f}) {
         DrawList list = Frame(shift);
         kept->Render(list, clear);
         kept->Present();
