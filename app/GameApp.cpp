@@ -39,6 +39,7 @@
 #include "scenes/FrontendScenes.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainGameScene.h"
+#include "presentation/InterfaceScale.h"
 #include "services/GameSettings.h"
 
 namespace ct {
@@ -129,6 +130,7 @@ int GameApp::Start() {
     StartDevices();
     engine::Input::Install();
     engine::EventSystem::Install();
+    InterfaceScale::Load();
     GameManager::skipTutorialThisRun = _options.skipTutorial;
     std::string first = _options.scene;
     if (!_options.map.empty()) {

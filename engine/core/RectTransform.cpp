@@ -1,5 +1,7 @@
 #include "engine/core/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void RectTransform::SetAnchoredPosition3D(const Vector3& p) {
@@ -25,9 +27,17 @@ static const RectTransform* ParentRect(const RectTransform* rt) {
     return rt->parent() ? dynamic_cast<const RectTransform*>(rt->parent()) : nullptr;
 }
 
+float RectTransform::FitScale(const Vector2& parentSize) const {
+    float k = 1.f;
+    if (minimumSize.x > 0.f && parentSize.x < minimumSize.x) k = std::min(k, std::max(0.f, parentSize.x) / minimumSize.x);
+    if (minimumSize.y > 0.f && parentSize.y < minimumSize.y) k = std::min(k, std::max(0.f, parentSize.y) / minimumSize.y);
+    return std::max(k, 1e-3f);
+}
+
 Rect RectTransform::rect() const {
     Vector2 parentSize(0.f);
     if (const RectTransform* p = ParentRect(this)) parentSize = p->rect().size();
+    parentSize /= FitScale(parentSize);
     Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -45,6 +55,7 @@ void RectTransform::WorldAffine(Vector2& scale, Vector2& offset) const {
     Vector2 local(localScale().x, localScale().y);
     Vector2 pos = PivotInParent();
     if (const RectTransform* p = ParentRect(this)) {
+        local *= FitScale(p->rect().size());
         Vector2 ps, po;
         p->WorldAffine(ps, po);
         scale = ps * local;

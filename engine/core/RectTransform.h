@@ -14,6 +14,12 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0.f, 0.f};
     Vector2 sizeDelta{100.f, 100.f};
+    /// Room this element needs in its parent (0: none asked). When the parent is smaller, the
+    /// element is laid out as if the parent had that room and drawn scaled down to fit, so a
+    /// panel made larger by the interface scale still lies whole inside the screen.
+    Vector2 minimumSize{0.f, 0.f};
+    /// The scale down that minimumSize asks for in a parent of `parentSize` (1: it fits).
+    float FitScale(const Vector2& parentSize) const;
 
     /// Anchored position with the local z.
     Vector3 anchoredPosition3D() const { return {anchoredPosition.x, anchoredPosition.y, localPosition().z}; }

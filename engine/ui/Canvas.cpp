@@ -33,12 +33,26 @@ void Canvas::OnDisable() {
     std::erase_if(Enabled(), [&](const Ref<Canvas>& c) { return !c || c.Get() == this; });
 }
 
+void Canvas::SetInterfaceScale(float s) {
+    _interfaceScale = std::clamp(s, 0.5f, 2.f);
+    // At once: rectangles asked before the next draw or raycast must already be the new ones.
+    for (const Ref<Canvas>& c : Enabled())
+        if (Canvas* canvas = c.Get()) canvas->UpdateLayout();
+}
+
 float Canvas::scaleFactor() const {
     if (_scaleMode == ScaleMode::ConstantPixelSize) return 1.f;
     float w = static_cast<float>(Screen::width()) / std::max(1.f, _reference.x);
     float h = static_cast<float>(Screen::height()) / std::max(1.f, _reference.y);
-    if (_scaleMode == ScaleMode::Expand) return std::min(w, h);
-    return std::exp2(std::log2(w) + (std::log2(h) - std::log2(w)) * _match);
+    const float base = _scaleMode == ScaleMode::Expand ? std::min(w, h) : std::exp2(std::log2(w) + (std::log2(h) - std::log2(w)) * _match);
+    const float user = _followsInterfaceScale ? _interfaceScale : 1.f;
+    float s = base * user;
+    // A layout that needs its units grows only as far as the screen keeps them.
+    if (user > 1.f && _minimumUnits.x > 0.f && _minimumUnits.y > 0.f) {
+        const float room = std::min(static_cast<float>(Screen::width()) / _minimumUnits.x, static_cast<float>(Screen::height()) / _minimumUnits.y);
+        s = std::max(base, std::min(s, room));
+    }
+    return s;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -89,12 +103,14 @@ Rect ToScreen(const Walk& w) {
 
 // The same layout as RectTransform::WorldRect, one level at a time.
 void Layout(const RectTransform& rt, const Walk& parent, Walk& w) {
+    const float fit = rt.FitScale(parent.rect.size());
     Vector2 psize = parent.rect.size();
-    Vector2 size = psize * (rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
     Vector2 pivotPos = parent.rect.min() + psize * rt.anchorMin + psize * (rt.anchorMax - rt.anchorMin) * rt.pivot +
                        rt.anchoredPosition;
+    psize /= fit;
+    Vector2 size = psize * (rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
     w.rect = Rect(-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y);
-    Vector2 local(rt.localScale().x, rt.localScale().y);
+    Vector2 local = Vector2(rt.localScale().x, rt.localScale().y) * fit;
     w.offset = parent.offset + parent.scale * pivotPos;
     w.scale = parent.scale * local;
 }

@@ -17,6 +17,8 @@ class Graphic;
 /// stays on screen on a phone's 19.5:9 and a tablet's 4:3. With ScaleWithScreenSize the factor
 /// blends the width ratio and the height ratio in log space by matchWidthOrHeight (0: follow the
 /// width, 1: follow the height). ConstantPixelSize keeps one unit a pixel.
+/// On top of that the player's interface scale (1 = 100 %) makes every unit larger, so the same
+/// layout has that much less room in canvas units; a canvas can opt out of it.
 /// Canvases draw in ascending sortingOrder (ties in hierarchy order), each in hierarchy order;
 /// later ones are on top. A Canvas under another canvas is part of that canvas.
 class Canvas : public Behaviour {
@@ -33,6 +35,15 @@ public:
     void SetMatchWidthOrHeight(float m) { _match = m < 0.f ? 0.f : (m > 1.f ? 1.f : m); }
     /// Pixels per canvas unit for the current screen.
     float scaleFactor() const;
+    bool followsInterfaceScale() const { return _followsInterfaceScale; }
+    void SetFollowsInterfaceScale(bool f) { _followsInterfaceScale = f; }
+    /// Canvas units a whole-screen layout needs (0: none): the interface scale makes its units
+    /// larger only while the screen still holds that many.
+    Vector2 minimumUnits() const { return _minimumUnits; }
+    void SetMinimumUnits(const Vector2& u) { _minimumUnits = u; }
+    static float InterfaceScale() { return _interfaceScale; }
+    /// Clamped to [0.5, 2]; every enabled canvas is laid out again at once.
+    static void SetInterfaceScale(float s);
     /// Whether this canvas is a root (no canvas above it).
     bool isRootCanvas() const;
 
@@ -68,6 +79,9 @@ private:
     ScaleMode _scaleMode = ScaleMode::Expand;
     Vector2 _reference{1280.f, 720.f};
     float _match = 0.5f;
+    bool _followsInterfaceScale = true;
+    Vector2 _minimumUnits{0.f, 0.f};
+    static inline float _interfaceScale = 1.f;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "presentation/SpritesFactory.h"
-#include "scenes/HeroTemplates.h"
+#include "ui/SpeciesTint.h"
 
 std::string ShopText::SpeciesLines(SpeciesHero species) {
     std::string text(ToString(species));
@@ -13,15 +13,7 @@ std::string ShopText::SpeciesLines(SpeciesHero species) {
 }
 
 void ShopText::SetSpeciesIcon(engine::Image* image, SpeciesHero species) {
-    if (!image) return;
-    if (SpritesFactory* sprites = SpritesFactory::Instance()) {
-        image->SetSprite(sprites->GetSpecises(species));
-        image->SetColor(engine::Color::White());
-        return;
-    }
-    engine::SpriteAtlas::AddBuiltins();
-    image->SetSprite(engine::SpriteAtlas::Get("circle"));
-    image->SetColor(HeroTemplates::SpeciesColor(species));
+    if (image) SpeciesTint::Attach(image->gameObject(), species, SpeciesTint::Look::Icon);
 }
 
 void ShopText::SetClassIcon(engine::Image* image, ClassHero heroClass) {

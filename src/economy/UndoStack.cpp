@@ -1,5 +1,7 @@
 #include "economy/UndoStack.h"
 
+#include <algorithm>
+
 #include "board/BoardManager.h"
 #include "board/CellPoint.h"
 #include "economy/BoardSlotHero.h"
@@ -57,6 +59,8 @@ void UndoStack::EventHandler_OnSellSucess(Hero* hero) {
     e.coins = CoinCalculator::SellCalculator(hero->Level(), hero->PriceBuy());
     e.level = hero->Level();
     e.onBoard = hero->IsOnBoard();
+    const auto& board = BattleManager::Instance()->HeroOnBoard();
+    e.boardIndex = static_cast<size_t>(std::find_if(board.begin(), board.end(), [hero](auto& r) { return r.Get() == hero; }) - board.begin());
     e.node = hero->Node();
     e.slot = hero->SlotHeroID();
     Push(std::move(e));
@@ -138,7 +142,7 @@ std::string UndoStack::UndoSell(const Entry& e) {
     if (toBoard) {
         hero->OnJoinBoardPlay(board->CellPos(e.node), e.node);
         EventHandler::SetHeroOnBoard(hero, e.node);
-        battle->OnHeroJoinBoard(hero);
+        battle->OnHeroJoinBoard(hero, e.boardIndex);
     }
     battle->SetCoin(battle->Coin() - e.coins);
     return {};

@@ -55,6 +55,7 @@ private:
         // Sale: where the hero stood and how strong it was.
         int level = 1;
         bool onBoard = false;
+        size_t boardIndex = 0;  // its place in the board list, which decides who acts first
         engine::Vector2Int node;
         int slot = 0;
     };

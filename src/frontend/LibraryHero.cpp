@@ -15,6 +15,7 @@
 #include "presentation/SceneObjectHelper.h"
 #include "presentation/SpritesFactory.h"
 #include "presentation/UIAnchorMoveY.h"
+#include "ui/SpeciesTint.h"
 #include "ui/UIScaleHeroConfig.h"
 #include "ui/UITextNotification.h"
 
@@ -40,7 +41,7 @@ void LibraryHero::ShowIdentity(const HeroConfig& config, engine::Text* name, eng
     if (iconClass && sprites) iconClass->SetSprite(sprites->GetClass(config.Class()));
     if (className) className->SetText(std::string(ToString(config.Class())));
     if (descriptionClass) descriptionClass->SetText(Configs::GetClassInfo(config.Class()));
-    if (iconSpecs && sprites) iconSpecs->SetSprite(sprites->GetSpecises(config.Species()));
+    if (iconSpecs) SpeciesTint::Attach(iconSpecs->gameObject(), config.Species(), SpeciesTint::Look::Icon);
     if (specsName) specsName->SetText(std::string(ToString(config.Species())));
     if (descriptionSpecs) descriptionSpecs->SetText(Configs::GetSpecisesInfo(config.Species()));
 }

@@ -14,7 +14,10 @@ using engine::Vector2;
 GameObject* UiBuilder::Canvas(const std::string& name, int sortingOrder) {
     engine::SpriteAtlas::AddBuiltins();
     GameObject* go = GameObject::CreateUI(name);
-    go->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    // Whole-screen layouts: the interface scale grows them only as far as the screen has room.
+    canvas->SetMinimumUnits(canvas->referenceResolution());
     return go;
 }
 

@@ -194,8 +194,10 @@ int BattleManager::OnCheckSameHero(Hero* hero, std::vector<engine::Ref<Hero>>& s
     return count;
 }
 
-void BattleManager::OnHeroJoinBoard(Hero* hero) {
-    _herosOnBoard.emplace_back(hero);
+void BattleManager::OnHeroJoinBoard(Hero* hero) { OnHeroJoinBoard(hero, _herosOnBoard.size()); }
+
+void BattleManager::OnHeroJoinBoard(Hero* hero, size_t at) {
+    _herosOnBoard.emplace(_herosOnBoard.begin() + static_cast<std::ptrdiff_t>(std::min(at, _herosOnBoard.size())), hero);
     std::vector<engine::Ref<Hero>> same;
     int count = OnCheckSameHero(hero, same);
     OnCheckClassAndSpeciess();

@@ -87,6 +87,8 @@ public:
     void OnResetEnemy() { _enemyOnBoard.clear(); }
     void OnEnemyStart();
     void OnHeroJoinBoard(Hero* hero);
+    /// The same, at place `at` of the board list (an undone sale takes its old place back).
+    void OnHeroJoinBoard(Hero* hero, size_t at);
     void OnHeroBackBoard(Hero* hero);
     /// Collects every board hero that merges with hero (hero included); returns their number.
     int OnCheckSameHero(Hero* hero, std::vector<engine::Ref<Hero>>& same) const;

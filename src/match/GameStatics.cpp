@@ -9,6 +9,7 @@
 #include "match/BattleSpeed.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "presentation/InterfaceScale.h"
 #include "presentation/SpeciesPalette.h"
 #include "services/LocalAdService.h"
 #include "services/VideoAds.h"
@@ -22,6 +23,7 @@ void GameStatics::ResetAll() {
     GameManager::Reset();
     BattleMeters::Reset();
     SpeciesPalette::Reset();
+    InterfaceScale::Reset();
     ExpCalculator::Reset();
     ClassHeroHepler::Reset();
     SpeciesHelper::Reset();

@@ -11,6 +11,7 @@
 #include "match/GameManager.h"
 #include "match/MatchSave.h"
 #include "match/ReplayPlayer.h"
+#include "presentation/InterfaceScale.h"
 #include "ui/UIInterface.h"
 #include "ui/UIResultPopup.h"
 #include "ui/UITopHud.h"
@@ -76,6 +77,7 @@ void MatchRecorder::OnMatchBuilding() {
     r.map = selected.chapter->Id();
     r.indexLevel = selected.indexLevel;
     r.tutorial = !UITutorialPopup::IsSkipped();
+    r.uiScale = InterfaceScale::Current();
     r.random = MatchRandom::Capture();
     if (const std::optional<MatchSnapshot>& pending = MatchSave::PeekPending()) r.start = nlohmann::json(pending->ToJson());
     _recording = std::move(r);

@@ -8,6 +8,7 @@
 #include "engine/core/Checksum.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtil.h"
+#include "presentation/InterfaceScale.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ std::string ReplayFile::Encode() const {
                  {"map", std::string(ToString(map))},
                  {"level", indexLevel + 1},
                  {"tutorial", tutorial},
+                 {"uiScale", uiScale},
                  {"random", random.ToJson()},
                  {"start", start ? OJson(*start) : OJson(nullptr)}};
     std::string body = header.dump() + "\n";
@@ -93,6 +95,12 @@ std::optional<ReplayFile> ReplayFile::Decode(const std::string& text, std::strin
     r.tutorial = header["tutorial"].get<bool>();
     if (!header["seed"].is_null()) r.seed = static_cast<uint32_t>(header["seed"].get<uint64_t>());
     if (!header["start"].is_null()) r.start = header["start"];
+    // Older recordings were all played at 100 %.
+    if (header.contains("uiScale")) {
+        if (!header["uiScale"].is_number_integer() || !InterfaceScale::IsValid(header["uiScale"].get<int>()))
+            return fail("its interface scale is not 100, 125 or 150");
+        r.uiScale = header["uiScale"].get<int>();
+    }
 
     int last = 0;
     for (int lineNo = 2; std::getline(lines, line); ++lineNo) {

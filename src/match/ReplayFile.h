@@ -30,6 +30,7 @@ public:
     IdMapSelection map = IdMapSelection::Zelphy;
     int indexLevel = 0;
     bool tutorial = false;  // the help pages opened at its start
+    int uiScale = 100;      // the interface scale it was played at: its taps land on that layout
     MatchRandom random;
     std::optional<nlohmann::json> start;  // the saved match it continued (snapshot state)
     std::vector<Input> inputs;

@@ -15,6 +15,7 @@
 #include "match/BattleSpeed.h"
 #include "match/GameContent.h"
 #include "match/GameManager.h"
+#include "presentation/InterfaceScale.h"
 #include "match/MatchRecorder.h"
 #include "match/MatchSave.h"
 #include "ui/HudScenes.h"
@@ -96,6 +97,8 @@ bool ReplayPlayer::Start(ReplayFile replay, bool withLoader, std::string& error)
     GameManager::tutorialSeenOverride = !replay.tutorial;
     if (start) MatchSave::SetPending(std::move(*start));
     MatchSave::SetEnabled(false);
+    _scaleBefore = InterfaceScale::Current();
+    InterfaceScale::Override(replay.uiScale);
     _replay = std::move(replay);
     _playing = true;
     _finished = false;
@@ -129,6 +132,7 @@ void ReplayPlayer::Stop() {
     GameManager::tutorialSeenOverride.reset();
     MatchSave::SetEnabled(true);
     if (BattleSpeed::InMatch()) BattleSpeed::Override(BattleSpeed::Stored());
+    InterfaceScale::Override(_scaleBefore);
 }
 
 void ReplayPlayer::Install() {

@@ -64,6 +64,7 @@ private:
     static inline bool _paused = false;
     static inline int _speed = kWatchSpeed;
     static inline int _skipToRound = 0;
+    static inline int _scaleBefore = 100;  // the watcher's own, back when the replay stops
     static inline int _startFrame = 0;
     static inline size_t _next = 0;
 };

@@ -23,5 +23,11 @@ void BoardCameraFraming::Frame() {
 
 void BoardCameraFraming::OnResize() {
     OnScreenResize::OnResize();
+    _lastScale = engine::Canvas::InterfaceScale();
     Frame();
+}
+
+void BoardCameraFraming::CheckResize() {
+    if (engine::Canvas::InterfaceScale() != _lastScale) OnResize();
+    else OnScreenResize::CheckResize();
 }

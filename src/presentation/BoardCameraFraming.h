@@ -35,4 +35,9 @@ public:
     void Frame();
     /// Stores the size and frames the view for it.
     void OnResize() override;
+    /// Also frames again when the player changes the interface scale.
+    void CheckResize() override;
+
+private:
+    float _lastScale = -1.f;
 };

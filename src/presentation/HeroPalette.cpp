@@ -2,9 +2,11 @@
 
 #include "presentation/SpeciesPalette.h"
 
-engine::Color HeroPalette::Species(SpeciesHero s) {
+engine::Color HeroPalette::Species(SpeciesHero s) { return Species(s, SpeciesPalette::ColorBlind()); }
+
+engine::Color HeroPalette::Species(SpeciesHero s, bool colorBlind) {
     using engine::Color;
-    if (SpeciesPalette::ColorBlind()) return SpeciesPalette::SafeColor(s);
+    if (colorBlind) return SpeciesPalette::SafeColor(s);
     switch (s) {
         case SpeciesHero::Human: return Color::FromBytes(222, 184, 135);
         case SpeciesHero::Undead: return Color::FromBytes(150, 160, 150);

@@ -8,7 +8,10 @@
 /// of the bars, and the interface's neutral tones. One place, so icons, bars and tokens agree.
 class HeroPalette {
 public:
+    /// In the palette in effect (see SpeciesPalette).
     static engine::Color Species(SpeciesHero s);
+    /// In the colour-blind set or the usual one, whichever is in effect.
+    static engine::Color Species(SpeciesHero s, bool colorBlind);
     /// Hit-point fill and frame accent of a side: green for the player, red for the enemy.
     static engine::Color Side(EntityType side);
     /// The letter a class shows on tokens and badges.

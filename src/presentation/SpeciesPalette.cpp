@@ -3,11 +3,22 @@
 #include "frontend/GamePrefs.h"
 
 void SpeciesPalette::SetColorBlind(bool on) {
+    const bool changed = on != _colorBlind;
     _colorBlind = on;
     GamePrefs::SetBool(kPrefKey, on);
+    if (changed) {
+        ++_revision;
+        onChanged.Raise();
+    }
 }
 
-void SpeciesPalette::Load() { _colorBlind = GamePrefs::GetBool(kPrefKey, false); }
+void SpeciesPalette::Load() {
+    const bool on = GamePrefs::GetBool(kPrefKey, false);
+    if (on == _colorBlind) return;
+    _colorBlind = on;
+    ++_revision;
+    onChanged.Raise();
+}
 
 engine::Color SpeciesPalette::SafeColor(SpeciesHero s) {
     using engine::Color;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "heroes/SpeciesHero.h"
 
@@ -15,7 +16,11 @@ public:
     static void SetColorBlind(bool on);
     /// Reads the stored choice (at the start of a scene).
     static void Load();
-    static void Reset() { _colorBlind = false; }
+    static void Reset() { _colorBlind = false; ++_revision; }
+    /// Changes whenever the palette does: what shows a species colour repaints when it differs.
+    static int Revision() { return _revision; }
+    /// Raised when the palette changes (what is shown repaints; what is hidden does on showing).
+    static inline engine::Event<> onChanged;
 
     static engine::Color SafeColor(SpeciesHero s);
     static Shape ShapeOf(SpeciesHero s);
@@ -24,4 +29,5 @@ public:
 
 private:
     static inline bool _colorBlind = false;
+    static inline int _revision = 0;
 };

@@ -1,5 +1,7 @@
 #include "presentation/SpritesFactory.h"
 
+#include "presentation/SpeciesPalette.h"
+
 const engine::SpritePtr* SpritesFactory::SpeciesField(SpeciesHero type, bool mini) const {
     switch (type) {
         case SpeciesHero::Human: return mini ? &_humanMini : &_human;
@@ -39,14 +41,26 @@ engine::SpritePtr* SpritesFactory::ClassField(ClassHero type, bool mini) {
     return const_cast<engine::SpritePtr*>(static_cast<const SpritesFactory*>(this)->ClassField(type, mini));
 }
 
+const engine::SpritePtr* SpritesFactory::SafeField(SpeciesHero type, bool mini) const {
+    if (!SpeciesPalette::ColorBlind() || !SpeciesField(type, mini)) return nullptr;
+    const engine::SpritePtr& s = (mini ? _safeMini : _safe)[static_cast<size_t>(type)];
+    return s ? &s : nullptr;
+}
+
 const engine::SpritePtr& SpritesFactory::GetSpecises(SpeciesHero type) const {
+    if (const engine::SpritePtr* safe = SafeField(type, false)) return *safe;
     const engine::SpritePtr* f = SpeciesField(type, false);
-    return f ? *f : _undead;
+    return f ? *f : GetSpecises(SpeciesHero::Undead);
 }
 
 const engine::SpritePtr& SpritesFactory::GetSpecisesMini(SpeciesHero type) const {
+    if (const engine::SpritePtr* safe = SafeField(type, true)) return *safe;
     const engine::SpritePtr* f = SpeciesField(type, true);
-    return f ? *f : _undeadMini;
+    return f ? *f : GetSpecisesMini(SpeciesHero::Undead);
+}
+
+void SpritesFactory::SetSpecisesSafe(SpeciesHero type, bool mini, engine::SpritePtr s) {
+    if (SpeciesField(type, mini)) (mini ? _safeMini : _safe)[static_cast<size_t>(type)] = std::move(s);
 }
 
 const engine::SpritePtr& SpritesFactory::GetClass(ClassHero type) const {

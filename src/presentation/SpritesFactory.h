@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/render/Sprite.h"
 #include "heroes/ClassHero.h"
 #include "heroes/SpeciesHero.h"
@@ -13,7 +15,8 @@ public:
     /// One white pixel, for full-screen tints.
     const engine::SpritePtr& Pixel() const { return _pixel; }
 
-    /// The large species icon; Undead and any value outside Human..Forgotten give the undead one.
+    /// The large species icon in the palette in effect (the colour-blind set once it has been
+    /// given one); Undead and any value outside Human..Forgotten give the undead one.
     const engine::SpritePtr& GetSpecises(SpeciesHero type) const;
     /// The small species icon, with the same fallback (the undead one).
     const engine::SpritePtr& GetSpecisesMini(SpeciesHero type) const;
@@ -30,6 +33,8 @@ public:
     /// outside the enumerations are ignored.
     void SetSpecises(SpeciesHero type, engine::SpritePtr s);
     void SetSpecisesMini(SpeciesHero type, engine::SpritePtr s);
+    /// The colour-blind palette's species icon, large or small.
+    void SetSpecisesSafe(SpeciesHero type, bool mini, engine::SpritePtr s);
     void SetClass(ClassHero type, engine::SpritePtr s);
     void SetClassMini(ClassHero type, engine::SpritePtr s);
 
@@ -39,7 +44,11 @@ private:
     const engine::SpritePtr* SpeciesField(SpeciesHero type, bool mini) const;
     const engine::SpritePtr* ClassField(ClassHero type, bool mini) const;
 
+    /// The colour-blind set, or null while it has none.
+    const engine::SpritePtr* SafeField(SpeciesHero type, bool mini) const;
+
     engine::SpritePtr _playerHpIcon, _enemyHpIcon, _pixel;
+    std::array<engine::SpritePtr, static_cast<size_t>(SpeciesHero::Count)> _safe, _safeMini;
     engine::SpritePtr _human, _undead, _nature, _giant, _elemental, _darkness, _nightMage_Queen, _demon, _forgotten;
     engine::SpritePtr _guardian, _hunter, _warrior, _assassin, _mage, _priest, _necromancer, _warlock, _king;
     engine::SpritePtr _guardianMini, _hunterMini, _warriorMini, _assassinMini, _mageMini, _priestMini, _knightMini,

@@ -9,9 +9,7 @@
 #include "services/LocalAdService.h"
 #include "ui/UIAdvertPanel.h"
 
-using engine::GameObject;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
 void AdvertScreen::Install() {
     if (!LocalAdService::Overlay()) LocalAdService::SetOverlay(std::make_shared<AdvertScreen>());
@@ -25,7 +23,9 @@ UIAdvertPanel* AdvertScreen::Showing() {
 UIAdvertPanel* AdvertScreen::Panel() {
     if (_panel) return _panel.Get();
     GameObject* canvas = GameObject::CreateUI("AdvertCanvas");
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    auto* layer = canvas->AddComponent<engine::Canvas>();
+    layer->SetSortingOrder(kSortingOrder);
+    layer->SetMinimumUnits(layer->referenceResolution());
     engine::Object::DontDestroyOnLoad(canvas);
     auto* panel = canvas->AddComponent<UIAdvertPanel>();
     engine::Ref<UIAdvertPanel> p = panel;

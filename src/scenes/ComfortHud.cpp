@@ -1,5 +1,6 @@
 #include "scenes/ComfortHud.h"
 
+#include <functional>
 #include <string>
 
 #include "economy/UndoStack.h"
@@ -9,6 +10,7 @@
 #include "heroes/HeroConfig.h"
 #include "heroes/HeroFactory.h"
 #include "match/BattleManager.h"
+#include "presentation/InterfaceScale.h"
 #include "presentation/SpeciesPalette.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/UiKit.h"
@@ -20,16 +22,9 @@
 #include "ui/TraitLook.h"
 #include "ui/UIInterface.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
 namespace {
-
-const Vector2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kTop{0.5f, 1.f};
 
 constexpr int kRowsPerSide = 10;
 constexpr float kColumnWidth = 440.f;
@@ -158,19 +153,31 @@ void DescribeFigures(Transform* bar) {
 
 }  // namespace
 
-void ComfortHud::AddPaletteRow(Transform* panel, float y, float margin) {
-    UiKit::Label("PaletteLabel", panel, Place::At({0.f, 0.5f}, {margin, y}, {200.f, 40.f}), "Colour-blind", 24, C::Text,
+namespace {
+/// A label on the left and a button on the right whose caption tells the current choice.
+void OptionRow(Transform* panel, float y, float margin, const char* label, const std::string& consoleName,
+               std::function<std::string()> caption, std::function<void()> change) {
+    UiKit::Label(std::string(label) + "Label", panel, Place::At({0.f, 0.5f}, {margin, y}, {220.f, 40.f}), label, 24, C::Text,
                  engine::TextAnchor::MiddleLeft);
-    auto caption = [] { return std::string(SpeciesPalette::ColorBlind() ? "ON" : "OFF"); };
-    engine::Button* button = UiKit::MakeButton("settings.palette", panel, Place::At({1.f, 0.5f}, {-margin, y}, {110.f, 44.f}), caption(),
+    engine::Button* button = UiKit::MakeButton(consoleName, panel, Place::At({1.f, 0.5f}, {-margin, y}, {110.f, 44.f}), caption(),
                                                C::PanelLight, nullptr, 20);
     engine::Ref<engine::Text> text = button->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>();
-    button->onClick.AddListener([text, caption] {
-        SpeciesPalette::SetColorBlind(!SpeciesPalette::ColorBlind());
+    button->onClick.AddListener([text, caption, change] {
+        change();
         if (text) text->SetText(caption());
-        // Repaint what shows species now: in a match the trait bar and panel follow a recount.
-        if (BattleManager::Active()) BattleManager::Instance()->OnCheckClassAndSpeciess();
     });
+}
+}  // namespace
+
+void ComfortHud::AddDisplayRows(Transform* panel, float paletteY, float scaleY, float margin) {
+    OptionRow(panel, paletteY, margin, "Colour-blind", "settings.palette",
+              [] { return std::string(SpeciesPalette::ColorBlind() ? "ON" : "OFF"); }, [] {
+                  SpeciesPalette::SetColorBlind(!SpeciesPalette::ColorBlind());
+                  // Repaint what shows species now: in a match the trait bar and panel follow a recount.
+                  if (BattleManager::Active()) BattleManager::Instance()->OnCheckClassAndSpeciess();
+              });
+    OptionRow(panel, scaleY, margin, "Interface size", "settings.scale", [] { return InterfaceScale::Text(InterfaceScale::Current()); },
+              [] { InterfaceScale::Cycle(); });
 }
 
 void ComfortHud::Build(Transform* bar, Transform* popups) {

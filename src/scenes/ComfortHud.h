@@ -12,7 +12,8 @@ public:
     static constexpr int kTooltipCanvasOrder = 100;
     /// `bar` is the top bar's own object, `popups` the canvas of the match's popups.
     static void Build(engine::Transform* bar, engine::Transform* popups);
-    /// The settings popup's colour-blind palette switch (`settings.palette`): a row `y` units
-    /// from the panel's middle, `margin` units in from its sides.
-    static void AddPaletteRow(engine::Transform* panel, float y, float margin);
+    /// The settings popup's display rows: the colour-blind palette switch (`settings.palette`) at
+    /// `paletteY` and the interface scale (`settings.scale`) at `scaleY` units from the panel's
+    /// middle, `margin` units in from its sides.
+    static void AddDisplayRows(engine::Transform* panel, float paletteY, float scaleY, float margin);
 };

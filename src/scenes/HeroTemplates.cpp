@@ -19,6 +19,7 @@
 #include "presentation/RotateObject.h"
 #include "presentation/UIMoveAround.h"
 #include "scenes/ArtTemplates.h"
+#include "ui/SpeciesTint.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ engine::Prefab HeroTemplates::Hero(const HeroConfig* config) {
                               if (!dressed) {
                                   auto* token = model->AddComponent<engine::ModelRenderer>();
                                   if (config) {
-                                      token->SetColor(SpeciesColor(config->Species()));
+                                      SpeciesTint::Attach(model, config->Species(), SpeciesTint::Look::Body);
                                       token->SetGlyph(ClassGlyph(config->Class()));
                                       token->SetBorderColor(RankRim(config->Rank()));
                                   }

@@ -178,11 +178,11 @@ float Ppu(bool mini) { return mini ? 192.f : 100.f; }
 }  // namespace
 
 // Icons are painted when first drawn: a headless run shows none of them.
-engine::SpritePtr IconPainter::Species(SpeciesHero s, bool mini) {
+engine::SpritePtr IconPainter::Species(SpeciesHero s, bool mini, bool colorBlind) {
     const int n = mini ? kMini : kLarge;
-    auto paint = [s, n] {
+    auto paint = [s, n, colorBlind] {
         const float f = static_cast<float>(n);
-        Color body = HeroPalette::Species(s);
+        Color body = HeroPalette::Species(s, colorBlind);
         ImageBuffer img(n, n);
         img.FillCircle(f * 0.5f, f * 0.5f, f * 0.48f, Darker(body, 0.55f));
         img.FillCircle(f * 0.5f, f * 0.5f, f * 0.43f, body);
@@ -190,7 +190,8 @@ engine::SpritePtr IconPainter::Species(SpeciesHero s, bool mini) {
         SpeciesEmblem(pen, s, body);
         return img;
     };
-    return engine::MakeDeferredSprite(SpriteName("species", ToString(s), mini), n, n, paint, engine::Vector4(0.f), Ppu(mini));
+    return engine::MakeDeferredSprite(SpriteName("species", ToString(s), mini) + (colorBlind ? ".safe" : ""), n, n, paint, engine::Vector4(0.f),
+                                      Ppu(mini));
 }
 
 engine::SpritePtr IconPainter::Class(ClassHero c, bool mini) {

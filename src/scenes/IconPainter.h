@@ -12,7 +12,8 @@ public:
     static constexpr int kLarge = 96;
     static constexpr int kMini = 48;
 
-    static engine::SpritePtr Species(SpeciesHero s, bool mini);
+    /// In the usual palette, or the colour-blind one (".safe" after the name).
+    static engine::SpritePtr Species(SpeciesHero s, bool mini, bool colorBlind = false);
     static engine::SpritePtr Class(ClassHero c, bool mini);
     /// A hit-point bar frame: dark inside, a rim in the side's colour; pivot at its left end.
     static engine::SpritePtr HpFrame(EntityType side);

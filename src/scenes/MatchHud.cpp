@@ -46,17 +46,9 @@
 #include "ui/UITopHudAnimation.h"
 #include "ui/UITutorialPopup.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
 namespace {
-
-const Vector2 kTopLeft{0.f, 1.f}, kTopRight{1.f, 1.f}, kTop{0.5f, 1.f};
-const Vector2 kBottomLeft{0.f, 0.f}, kBottomRight{1.f, 0.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 
 template <class T> engine::Ref<T> R(T* p) { return engine::Ref<T>(p); }
 
@@ -216,6 +208,7 @@ template <class Icon> engine::Prefab TraitIcon(const char* name) {
 engine::Prefab LevelCompletedTemplate() {
     return engine::Prefab{"PassedMissionPopup", [] {
                               GameObject* go = UiKit::Node("UILevelCompletedPopup", nullptr, Place::Fill());
+                              go->rectTransform()->minimumSize = UiKit::kReference;
                               auto* popup = go->AddComponent<UILevelCompletedPopup>();
                               engine::Ref<UILevelCompletedPopup> p = popup;
                               UILevelCompletedPopup::Layout l;
@@ -377,16 +370,16 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
 
     // Right column: the match buttons.
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
-        return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 64.f}}, caption, c, std::move(fn), 24);
+        return UiKit::MakeButton(name, bar, {kRight, kRight, {-16.f, y}, {150.f, 60.f}}, caption, c, std::move(fn), 24);
     };
     // Clear of the level box above and of the open shop below on a phone's short canvas.
-    engine::Button* fight = side("hud.forcestart", 150.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); });
+    engine::Button* fight = side("hud.forcestart", 144.f, "FIGHT!", C::Go, [h] { if (h) h->ForceStartButtonClicked(); });
     // The button's own scale pulses; the press zoom goes to its caption.
     PressFeedback::Attach(fight, fight->transform()->Find("Caption"));
     l.buttonForceStart = fight->gameObject();
     l.buttonShop = side("hud.shop", 70.f, "SHOP", C::Button, [h] { if (h) h->HeroRandomClicked(); });
-    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -10.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
-    side("hud.heroes", -90.f, "HEROES", C::Button, [] {
+    l.buttonShowInfoActiveSpecsClass = side("hud.traits", -4.f, "TRAITS", C::Button, [h] { if (h) h->OnShowAllInfoHeroClicked(); })->gameObject();
+    side("hud.heroes", -78.f, "HEROES", C::Button, [] {
         EventHandler::OnShowPopupMainInfo(false);
         if (auto* heroes = UIInterface::Get<UIAllHeroInfoPopup>()) heroes->Show();
     });
@@ -455,7 +448,7 @@ void BuildLevelPopup(Transform* canvas) {
     l.textLevel = UiKit::Label("Level", p, Place::At(kTopLeft, {96.f, -50.f}, {200.f, 44.f}), "Level 1", 32, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.textLevel->rectTransform()->pivot = {0.f, 0.5f};
     UiKit::Label("MaxUnitCaption", p, Place::At(kTopLeft, {24.f, -110.f}, {200.f, 30.f}), "Heroes on board", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
-    l.textMaxUnit = UiKit::Label("MaxUnit", p, Place::At(kTopRight, {-24.f, -110.f}, {80.f, 30.f}), "", 26, C::Text, engine::TextAnchor::MiddleRight, true);
+    l.textMaxUnit = UiKit::Label("MaxUnit", p, Place::At(kTopRight, {-24.f, -110.f}, {80.f, 36.f}), "", 26, C::Text, engine::TextAnchor::MiddleRight, true);
     l.textMaxUnit->rectTransform()->pivot = {1.f, 0.5f};
     UiKit::Label("OddsCaption", p, Place::At(kTopLeft, {24.f, -150.f}, {300.f, 30.f}), "Shop odds by rank", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
     const Color rankColors[4] = {Color::FromBytes(200, 200, 200), Color::FromBytes(80, 200, 90), Color::FromBytes(70, 130, 240), Color::FromBytes(240, 190, 40)};
@@ -658,6 +651,43 @@ void BuildReplayControls(Transform* canvas) {
     controls->SetLayout(l);
 }
 
+/// The top bar's row spans the whole width: on a canvas narrower than the reference frame (a
+/// large interface scale) it is drawn smaller rather than let its left, middle and right pieces
+/// run into each other. The side buttons and everything below keep the full scale.
+void GatherTopRow(Transform* bar) {
+    std::vector<Transform*> pieces;
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (engine::RectTransform* r = bar->GetChild(i)->gameObject()->rectTransform(); r && r->anchorMin.y == 1.f && r->anchorMax.y == 1.f)
+            pieces.push_back(r);
+    GameObject* row = UiKit::Node("TopRow", bar, {kTop, kTop, {0.f, 0.f}, {0.f, 0.f}});
+    engine::RectTransform* rect = row->rectTransform();
+    rect->SetAnchors(kTopLeft, kTopRight);
+    rect->minimumSize = {UiKit::kReference.x, 0.f};
+    row->transform()->SetSiblingIndex(0);
+    for (Transform* piece : pieces) piece->SetParent(row->transform(), false);
+}
+
+/// The room each popup needs on the screen, so that a large interface scale shrinks only the
+/// ones that would not fit; the rest need the whole reference frame.
+void FitPopups(Transform* popups) {
+    struct Room {
+        const char* name;
+        Vector2 size;
+    };
+    static const Room kRooms[] = {
+        {"UIMainInfo", {400.f, 440.f}},       {"UIExitPopup", {560.f, 320.f}},     {"UIResultPopup", {600.f, 360.f}},
+        {"UIReplayControls", {800.f, 200.f}}, {"BattleMetersPanel", {960.f, 580.f}}, {"UITutorialPopup", {980.f, 620.f}},
+        {"Hotkeys", {0.f, 0.f}},
+    };
+    for (int i = 0; i < popups->childCount(); ++i) {
+        engine::RectTransform* rect = popups->GetChild(i)->gameObject()->rectTransform();
+        if (!rect) continue;
+        rect->minimumSize = UiKit::kReference;
+        for (const Room& room : kRooms)
+            if (rect->gameObject()->Name() == room.name) rect->minimumSize = room.size;
+    }
+}
+
 }  // namespace
 
 void MatchHud::Build(UITopHud* hud) {
@@ -673,6 +703,8 @@ void MatchHud::Build(UITopHud* hud) {
     };
     Transform* root = canvasAt("MatchCanvas", kCanvasOrder);
     Transform* popups = canvasAt("MatchPopups", kPopupCanvasOrder);
+    // The screen's layout needs most of the reference frame; the popups each need only their own room.
+    root->gameObject()->GetComponent<engine::Canvas>()->SetMinimumUnits(UiKit::kMatchMinimum);
     // Drawing order is hierarchy order: the bar and side pieces first, popups over them.
     // The hit point panel first: the coin change indicator rises over it from below.
     BuildHpPanel(root);
@@ -684,6 +716,7 @@ void MatchHud::Build(UITopHud* hud) {
     BuildLevelPopup(popups);
     BuildTraitPanel(popups);
     ComfortHud::Build(hud->transform(), popups);
+    GatherTopRow(hud->transform());
     BuildExit(popups);
     BuildResult(popups);
     BuildTutorial(popups);
@@ -703,5 +736,6 @@ void MatchHud::Build(UITopHud* hud) {
         area->sizeDelta = {200.f, 84.f};
     }
     hud->SetLayout(layout);
+    FitPopups(popups);
     interface->AddComponent<UIInterface>();
 }

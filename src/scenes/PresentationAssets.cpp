@@ -23,6 +23,7 @@ std::shared_ptr<SpritesFactory> BuildSprites() {
     for (int i = 0; i < static_cast<int>(SpeciesHero::Count); ++i) {
         f->SetSpecises(At<SpeciesHero>(i), keep(IconPainter::Species(At<SpeciesHero>(i), false)));
         f->SetSpecisesMini(At<SpeciesHero>(i), keep(IconPainter::Species(At<SpeciesHero>(i), true)));
+        for (bool mini : {false, true}) f->SetSpecisesSafe(At<SpeciesHero>(i), mini, keep(IconPainter::Species(At<SpeciesHero>(i), mini, true)));
     }
     for (int i = 0; i < static_cast<int>(ClassHero::Count); ++i) {
         f->SetClass(At<ClassHero>(i), keep(IconPainter::Class(At<ClassHero>(i), false)));

@@ -8,13 +8,10 @@
 #include "ui/SettingPopup.h"
 
 namespace {
-using engine::Vector2;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
-const Vector2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 // Rows of the panel (centre-relative y) and the margin every control keeps from its edges.
-constexpr float kMusicRow = 70.f, kVolumeRow = 10.f, kPaletteRow = -50.f, kMargin = 40.f;
+constexpr float kMusicRow = 110.f, kVolumeRow = 50.f, kPaletteRow = -10.f, kScaleRow = -70.f, kMargin = 40.f;
 }  // namespace
 
 engine::Prefab SettingPopupTemplate::Build() {
@@ -22,7 +19,7 @@ engine::Prefab SettingPopupTemplate::Build() {
                               engine::GameObject* go = UiKit::Node("SettingPopup", nullptr, Place::Fill());
                               auto* popup = go->AddComponent<SettingPopup>();
                               engine::Ref<SettingPopup> p = popup;
-                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {520.f, 360.f}), C::Panel);
+                              engine::Image* panel = UiKit::Panel("Panel", go->transform(), Place::Center({0.f, 0.f}, {520.f, 440.f}), C::Panel);
                               engine::Transform* pt = panel->transform();
                               UiKit::Label("Title", pt, Place::At(kTop, {0.f, -24.f}, {440.f, 44.f}), "SETTINGS", 30, C::Gold,
                                            engine::TextAnchor::MiddleCenter, true);
@@ -44,7 +41,7 @@ engine::Prefab SettingPopupTemplate::Build() {
                               auto* bar = track->gameObject()->AddComponent<engine::Scrollbar>();
                               bar->SetHandleRect(handle->rectTransform());
                               bar->SetSize(0.2f);
-                              ComfortHud::AddPaletteRow(pt, kPaletteRow, kMargin);
+                              ComfortHud::AddDisplayRows(pt, kPaletteRow, kScaleRow, kMargin);
                               UiKit::MakeButton("settings.close", pt, Place::At(kBottom, {0.f, 48.f}, {200.f, 56.f}), "CLOSE", C::Button, [p] {
                                   if (p) p->OnExit();
                               });

@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroConfig.h"
 #include "match/BattleManager.h"
+#include "scenes/UiKit.h"
+#include "ui/SpeciesTint.h"
 #include "presentation/ArtNames.h"
 #include "presentation/PressFeedback.h"
 #include "presentation/UIAnchorMoveX.h"
@@ -299,8 +301,9 @@ engine::Prefab ShopLayout::DisplayModel(const HeroConfig* config) {
                     Panel(go, Color::White(), config->Icon().c_str())->SetRaycastTarget(false);
                     return go;
                 }
-                engine::Image* body = Panel(go, config ? HeroTemplates::SpeciesColor(config->Species()) : Color::Gray(), "circle");
+                engine::Image* body = Panel(go, Color::Gray(), "circle");
                 body->SetRaycastTarget(false);
+                if (config) SpeciesTint::Attach(body->gameObject(), config->Species(), SpeciesTint::Look::Body);
                 GameObject* glyph = GameObject::CreateUI("Glyph", go->transform());
                 glyph->rectTransform()->StretchFull();
                 auto* text = glyph->AddComponent<engine::Text>();
@@ -330,7 +333,9 @@ UIRandomHero* ShopLayout::Build(const engine::Vector3& benchPosition, engine::Ca
     BuildBench(benchPosition, overGround);
     BuildMarkers();
     GameObject* canvas = GameObject::CreateUI("ShopCanvas");
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    auto* layer = canvas->AddComponent<engine::Canvas>();
+    layer->SetSortingOrder(kSortingOrder);
+    layer->SetMinimumUnits(UiKit::kMatchMinimum);
     UIRandomHero* shop = BuildShop(canvas, MainGameScene::GetContent());
     BuildSellPopup(canvas);
     return shop;

@@ -4,12 +4,7 @@
 #include "ui/HudText.h"
 #include "ui/TraitLook.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using UiKit::Place;
-namespace C = UiKit::Colors;
+using namespace UiKit::Builder;
 
 namespace {
 

@@ -28,6 +28,12 @@ struct Place {
     static Place Fill() { return {{0.f, 0.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}, true}; }
 };
 
+/// The reference frame every whole-screen layout is made for, in canvas units.
+inline const engine::Vector2 kReference{1280.f, 720.f};
+/// The fewest units the match screen's layout (top bar, side buttons, shop, bench) still holds
+/// without overlaps: the reference frame at 125 %.
+inline const engine::Vector2 kMatchMinimum{1024.f, 576.f};
+
 namespace Colors {
 inline const engine::Color Panel = engine::Color::FromBytes(24, 30, 44, 235);
 inline const engine::Color PanelLight = engine::Color::FromBytes(44, 54, 76, 240);
@@ -39,6 +45,20 @@ inline const engine::Color Go = engine::Color::FromBytes(70, 170, 90);
 inline const engine::Color Danger = engine::Color::FromBytes(200, 70, 60);
 inline const engine::Color Shade = engine::Color(0.f, 0.f, 0.f, 0.6f);
 }  // namespace Colors
+
+/// What a builder of screens reaches for, taken in at once with `using namespace UiKit::Builder;`:
+/// the engine's interface types, the placements and colours, and the anchor points of a parent.
+namespace Builder {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using UiKit::Place;
+namespace C = UiKit::Colors;
+inline const Vector2 kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kTopRight{1.f, 1.f};
+inline const Vector2 kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
+inline const Vector2 kBottomLeft{0.f, 0.f}, kBottom{0.5f, 0.f}, kBottomRight{1.f, 0.f};
+}  // namespace Builder
 
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, const Place& place);
 /// A rounded panel (nine-slice), or a plain colour with sprite "pixel".

@@ -33,6 +33,7 @@ engine::Settings Declared() {
         spec(GameSettings::kAnalyticsUserId, K::String, "velmora"),
         spec(GameSettings::kAnalyticsCollectorUrl, K::Url, "", {"http", "https"}, -1e300, 1e300, true),
         spec(GameSettings::kArtDir, K::String, "auto"),
+        spec(GameSettings::kUiScale, K::Choice, GameSettings::kUiScaleStored, {GameSettings::kUiScaleStored, "100", "125", "150"}),
     };
     for (auto& spec : specs)
         if (std::string error = s.Declare(spec); !error.empty()) engine::Log::Error("{}", error);

@@ -21,6 +21,9 @@ public:
     static constexpr const char* kAnalyticsCollectorUrl = "analytics.collectorUrl";  // "" = files only
     /// The art set's install folder; "auto" searches the usual ones, "" shows the built-in look.
     static constexpr const char* kArtDir = "art.dir";
+    /// The interface scale for this run (100, 125, 150); "stored" takes the player's choice.
+    static constexpr const char* kUiScale = "ui.scale";
+    static constexpr const char* kUiScaleStored = "stored";
 
     /// The settings with every key declared; defaults until Load or Set change them.
     static engine::Settings& Get();

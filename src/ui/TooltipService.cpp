@@ -171,7 +171,11 @@ void TooltipService::Update() {
         if (_showing) Hide();
         return;
     }
-    if (_showing) return;
+    if (_showing) {
+        // A panel that opens over the thing takes it out of reach: the panel on top wins.
+        if (Describe(at).empty()) Hide();
+        return;
+    }
     _rest += engine::Time::unscaledDeltaTime();
     if (_rest < kDelay) return;
     _rest = -1e9f;  // once per rest

@@ -89,6 +89,23 @@ TEST_F(ReplayTest, PlaysBackTheSameMatchAtEverySpeed) {
     EXPECT_TRUE(slow.Events("save").empty());
 }
 
+// Taps are reference points on the layout of the scale the match was played at, and the board
+// is framed by how large the interface is: a match played at 150 % plays back the same in a game
+// set to 100 %.
+TEST(ScaledReplayTest, AMatchPlayedAtAnotherInterfaceScalePlaysBackTheSame) {
+    TempDir dir, watch;
+    std::vector<std::string> args = MatchArgs(dir, 5);
+    args.insert(args.end(), {"--set", "ui.scale=150"});
+    auto played = RunGame(args, kPlayed);
+    ASSERT_EQ(played.exitCode, 0) << played.out << played.err;
+    std::vector<fs::path> files = Replays(dir);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(Read(files[0]).find("\"uiScale\":150"), std::string::npos);
+    auto replayed = RunGame({"--headless", "--data-dir", watch.path(), "--replay", files[0].string()});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(Story(replayed), Story(played));
+}
+
 // A whole match of the built-in player (buys, experience through the crystal, merges, sales)
 // played back: the replay's own bar must not stand in the way of a single touch.
 TEST(BotReplayTest, AWholeMatchPlaysBackExactly) {

@@ -98,6 +98,18 @@ TEST_F(UndoStackTest, UndoRestoresTheExactStateAfterEveryKindOfAction) {
              Frames();
          },
          [this] { SellAt("cell:2,5"); }},
+        // The board list decides who acts first: the hero comes back to its place in it, not last.
+        {"sell the first of two board heroes",
+         [this] {
+             BuyOffer(1);
+             BuyOffer(2);
+             CloseShop();
+             EXPECT_EQ(Run("drag slot:1 cell:1,2"), "");
+             Frames();
+             EXPECT_EQ(Run("drag slot:2 cell:2,4"), "");
+             Frames();
+         },
+         [this] { SellAt("cell:1,2"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

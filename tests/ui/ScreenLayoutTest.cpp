@@ -13,6 +13,7 @@
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/EventHandler.h"
 #include "match/GameManager.h"
+#include "presentation/InterfaceScale.h"
 #include "scenes/FrontendScenes.h"
 #include "support/LayoutProbe.h"
 #include "ui/UIActiveClassSpeciesInfo.h"
@@ -24,10 +25,20 @@ using namespace ct::test;
 
 namespace {
 
+struct Shape;
+std::string Name(const Shape& s);
+
 // Every screen and popup state of the menu, the level list, the library and the match, at the
 // reference frame, full HD, a phone and a tablet: texts fit their boxes, interactive elements
 // are on screen and never overlap except under a modal.
-class ScreenLayoutTest : public ShopFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+struct Shape {
+    int w, h;
+    int scale;  // interface scale, per cent
+};
+
+std::string Name(const Shape& s) { return std::to_string(s.w) + "x" + std::to_string(s.h) + "_" + std::to_string(s.scale); }
+
+class ScreenLayoutTest : public ShopFixture, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
@@ -35,7 +46,8 @@ protected:
         metrics = engine::SdlRenderer::CreateSoftware(16, 16);
         ASSERT_TRUE(metrics);
         probe = std::make_unique<LayoutProbe>(*metrics);
-        engine::Screen::SetResolution(GetParam().first, GetParam().second);
+        engine::Screen::SetResolution(GetParam().w, GetParam().h);
+        InterfaceScale::Override(GetParam().scale);
         FrontendScenes::Register(content);
     }
     void Look(const std::string& state, int frames) {
@@ -46,8 +58,7 @@ protected:
             std::string name = state;
             std::replace(name.begin(), name.end(), ' ', '_');
             name.erase(std::remove(name.begin(), name.end(), ','), name.end());
-            engine::Display::Screenshot(std::string(dir) + "/layout_" + name + "_" + std::to_string(GetParam().first) + "x" +
-                                        std::to_string(GetParam().second) + ".png");
+            engine::Display::Screenshot(std::string(dir) + "/layout_" + name + "_" + Name(GetParam()) + ".png");
         }
     }
     void Click(const std::string& name, int frames = 30) {
@@ -128,12 +139,14 @@ TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
 
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << GetParam().first << "x" << GetParam().second << ":" << all;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << Name(GetParam()) << ":" << all;
 }
 
+// Every interface scale on the reference frame, a phone and a tablet; 100 % on full HD too.
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
-                         ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080), std::make_pair(2340, 1080),
-                                           std::make_pair(2048, 1536)),
-                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+                         ::testing::Values(Shape{1280, 720, 100}, Shape{1920, 1080, 100}, Shape{2340, 1080, 100}, Shape{2048, 1536, 100},
+                                           Shape{1280, 720, 125}, Shape{2340, 1080, 125}, Shape{2048, 1536, 125},
+                                           Shape{1280, 720, 150}, Shape{2340, 1080, 150}, Shape{2048, 1536, 150}),
+                         [](const auto& info) { return Name(info.param); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/UiTestFixture.h"
 
 using namespace engine;
@@ -107,6 +109,69 @@ TEST_F(LayoutTest, CanvasCoversAnyScreenAndScalesByItsMode) {
         full->rectTransform()->StretchFull();
         ExpectRect(full->rectTransform()->WorldRect(), {0, 0, static_cast<float>(c.screen.x), static_cast<float>(c.screen.y)});
         Object::Destroy(go);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class InterfaceScaleLayoutTest : public ct::test::UiTest {
+protected:
+    void TearDown() override {
+        Canvas::SetInterfaceScale(1.f);
+        ct::test::UiTest::TearDown();
+    }
+};
+
+// The interface scale makes canvas units larger; a canvas that needs its units grows only while
+// the screen holds them; an element that needs more room than its parent has is drawn scaled
+// down to fit, and the layout and the hit test agree on where it is.
+TEST_F(InterfaceScaleLayoutTest, ScaleGrowsUnitsWithinTheRoomLayoutsNeed) {
+    struct Case {
+        const char* name;
+        float scale;
+        Vector2 minimumUnits;
+        float unit;  // pixels per unit on 1280 x 720
+    };
+    const Case cases[] = {
+        {"100 %", 1.f, {0.f, 0.f}, 1.f},
+        {"150 %, free", 1.5f, {0.f, 0.f}, 1.5f},
+        {"150 %, needs 1024 x 576", 1.5f, {1024.f, 576.f}, 1.25f},
+        {"150 %, needs the whole frame", 1.5f, {1280.f, 720.f}, 1.f},
+        {"125 %, needs 1024 x 576", 1.25f, {1024.f, 576.f}, 1.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas::SetInterfaceScale(c.scale);
+        GameObject* canvas = MakeCanvas();
+        auto* layer = canvas->GetComponent<Canvas>();
+        layer->SetMinimumUnits(c.minimumUnits);
+        layer->UpdateLayout();
+        EXPECT_NEAR(layer->scaleFactor(), c.unit, 1e-4f);
+
+        // A panel of 1000 x 600 units with room asked for all of it, centred.
+        GameObject* panel = GameObject::CreateUI("Panel", canvas->transform());
+        auto* rt = panel->rectTransform();
+        rt->sizeDelta = {1000.f, 600.f};
+        rt->minimumSize = {1000.f, 600.f};
+        auto* image = panel->AddComponent<Image>();
+        const Rect r = rt->WorldRect();
+        EXPECT_GE(r.x, -0.01f);
+        EXPECT_GE(r.y, -0.01f);
+        EXPECT_LE(r.xMax(), 1280.01f);
+        EXPECT_LE(r.yMax(), 720.01f);
+        // As large as the unit makes it, unless that would leave the screen.
+        EXPECT_NEAR(r.width, std::min(1000.f * c.unit, 1200.f), 0.01f);
+        bool found = false;
+        for (const Canvas::Item& it : Canvas::CollectAll())
+            if (it.graphic == image) {
+                found = true;
+                ExpectRect(it.rect, r);
+            }
+        EXPECT_TRUE(found);
+        Object::Destroy(canvas);
+        World::RunFrame();
     }
 }
 
