@@ -9,15 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ModelRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptInput.h"
 #include "engine/ui/Button.h"
@@ -25,29 +21,28 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/BattleScene.h"
 
 using namespace engine;
 
 namespace {
 
-SpriteRenderer* Sprite3D(const char* sprite, const Vector3& at, const Quaternion& rot, Vector3 scale, Color c, int order) {
-    GameObject* go = GameObject::Create(sprite);
-    go->transform()->SetPosition(at);
-    go->transform()->SetRotation(rot);
-    go->transform()->SetLocalScale(scale);
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->SetSprite(SpriteAtlas::Get(sprite));
-    sr->SetColor(c);
-    sr->SetSortingOrder(order);
-    return sr;
-}
+using ct::test::BattleScene;
 
-// Parts of the frame, to see what costs what.
+// Parts of the frame, to see what costs what (BattleScene's parts, and two of the benchmark's own).
 // kRedrawGround turns the renderer's ground cache off: the board is drawn afresh every frame,
 // as on frames where a cell changes.
 // kSprites draws the 32 units as art-set billboards (a 72 x 72 picture with a soft shadow)
 // instead of painted tokens.
-enum Parts { kBoard = 1, kTokens = 2, kBars = 4, kHud = 8, kAll = 15, kRedrawGround = 16, kSprites = 32 };
+enum Parts {
+    kBoard = BattleScene::kBoard,
+    kTokens = BattleScene::kUnits,
+    kBars = BattleScene::kBars,
+    kHud = BattleScene::kHud,
+    kAll = BattleScene::kAll,
+    kRedrawGround = 16,
+    kSprites = 32
+};
 
 // A unit-like picture: a figure with soft edges on a clear background, as the art set's are.
 ArtImagePtr UnitPicture() {
@@ -68,59 +63,16 @@ ArtImagePtr UnitPicture() {
 Camera* BuildBattle(int parts = kAll) {
     World::Reset();
     Screen::SetResolution(1280, 720);
-    SpriteAtlas::AddBuiltins();
-    Camera* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
-    cam->SetFieldOfView(51.f);
-    cam->FrameBoard();
-    Quaternion flat = Mathf::Euler({90.f, 0.f, 0.f});
-    Quaternion facing = cam->transform()->rotation();
-    for (int x = 0; x < 8 && (parts & kBoard); ++x)
-        for (int y = 0; y < 8; ++y)
-            Sprite3D("cell", {-3.5f + y, 0.f, -3.5f + x}, flat, {1.5f, 1.5f, 1.f},
-                     (x + y) % 2 ? Color::FromBytes(200, 208, 196) : Color::FromBytes(222, 226, 214), 0);
-    for (int i = 0; i < 5 && (parts & kBoard); ++i) Sprite3D("cell", {-4.f + 2.f * i, 0.f, -5.f}, flat, {1.4f, 1.4f, 1.f}, Color::Gray(), 0);
-    const char* glyphs[] = {"⚔", "➶", "☠", "✦", "♛", "⚕", "✚", "⚡"};
-    for (int i = 0; i < 32; ++i) {
-        int row = i < 16 ? i / 8 : 6 + (i - 16) / 8;
-        Vector3 at(-3.5f + i % 8, 0.f, -3.5f + row);
-        if (parts & kBars) {
-            Sprite3D("bar", at + Vector3(0, 0.85f, 0), facing, {2.5f, 1.f, 1.f}, Color(0.1f, 0.1f, 0.1f, 0.9f), 10);
-            Sprite3D("pixel", at + Vector3(-0.1f, 0.85f, 0), facing, {15.f, 2.5f, 1.f}, Color::Green(), 11);
-            Sprite3D("pixel", at + Vector3(-0.2f, 0.75f, 0), facing, {10.f, 1.5f, 1.f}, Color::Blue(), 11);
-        }
-        if (!(parts & kTokens)) continue;
-        GameObject* token = GameObject::Create("Token");
-        token->transform()->SetPosition(at);
-        token->transform()->SetEulerAngles({0.f, i < 16 ? 0.f : 180.f, 0.f});
-        if (parts & kSprites) {
-            auto* b = token->AddComponent<BillboardRenderer>();
+    BattleScene::Dress dress;
+    if (parts & kSprites)
+        dress = [](GameObject* unit, int) {
+            auto* b = unit->AddComponent<BillboardRenderer>();
             b->SetImage(UnitPicture());
             b->SetAnchor(0.24f);
             b->SetShadow(0.38f);
             b->SetFaceForward(true);
-            continue;
-        }
-        auto* m = token->AddComponent<ModelRenderer>();
-        m->SetColor(i < 16 ? Color::FromBytes(84, 132, 210) : Color::FromBytes(196, 84, 84));
-        m->SetBorderColor(Color::FromBytes(250, 210, 90));
-        m->SetGlyph(glyphs[i % 8]);
-    }
-    if (!(parts & kHud)) return cam;
-    GameObject* canvas = GameObject::CreateUI("Canvas");
-    canvas->AddComponent<Canvas>();
-    GameObject* bar = GameObject::CreateUI("Top", canvas->transform());
-    bar->rectTransform()->anchorMin = {0, 1};
-    bar->rectTransform()->anchorMax = {1, 1};
-    bar->rectTransform()->pivot = {0.5f, 1};
-    bar->rectTransform()->sizeDelta = {-24, 64};
-    auto* img = bar->AddComponent<Image>();
-    img->SetSprite(SpriteAtlas::Get("rounded"));
-    img->SetType(Image::Type::Sliced);
-    img->SetColor(Color::FromBytes(28, 34, 46, 230));
-    GameObject* label = GameObject::CreateUI("Round", bar->transform());
-    label->rectTransform()->StretchFull();
-    label->AddComponent<Text>()->SetText("Round <color=#f2b441>3</color>/10  Battle");
-    return cam;
+        };
+    return BattleScene::Build(32, parts & kAll, dress);
 }
 
 void BM_DrawBattleFrameSoftware(benchmark::State& state) {

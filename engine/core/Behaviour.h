@@ -7,6 +7,7 @@ namespace engine {
 /// LateUpdate every frame while it is active and enabled.
 class Behaviour : public Component {
 public:
+    Behaviour() { _isBehaviour = true; }
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const override;
@@ -25,7 +26,7 @@ private:
     bool _started = false;
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
-    int _loopIndex = -1;  // slot in the frame loop's update list
+    int _loopIndex[2] = {-1, -1};  // slots in the frame loop's Update and LateUpdate lists
 };
 
 }  // namespace engine

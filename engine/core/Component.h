@@ -32,11 +32,19 @@ protected:
     void OnLogicDestroy() override;
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class World;
     GameObject* _gameObject = nullptr;
     bool _awoken = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _isBehaviour = false;    // set by Behaviour: the frame loop's casts need no type look-up
+
+public:
+    /// A walk over many components may note here what this one is to it (0: not yet known), so
+    /// it asks the type once per component instead of once per visit. Only the interface walk
+    /// uses it.
+    mutable unsigned char walkKind = 0;
 };
 
 }  // namespace engine

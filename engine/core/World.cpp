@@ -46,9 +46,12 @@ size_t World::LiveObjects() { return _live; }
 // --- lifecycle --------------------------------------------------------------------
 
 void World::Attached(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        b->_loopIndex = static_cast<int>(_behaviours.size());
-        _behaviours.push_back(b);
+    if (c->_isBehaviour) {
+        auto* b = static_cast<Behaviour*>(c);
+        for (int loop = 0; loop < 2; ++loop) {
+            b->_loopIndex[loop] = static_cast<int>(_loops[loop].size());
+            _loops[loop].push_back({b, false});
+        }
         _unstarted.push_back(b->GetHandle());
     }
     if (c->gameObject()->activeInHierarchy()) Activate(c);
@@ -70,16 +73,20 @@ void World::Activate(Component* c) {
 
 void World::Enable(Component* c) {
     if (c->_enabledCalled || !c->_awoken) return;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = c->_isBehaviour ? static_cast<Behaviour*>(c) : nullptr;
     if (b && !b->enabled()) return;
     c->_enabledCalled = true;
-    if (b && !b->_started) _startsDue = true;
+    if (b) {
+        if (!b->_started) _startsDue = true;
+        RefreshDue(b);
+    }
     c->OnEnable();
 }
 
 void World::Disable(Component* c) {
     if (!c->_enabledCalled) return;
     c->_enabledCalled = false;
+    if (c->_isBehaviour) RefreshDue(static_cast<Behaviour*>(c));
     c->OnDisable();
 }
 
@@ -152,7 +159,7 @@ void World::DestroyGameObject(GameObject* go) {
         }
     for (GameObject* g : tree) {
         for (auto& c : g->Components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) DropFromLoop(b);
+            if (c->_isBehaviour) DropFromLoop(static_cast<Behaviour*>(c.get()));
             c->Invalidate();
         }
         g->Invalidate();
@@ -168,7 +175,7 @@ void World::DestroyComponent(Component* c) {
     c->_destroyed = true;
     Disable(c);
     if (c->_awoken) c->OnDestroy();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) DropFromLoop(b);
+    if (c->_isBehaviour) DropFromLoop(static_cast<Behaviour*>(c));
     c->Invalidate();
     _deadComponents.push_back(c);
 }
@@ -223,30 +230,54 @@ void World::FlushDestroyed() {
             delete go;
         }
     }
-    if (_behavioursDirty) CompactBehaviours();
+    // Empty entries cost the passes a flag each: closing the gaps waits until they are many, or
+    // a battle full of short-lived effects would move the whole list every frame.
+    if (_droppedEntries > 0 && _droppedEntries * 8 >= _loops[0].size() + _loops[1].size()) CompactBehaviours();
 }
 
-void World::DropFromLoop(Behaviour* b) {
-    if (b->_loopIndex < 0) return;
-    _behaviours[static_cast<size_t>(b->_loopIndex)] = nullptr;
-    b->_loopIndex = -1;
-    _behavioursDirty = true;
+void World::DropFromLoop(Behaviour* b, int loop) {
+    for (int l = 0; l < 2; ++l) {
+        if ((loop >= 0 && l != loop) || b->_loopIndex[l] < 0) continue;
+        _loops[l][static_cast<size_t>(b->_loopIndex[l])] = {nullptr, false};
+        b->_loopIndex[l] = -1;
+        ++_droppedEntries;
+        _dueStale[l] = true;
+    }
 }
 
 void World::CompactBehaviours() {
-    size_t w = 0;
-    for (size_t r = 0; r < _behaviours.size(); ++r) {
-        Behaviour* b = _behaviours[r];
-        if (!b) continue;
-        b->_loopIndex = static_cast<int>(w);
-        _behaviours[w++] = b;
+    for (int l = 0; l < 2; ++l) {
+        std::vector<LoopEntry>& list = _loops[l];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            Behaviour* b = list[r].behaviour;
+            if (!b) continue;
+            b->_loopIndex[l] = static_cast<int>(w);
+            list[w++] = list[r];
+        }
+        list.resize(w);
+        _dueStale[l] = true;
     }
-    _behaviours.resize(w);
-    _behavioursDirty = false;
+    _droppedEntries = 0;
 }
 
 size_t World::BehaviourCount() {
-    return static_cast<size_t>(std::count_if(_behaviours.begin(), _behaviours.end(), [](Behaviour* b) { return b; }));
+    // In either loop; those in both are counted from the first.
+    size_t n = static_cast<size_t>(std::count_if(_loops[0].begin(), _loops[0].end(), [](const LoopEntry& e) { return e.behaviour; }));
+    return n + static_cast<size_t>(std::count_if(_loops[1].begin(), _loops[1].end(),
+                                                 [](const LoopEntry& e) { return e.behaviour && e.behaviour->_loopIndex[0] < 0; }));
+}
+
+void World::RefreshDue(Behaviour* b) {
+    const bool due = b->_started && b->_enabledCalled;
+    for (int l = 0; l < 2; ++l) {
+        if (b->_loopIndex[l] < 0) continue;
+        LoopEntry& e = _loops[l][static_cast<size_t>(b->_loopIndex[l])];
+        if (e.due == due) continue;
+        e.due = due;
+        _dueStale[l] = true;
+        if (due && l == _passLoop) _dueRaised = true;
+    }
 }
 
 // --- frame loop -------------------------------------------------------------------
@@ -268,6 +299,7 @@ void World::RunStarts() {
             continue;
         }
         b->_started = true;
+        RefreshDue(b);
         b->Start();
     }
     // Behaviours attached by a Start wait behind the kept ones for the next frame.
@@ -275,19 +307,44 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    // _enabledCalled is the active-and-enabled state the enable hooks keep; reading it avoids a
-    // walk to the object for each of the thousand-odd behaviours of a match.
-    const size_t n = _behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
-        if (!b || !b->_started || !b->_enabledCalled) continue;
+    // The entries' due flags mirror the started and active-and-enabled state the hooks keep, so
+    // the thousand-odd behaviours of a match that sit idle cost a flag each, not a visit.
+    const int loop = late ? 1 : 0;
+    std::vector<LoopEntry>& list = _loops[loop];  // indexed anew each time: a hook may attach more
+    const size_t n = list.size();
+    auto visit = [&](size_t i) {
+        Behaviour* b = list[i].behaviour;
         if (late) {
-            if (b->_hasLateUpdate) b->LateUpdate();
-        } else if (b->_hasUpdate) {
+            b->LateUpdate();
+            if (!b->_hasLateUpdate) DropFromLoop(b, loop);
+        } else {
             b->Update();
+            if (!b->_hasUpdate) DropFromLoop(b, loop);
         }
-        if (!b->_hasUpdate && !b->_hasLateUpdate) DropFromLoop(b);
+    };
+    // Most entries are idle: the due ones are listed once, anew only after a change. One made due
+    // during the pass may sit anywhere after the current entry, so from there on the pass looks
+    // at every entry, as a plain walk would.
+    std::vector<size_t>& due = _dueAt[loop];
+    if (_dueStale[loop]) {
+        due.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (list[i].due) due.push_back(i);
+        _dueStale[loop] = false;
     }
+    _passLoop = loop;
+    _dueRaised = false;
+    const size_t m = due.size();
+    for (size_t k = 0; k < m; ++k) {
+        const size_t i = due[k];
+        if (!list[i].due) continue;  // switched off by an earlier one
+        visit(i);
+        if (!_dueRaised) continue;
+        for (size_t j = i + 1; j < n; ++j)
+            if (list[j].due) visit(j);
+        break;
+    }
+    _passLoop = -1;
 }
 
 int World::AddHook(Stage stage, Hook hook) {

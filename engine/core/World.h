@@ -90,14 +90,30 @@ private:
     static void RunUpdates(bool late);
     static void ProcessDelayedDestroys();
     static void CompactBehaviours();
-    static void DropFromLoop(Behaviour* b);
+    /// Takes b out of one loop (0 Update, 1 LateUpdate), or both when `loop` is negative.
+    static void DropFromLoop(Behaviour* b, int loop = -1);
+    /// Copies b's started/enabled state into its loop entries; called wherever that state changes.
+    static void RefreshDue(Behaviour* b);
     static void RunHooks(Stage s);
 
     static inline std::vector<Slot> _slots{Slot{nullptr, 1}};  // slot 0 is the null handle
     static inline std::vector<uint32_t> _freeSlots;
     static inline size_t _live = 0;
-    static inline std::vector<Behaviour*> _behaviours;
-    static inline bool _behavioursDirty = false;
+    // The Update and the LateUpdate loop, each in attach order: a behaviour with only one of the
+    // two costs the other pass nothing.
+    // Each entry carries whether its behaviour is started, active and enabled, so the passes skip
+    // the idle ones (hidden screens, pooled objects) without touching them.
+    struct LoopEntry {
+        Behaviour* behaviour;
+        bool due;
+    };
+    static inline std::vector<LoopEntry> _loops[2];
+    static inline size_t _droppedEntries = 0;  // emptied loop entries since the last compaction
+    // Per loop: the indices of its due entries as of the last change, and whether one came since.
+    static inline std::vector<size_t> _dueAt[2];
+    static inline bool _dueStale[2] = {true, true};
+    static inline int _passLoop = -1;         // the loop whose pass is running, or -1
+    static inline bool _dueRaised = false;    // an entry of that loop became due during the pass
     static inline std::vector<Handle> _unstarted;  // behaviours whose Start has not run, in attach order
     static inline bool _startsDue = false;         // an unstarted behaviour was enabled since the last scan
     static inline int _buildDepth = 0;

@@ -210,7 +210,22 @@ SoftImage SoftImage::FromRGBA(const uint8_t* rgba, int width, int height, int pi
             out[x] = Premultiply((uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
     }
     img.opaque = AllOpaque(img.pixels);
+    img.FindClearBlocks();
     return img;
+}
+
+void SoftImage::FindClearBlocks() {
+    blocksPerRow = (width + kBlock - 1) / kBlock;
+    const int rows = (height + kBlock - 1) / kBlock;
+    clearBlocks.assign(static_cast<size_t>(blocksPerRow) * static_cast<size_t>(std::max(0, rows)), 1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]) continue;
+            // A texel is read by samples in its own block and in the blocks before it each way.
+            for (int by = std::max(0, (y - 1) / kBlock); by <= y / kBlock; ++by)
+                for (int bx = std::max(0, (x - 1) / kBlock); bx <= x / kBlock; ++bx)
+                    clearBlocks[static_cast<size_t>(by) * static_cast<size_t>(blocksPerRow) + static_cast<size_t>(bx)] = 0;
+        }
 }
 
 SoftImage SoftImage::FromARGB(const uint32_t* argb, int width, int height, int pitchBytes) {
@@ -229,6 +244,7 @@ SoftImage SoftImage::FromARGB(const uint32_t* argb, int width, int height, int p
         }
     }
     img.opaque = AllOpaque(img.pixels);
+    img.FindClearBlocks();
     return img;
 }
 
@@ -285,6 +301,22 @@ void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const
     WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) { Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul); });
 }
 
+namespace {
+
+// Pixels, this one included, whose coordinate t (16.16, stepping dt, clamped to [0, max]) stays
+// in the block of texels its clamped value c lies in; a large number when it never leaves.
+int StepsInBlock(int32_t t, int32_t c, int32_t dt, int32_t max) {
+    constexpr int kNever = 1 << 30;
+    constexpr int32_t kSpan = SoftImage::kBlock << 16;
+    if (dt == 0 || (dt > 0 && t >= max) || (dt < 0 && t <= 0)) return kNever;  // held by the clamp
+    const int32_t start = c / kSpan * kSpan;
+    const int64_t room = dt > 0 ? int64_t{start} + kSpan - t : int64_t{t} - start + 1;
+    const int64_t step = dt > 0 ? dt : -int64_t{dt};
+    return static_cast<int>(std::clamp<int64_t>((room + step - 1) / step, 1, kNever));
+}
+
+}  // namespace
+
 void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage& img, const float xs[3], const float ys[3],
                           const float us[3], const float vs[3], uint32_t color) {
     if ((color >> 24) == 0u || img.pixels.empty()) return;
@@ -310,6 +342,8 @@ void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage&
     const int32_t uMax = (img.width - 1) << 16, vMax = (img.height - 1) << 16;
     const uint32_t* texels = img.pixels.data();
     const int w = img.width;
+    const uint8_t* blocks = img.clearBlocks.empty() ? nullptr : img.clearBlocks.data();
+    constexpr int kBlock = SoftImage::kBlock;
     WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) {
         uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         const float px = static_cast<float>(x0) + 0.5f - xs[0], py = static_cast<float>(y) + 0.5f - ys[0];
@@ -318,6 +352,15 @@ void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage&
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             const int32_t uc = std::clamp(u, 0, uMax), vc = std::clamp(v, 0, vMax);
             const int iu = uc >> 16, iv = vc >> 16;
+            if (blocks && blocks[(iv / kBlock) * img.blocksPerRow + iu / kBlock]) {
+                // A clear block: go on to the first pixel whose sample lies outside it.
+                const int n = std::min(StepsInBlock(u, uc, du, uMax), StepsInBlock(v, vc, dv, vMax));
+                const int skip = std::min(n, x1 - x) - 1;
+                x += skip;
+                u = static_cast<int32_t>(u + int64_t{du} * skip);
+                v = static_cast<int32_t>(v + int64_t{dv} * skip);
+                continue;
+            }
             const uint32_t* r0 = texels + static_cast<ptrdiff_t>(iv) * w;
             const uint32_t* r1 = vc < vMax ? r0 + w : r0;
             const int iu1 = uc < uMax ? iu + 1 : iu;

@@ -23,6 +23,12 @@ struct SoftImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     bool opaque = false;  // every texel has full alpha: drawn untinted, rows copy as they are
+    /// Per block of kBlock x kBlock texels, row by row: 1 where the block and the texel past it
+    /// each way (what a filtered sample there reads) are all clear. Empty when not worked out.
+    static constexpr int kBlock = 8;
+    std::vector<uint8_t> clearBlocks;
+    int blocksPerRow = 0;
+    void FindClearBlocks();
     /// From straight-alpha bytes in R, G, B, A order (ImageBuffer's layout).
     static SoftImage FromRGBA(const uint8_t* rgba, int width, int height, int pitchBytes);
     /// From straight-alpha 0xAARRGGBB words (what SDL_ttf renders).

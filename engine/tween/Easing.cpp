@@ -19,7 +19,7 @@ float Flash(float t, float param) {
 }
 }  // namespace
 
-float Easing::Evaluate(Ease ease, float t, float param) {
+float Easing::Curve(Ease ease, float t, float param) {
     if (t <= 0.f) return 0.f;
     if (t >= 1.f) return ease == Ease::Flash ? Flash(1.f, param) : 1.f;
     const float s = std::isnan(param) ? kDefaultOvershoot : param;
@@ -29,7 +29,7 @@ float Easing::Evaluate(Ease ease, float t, float param) {
         case Ease::OutSine: return std::sin(t * kPi / 2.f);
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1.f) / 2.f;
         case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.f - (1.f - t) * (1.f - t);
+        case Ease::OutQuad: return OutQuad(t);
         case Ease::InOutQuad: return t < 0.5f ? 2.f * t * t : 1.f - std::pow(-2.f * t + 2.f, 2.f) / 2.f;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1.f - std::pow(1.f - t, 3.f);

@@ -26,7 +26,18 @@ public:
 
     /// `param` is the overshoot for the Back curves and the number of flashes for Flash
     /// (rounded, at least 1; default 1); other curves ignore it.
-    static float Evaluate(Ease ease, float t, float param = kDefaultParam);
+    static float Evaluate(Ease ease, float t, float param = kDefaultParam) {
+        // Every running tween asks once a frame, most of them with the default or no curve.
+        if (t > 0.f && t < 1.f) {
+            if (ease == Ease::OutQuad) return OutQuad(t);
+            if (ease == Ease::Linear) return t;
+        }
+        return Curve(ease, t, param);
+    }
+
+private:
+    static constexpr float OutQuad(float t) { return 1.f - (1.f - t) * (1.f - t); }
+    static float Curve(Ease ease, float t, float param);
 };
 
 }  // namespace engine

@@ -116,7 +116,7 @@ TweenHandle TweenManager::NewTween(Shape shape, Object* target, float duration) 
         r.hasTarget = true;
         r.targetOwner = OwnerOf(target);
     }
-    _active.push_back({r.index, r.generation});
+    _active.push_back({&r, r.generation});
     CountLive(false, 1);
     return TweenHandle(r.index, r.generation);
 }
@@ -127,7 +127,7 @@ Sequence TweenManager::NewSequence() {
     r.alive = true;
     r.isSequence = true;
     r.ease = Ease::Linear;  // a sequence's own timeline is never eased
-    _active.push_back({r.index, r.generation});
+    _active.push_back({&r, r.generation});
     CountLive(true, 1);
     return Sequence(r.index, r.generation);
 }
@@ -178,10 +178,7 @@ void TweenManager::FlushFrees() {
 void TweenManager::Compact() {
     if (!_compactDue) return;
     _compactDue = false;
-    std::erase_if(_active, [](const detail::Link& l) {
-        Record* r = Get(l.index, l.generation);
-        return !r || r->nested;
-    });
+    std::erase_if(_active, [](const Active& a) { return !a.live() || a.record->nested; });
 }
 
 void TweenManager::Call(const std::function<void()>& fn) {
@@ -240,6 +237,7 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     }
     if (forward) {
         to.local += dt;
+        if (to.local < d - kTimeEps) return false;  // most steps stay inside the loop
         while (to.local >= d - kTimeEps) {
             if (loops > 0 && to.loop >= loops - 1) {
                 to = EndPos(r);
@@ -262,7 +260,16 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     return false;
 }
 
-bool TweenManager::TargetLost(const Record& r) {
+[[gnu::always_inline]] inline void TweenManager::Render(Record& r, Pos p) {
+    if (r.isSequence) return;
+    float t = r.duration > 0.f ? p.local / r.duration : (r.complete ? 1.f : 0.f);
+    if (r.loopType == LoopType::Yoyo && p.loop % 2 == 1) t = 1.f - t;
+    ++_busy;
+    Apply(r, Easing::Evaluate(r.ease, t, r.easeParam), t);
+    --_busy;
+}
+
+[[gnu::always_inline]] inline bool TweenManager::TargetLost(const Record& r) {
     if (r.shape >= Shape::Move) {
         if (!r.transform) return true;
         // Usually the transform is the target too: one look-up serves both.
@@ -270,7 +277,7 @@ bool TweenManager::TargetLost(const Record& r) {
     } else if (r.hasTarget && !r.target) {
         return true;
     }
-    return r.id.kind() == TweenId::Kind::Object && !Object::IsLive(r.id.object());
+    return r.id.kind() == TweenId::Kind::Object && !World::ResolveHandle(r.id.object());
 }
 
 void TweenManager::Step(Record& r, float dt) {
@@ -289,6 +296,18 @@ void TweenManager::Step(Record& r, float dt) {
     }
     if (!r.started) Startup(r);
     if (r.generation != gen) return;
+    // Most steps move a started plain tween forward inside one loop: no edge, no loop change.
+    if (forward && !r.isSequence) {
+        const float local = r.pos.local + dt;
+        if (local < r.duration - kTimeEps) {
+            r.complete = false;
+            Render(r, {r.pos.loop, local});
+            if (r.generation != gen) return;
+            r.pos.local = local;
+            if (r.onUpdate) Call(r.onUpdate);
+            return;
+        }
+    }
     Pos to;
     const bool edge = Advance(r, r.pos, dt, forward, to);
     r.complete = forward && edge;
@@ -296,7 +315,7 @@ void TweenManager::Step(Record& r, float dt) {
     if (r.generation != gen) return;
     r.pos = to;
     if (edge) r.playing = false;
-    Call(r.onUpdate);
+    if (r.onUpdate) Call(r.onUpdate);
     if (r.generation != gen || !edge) return;
     if (!forward) {
         Call(r.onRewind);
@@ -458,15 +477,6 @@ void TweenManager::Startup(Record& r) {
     --_busy;
 }
 
-void TweenManager::Render(Record& r, Pos p) {
-    if (r.isSequence) return;
-    float t = r.duration > 0.f ? p.local / r.duration : (r.complete ? 1.f : 0.f);
-    if (r.loopType == LoopType::Yoyo && p.loop % 2 == 1) t = 1.f - t;
-    ++_busy;
-    Apply(r, Easing::Evaluate(r.ease, t, r.easeParam), t);
-    --_busy;
-}
-
 void TweenManager::Apply(Record& r, float e, float t) {
     const Vector4 v = r.from + (r.to - r.from) * e;
     switch (r.shape) {
@@ -585,25 +595,46 @@ bool TweenManager::Matches(const Record& r, const TweenId& id) {
 
 void TweenManager::Update() {
     _realtimeDue = false;
-    Update(false, Time::deltaTime());
-    // Most frames have no real-time tween at all (only paused screens use them).
-    if (_realtimeDue) Update(true, Time::unscaledDeltaTime());
+    _realtimeSeen.clear();
+    _realtimeSeenComplete = true;
+    Pass(false, Time::deltaTime(), _active, &_realtimeSeen);
+    // Most frames have no real-time tween at all (only paused screens use them); the others
+    // revisit just the real-time records the scaled pass met, in the same order, unless one was
+    // switched to real time during the pass, which only a full look finds.
+    if (!_realtimeDue) return;
+    if (!_realtimeSeenComplete) {
+        Pass(true, Time::unscaledDeltaTime(), _active, nullptr);
+        return;
+    }
+    std::vector<Active> seen;
+    seen.swap(_realtimeSeen);
+    Pass(true, Time::unscaledDeltaTime(), seen, nullptr);
+    seen.clear();
+    if (_realtimeSeen.empty()) _realtimeSeen.swap(seen);  // keep the storage for the next frame
 }
 
-void TweenManager::Update(bool realtime, float dt) {
+void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt, _active, nullptr); }
+
+void TweenManager::Pass(bool realtime, float dt, const std::vector<Active>& list, std::vector<Active>* realtimeSeen) {
     ++_busy;
-    const size_t n = _active.size();  // tweens made during this pass start next time
+    const size_t n = list.size();  // tweens made during this pass start next time
     for (size_t i = 0; i < n; ++i) {
-        detail::Link l = _active[i];
-        Record* r = Get(l.index, l.generation);
-        if (!r || r->nested) continue;
-        if (r->realtime != realtime) {
-            _realtimeDue |= r->realtime;
+        const Active a = list[i];
+        if (!a.live() || a.record->nested) continue;
+        Record& r = *a.record;
+        if (r.realtime != realtime) {
+            if (r.realtime) {
+                _realtimeDue = true;
+                if (realtimeSeen) realtimeSeen->push_back(a);
+            }
             continue;
         }
-        Step(*r, dt);
+        Step(r, dt);
     }
-    if (_active.size() > n) _realtimeDue = true;
+    if (list.size() > n) {
+        _realtimeDue = true;
+        if (realtimeSeen) realtimeSeen->insert(realtimeSeen->end(), list.begin() + static_cast<std::ptrdiff_t>(n), list.end());
+    }
     --_busy;
     if (_busy > 0) return;
     Compact();

@@ -44,6 +44,13 @@ private:
     friend class Sequence;
     using Record = detail::TweenRecord;
     using Pos = detail::Pos;
+    /// A top-level record the frame loop steps. Records never move, so the pointer stays good;
+    /// the generation tells whether it still holds the same tween.
+    struct Active {
+        Record* record;
+        uint32_t generation;
+        bool live() const { return record->alive && record->generation == generation; }
+    };
 
     static TweenHandle NewTween(detail::Shape shape, Object* target, float duration);
     static Sequence NewSequence();
@@ -71,6 +78,10 @@ private:
     static void Render(Record& r, Pos p);
     static void Apply(Record& r, float eased, float linear);
     static bool TargetLost(const Record& r);
+    /// Steps the top-level records of `list` (its first entries: those made meanwhile wait) on one
+    /// clock; the scaled pass notes the real-time records it passes, and those made meanwhile,
+    /// in `realtimeSeen`.
+    static void Pass(bool realtime, float dt, const std::vector<Active>& list, std::vector<Active>* realtimeSeen);
 
     // Control.
     static void Play(Record& r, bool setDirection, bool backwards);
@@ -91,7 +102,7 @@ private:
     static inline uint32_t _count = 1;  // records made so far; index 0 is the null handle
     static inline std::vector<uint32_t> _free;
     static inline std::vector<uint32_t> _pendingFree;
-    static inline std::vector<detail::Link> _active;  // top-level records in creation order
+    static inline std::vector<Active> _active;  // top-level records in creation order
     static inline int _tweenCapacity = kDefaultTweens;
     static inline int _sequenceCapacity = kDefaultSequences;
     static inline int _liveTweens = 0;
@@ -102,6 +113,10 @@ private:
     static inline bool _compactDue = false;
     // The scaled pass met a real-time record (or made new ones): the real-time pass has work.
     static inline bool _realtimeDue = true;
+    // The real-time records the scaled pass of this frame met, for the real-time pass; false
+    // once a record was switched to real time meanwhile (it may sit anywhere in the list).
+    static inline std::vector<Active> _realtimeSeen;
+    static inline bool _realtimeSeenComplete = true;
     static inline int _hookId = 0;
 };
 

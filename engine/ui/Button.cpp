@@ -4,6 +4,12 @@ namespace engine {
 
 Button::ClickRecord Button::_lastClick;
 
+Button::Button() { _all.emplace_back(this); }
+
+void Button::PruneAll() {
+    std::erase_if(_all, [](const Ref<Button>& b) { return !b; });
+}
+
 void Button::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     if (IsInteractable()) onPointerDown.Invoke(e);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -13,6 +15,7 @@ namespace engine {
 /// interactable. consoleName is the name the automation console presses it by.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    Button();
     UIEvent<> onClick;
     UIEvent<const PointerEventData&> onPointerDown, onPointerUp, onPointerEnter, onPointerExit;
 
@@ -31,10 +34,15 @@ public:
         Handle button;
     };
     static ClickRecord lastClick() { return _lastClick; }
+    /// Every button made so far, in the order made; destroyed ones read empty until the next
+    /// PruneAll. Finding one by name walks this instead of the whole scene.
+    static const std::vector<Ref<Button>>& All() { return _all; }
+    static void PruneAll();
 
 private:
     std::string _consoleName;
     static ClickRecord _lastClick;
+    static inline std::vector<Ref<Button>> _all;
 };
 
 }  // namespace engine

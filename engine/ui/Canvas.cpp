@@ -115,21 +115,24 @@ void Layout(const RectTransform& rt, const Walk& parent, Walk& w) {
     w.scale = parent.scale * local;
 }
 
-// What a component is to the walk. The walk runs every frame over the whole interface, so
-// the answer is remembered per concrete type instead of asked again with dynamic_cast.
-enum Kind : unsigned char { kOther, kGroup, kMask, kGraphic, kRect };
+// What a component is to the walk. The walk runs over the whole interface for every raycast
+// and drawing, so the answer is kept on the component, and per concrete type for new ones,
+// instead of asked again with dynamic_cast. 0 is "not yet known".
+enum Kind : unsigned char { kUnknown, kOther, kGroup, kMask, kGraphic, kRect };
 
 Kind KindOf(const Component* c) {
+    if (c->walkKind != kUnknown) return static_cast<Kind>(c->walkKind);
     static std::vector<std::pair<const std::type_info*, Kind>> known;
     const std::type_info* t = &typeid(*c);
     for (auto& [type, kind] : known)
-        if (type == t) return kind;
+        if (type == t) return static_cast<Kind>(c->walkKind = kind);
     Kind k = dynamic_cast<const CanvasGroup*>(c)      ? kGroup
              : dynamic_cast<const RectMask2D*>(c)     ? kMask
              : dynamic_cast<const Graphic*>(c)        ? kGraphic
              : dynamic_cast<const RectTransform*>(c)  ? kRect
                                                       : kOther;
     known.push_back({t, k});
+    c->walkKind = k;
     return k;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -88,10 +90,39 @@ bool EventSystem::IsPointerOverGameObject() {
 
 float EventSystem::dragThreshold() { return 10.f * static_cast<float>(Screen::height()) / Screen::kReferenceHeight; }
 
+namespace {
+/// Where a component stands in the search order of FindObjectsOfType: its scene among the
+/// loaded ones, the sibling indices from its root down, its place on its object. Empty when
+/// its object is not in a loaded scene.
+std::vector<int> SearchOrder(const Component* c) {
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    auto scene = std::find(scenes.begin(), scenes.end(), c->gameObject()->scene());
+    if (scene == scenes.end()) return {};
+    std::vector<int> at;
+    for (Transform* t = c->transform(); t; t = t->parent()) at.push_back(t->GetSiblingIndex());
+    at.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(at.begin(), at.end());
+    const auto& comps = c->gameObject()->Components();
+    at.push_back(static_cast<int>(std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }) - comps.begin()));
+    return at;
+}
+}  // namespace
+
 Button* EventSystem::FindButton(const std::string& name) {
-    for (Button* b : FindObjectsOfType<Button>())
-        if (b->consoleName() == name) return b;
-    return nullptr;
+    // The first active one in the scenes' search order, found among the buttons by name rather
+    // than by walking every object: bots press buttons many times a second.
+    Button::PruneAll();
+    Button* found = nullptr;
+    std::vector<int> foundAt;
+    for (const Ref<Button>& ref : Button::All()) {
+        Button* b = ref.Get();
+        if (!b || b->consoleName() != name || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
+        std::vector<int> at = SearchOrder(b);
+        if (at.empty() || (found && !(at < foundAt))) continue;
+        found = b;
+        foundAt = std::move(at);
+    }
+    return found;
 }
 
 EventSystem::PressResult EventSystem::PressButton(const std::string& name) {

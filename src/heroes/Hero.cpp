@@ -17,6 +17,7 @@
 #include "match/BattleMeters.h"
 #include "match/EventHandler.h"
 #include "match/MainGameHelper.h"
+#include "presentation/EffectPool.h"
 #include "presentation/ExtentionsMethod.h"
 #include "presentation/SceneObjectHelper.h"
 #include "ui/EntityInfoManager.h"
@@ -356,11 +357,8 @@ void Hero::AttackEffect() {
     const engine::Prefab& impact = PrefabImpactAir();
     CellPoint* target = e->CellTarget();
     if (!impact || !target) return;
-    engine::GameObject* fx = engine::GameObject::Instantiate(impact);
-    if (!fx) return;
-    fx->transform()->SetPosition(target->transform()->position());
-    if (engine::Transform* model = e->Model()) fx->transform()->SetRotation(model->rotation());
-    engine::Object::Destroy(fx, 1.f);
+    const engine::Transform* model = e->Model();
+    EffectPool::Spawn(impact, target->transform()->position(), model ? model->rotation() : engine::Quaternion(1.f, 0.f, 0.f, 0.f), 1.f);
 }
 
 void Hero::OnDamage(int damage) {

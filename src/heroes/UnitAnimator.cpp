@@ -129,6 +129,10 @@ void UnitAnimator::ApplyPose() {
             break;
     }
     if (_hasRest) transform()->SetLocalPosition(_rest + _offset);
-    if (!_token) _token = GetComponent<engine::ModelRenderer>();
+    // A dressed unit has no token at all: look once, not every frame.
+    if (!_tokenLooked) {
+        _token = GetComponent<engine::ModelRenderer>();
+        _tokenLooked = true;
+    }
     if (auto* token = _token.Get()) token->SetAlpha(_alpha);
 }

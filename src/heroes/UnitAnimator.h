@@ -49,6 +49,7 @@ private:
     float _speed = 1.f;
     float _alpha = 1.f;
     engine::Ref<engine::ModelRenderer> _token;  // looked up once, not every frame
+    bool _tokenLooked = false;
     engine::Vector3 _rest{0.f};
     engine::Vector3 _offset{0.f};
     bool _hasRest = false;

@@ -40,8 +40,10 @@ std::string BattleMeters::UnitName(const Entry& e) { return DisplayName(e) + (e.
 
 BattleMeters::Entry* BattleMeters::Find(Hero* hero, bool afterDecision) {
     if (!hero || _rounds.empty() || (_rounds.back().decided && !afterDecision)) return nullptr;
+    // By handle: a live hero's is its own, a destroyed one's is empty and matches no entry.
+    const engine::Handle h = hero->GetHandle();
     for (Entry& e : _rounds.back().entries)
-        if (e.hero.Get() == hero) return &e;
+        if (h.index != 0 && e.hero.GetHandle() == h) return &e;
     return nullptr;
 }
 
@@ -116,6 +118,7 @@ void BattleMeters::OnHit(Hero* attacker, Hero* victim, int hpLost, bool killed) 
 }
 
 void BattleMeters::OnHpRestored(Hero* hero, int delta) {
+    if (delta == 0) return;  // regeneration reports every frame, most of them with nothing
     Entry* e = Find(hero);
     // A fallen unit's books are closed (a shot of its own still landing may steal life for it).
     if (!e || !e->alive || delta == 0) return;

@@ -67,7 +67,12 @@ void UnitSprite::LateUpdate() {
     } else if (_attackTime >= 0.f) {
         _attackTime += dt;
     }
-    if (Hero* hero = GetComponentInParent<Hero>()) {
+    // The model is built under its hero and never leaves it: one look-up serves every frame.
+    if (!_unitLooked) {
+        _unit = GetComponentInParent<Hero>();
+        _unitLooked = true;
+    }
+    if (Hero* hero = _unit.Get()) {
         if (_level > 0 && hero->Level() > _level) ArtSounds::PlayOnce(_art->CueSound(ArtConfig::Cue::Merge));
         _level = hero->Level();
         int hp = hero->HpCmp().Hp();

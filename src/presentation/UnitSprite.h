@@ -12,6 +12,7 @@ namespace engine {
 class BillboardRenderer;
 }
 class ArtConfig;
+class Hero;
 class UnitAnimator;
 
 /// Shows a hero as its art-set unit: picks the frame of the unit's real state each frame (idle
@@ -47,6 +48,8 @@ private:
     Frames _frames;
     engine::Ref<engine::BillboardRenderer> _billboard;
     engine::Ref<UnitAnimator> _animator;
+    engine::Ref<Hero> _unit;
+    bool _unitLooked = false;
     unsigned _attacks = 0;
     float _attackTime = -1.f;
     float _idleTime = 0.f, _moveTime = 0.f;

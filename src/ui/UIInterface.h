@@ -14,9 +14,24 @@ public:
 
     /// The first registered screen that is a T, or nullptr.
     template <class T> T* GetInterface() const {
-        for (auto& screen : m_interfaces)
-            if (T* t = dynamic_cast<T*>(screen.Get())) return t;
-        return nullptr;
+        // Watchers ask every frame, and the list is fixed once collected: the answer is kept per
+        // type and registry. Screens only ever leave (their Ref reads empty), so a kept miss stays
+        // a miss and a kept hit is looked for again only once its screen is gone.
+        struct Kept {
+            engine::Handle registry;
+            engine::Ref<UIBase> screen;
+            T* found = nullptr;
+        };
+        static Kept kept;
+        if (!(kept.registry == GetHandle()) || (kept.found && !kept.screen)) {
+            kept = {GetHandle(), nullptr, nullptr};
+            for (auto& screen : m_interfaces)
+                if (T* t = dynamic_cast<T*>(screen.Get())) {
+                    kept = {GetHandle(), screen, t};
+                    break;
+                }
+        }
+        return kept.found;
     }
     /// Through the current registry; nullptr without one.
     template <class T> static T* Get() {

@@ -155,6 +155,40 @@ TEST_F(LifecycleTest, StartsWaitForActivationInAttachOrder) {
                                                  "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "late.LateUpdate"}));
 }
 
+// Switching another behaviour on or off inside an Update counts in the same pass: one later in the
+// order that comes back runs this frame, one switched off is skipped at once. Behaviours with only
+// one of the two hooks keep their order in each pass.
+TEST_F(LifecycleTest, SwitchingOthersMidPassTakesEffectInThatPass) {
+    class Switcher : public Behaviour {
+    public:
+        Ref<Behaviour> off, on;
+        void Update() override {
+            g_calls.push_back("switcher.Update");
+            if (off) off->SetEnabled(false);
+            if (on) on->gameObject()->SetActive(true);
+        }
+    };
+    class UpdateOnly : public Behaviour {
+        void Update() override { g_calls.push_back("updater.Update"); }
+    };
+    class LateOnly : public Behaviour {
+        void LateUpdate() override { g_calls.push_back("late.LateUpdate"); }
+    };
+    auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    Probe* off = MakeProbe("off");
+    GameObject::Create("updater")->AddComponent<UpdateOnly>();
+    Probe* on = MakeProbe("on");
+    World::RunFrame();
+    on->gameObject()->SetActive(false);
+    switcher->off = off;
+    switcher->on = on;
+    g_calls.clear();
+    World::RunFrame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"switcher.Update", "off.OnDisable", "on.OnEnable", "updater.Update", "on.Update",
+                                                 "late.LateUpdate", "on.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, RefReadsEmptyAfterDestroyAndFreedSlotDoesNotRevive) {
     Probe* p = MakeProbe("a");
     Ref<Probe> ref = p;

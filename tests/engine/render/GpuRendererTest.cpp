@@ -8,18 +8,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ModelRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "support/BattleScene.h"
 #include "support/EngineFixture.h"
 #include "support/XvfbServer.h"
 
@@ -51,7 +44,6 @@ protected:
         _window = SDL_CreateWindow("gpu test", 0, 0, kW, kH, 0);
         ASSERT_NE(_window, nullptr) << SDL_GetError();
         Screen::SetResolution(kW, kH);
-        SpriteAtlas::AddBuiltins();
     }
     void TearDown() override {
         if (_window) SDL_DestroyWindow(_window);
@@ -61,56 +53,6 @@ protected:
         __lsan_enable();
 #endif
         EngineFixture::TearDown();
-    }
-
-    // A battle in miniature: board tiles, tokens with glyphs, bars, a sliced panel with rich text.
-    static Camera* BuildBattle(std::vector<GameObject*>& tokens) {
-        Camera* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
-        cam->SetFieldOfView(51.f);
-        cam->FrameBoard();
-        const Quaternion flat = Mathf::Euler({90.f, 0.f, 0.f});
-        auto sprite = [](const char* name, Vector3 at, Quaternion rot, Vector3 scale, Color c, int order) {
-            GameObject* go = GameObject::Create(name);
-            go->transform()->SetPosition(at);
-            go->transform()->SetRotation(rot);
-            go->transform()->SetLocalScale(scale);
-            auto* sr = go->AddComponent<SpriteRenderer>();
-            sr->SetSprite(SpriteAtlas::Get(name));
-            sr->SetColor(c);
-            sr->SetSortingOrder(order);
-        };
-        for (int x = 0; x < 8; ++x)
-            for (int y = 0; y < 8; ++y)
-                sprite("cell", {-3.5f + y, 0.f, -3.5f + x}, flat, {1.5f, 1.5f, 1.f},
-                       (x + y) % 2 ? Color::FromBytes(200, 208, 196) : Color::FromBytes(222, 226, 214), 0);
-        const Quaternion facing = cam->transform()->rotation();
-        for (int i = 0; i < 8; ++i) {
-            Vector3 at(-3.5f + i, 0.f, i < 4 ? -2.5f : 2.5f);
-            sprite("bar", at + Vector3(0, 0.85f, 0), facing, {2.5f, 1.f, 1.f}, Color(0.1f, 0.1f, 0.1f, 0.9f), 10);
-            sprite("pixel", at + Vector3(-0.1f, 0.85f, 0), facing, {15.f, 2.5f, 1.f}, Color::Green(), 11);
-            GameObject* token = GameObject::Create("Token");
-            token->transform()->SetPosition(at);
-            auto* m = token->AddComponent<ModelRenderer>();
-            m->SetColor(i < 4 ? Color::FromBytes(84, 132, 210) : Color::FromBytes(196, 84, 84));
-            m->SetBorderColor(Color::FromBytes(250, 210, 90));
-            m->SetGlyph(i % 2 ? "⚔" : "✦");
-            tokens.push_back(token);
-        }
-        GameObject* canvas = GameObject::CreateUI("Canvas");
-        canvas->AddComponent<Canvas>();
-        GameObject* bar = GameObject::CreateUI("Top", canvas->transform());
-        bar->rectTransform()->anchorMin = {0, 1};
-        bar->rectTransform()->anchorMax = {1, 1};
-        bar->rectTransform()->pivot = {0.5f, 1};
-        bar->rectTransform()->sizeDelta = {-24, 64};
-        auto* img = bar->AddComponent<Image>();
-        img->SetSprite(SpriteAtlas::Get("rounded"));
-        img->SetType(Image::Type::Sliced);
-        img->SetColor(Color::FromBytes(28, 34, 46, 230));
-        GameObject* label = GameObject::CreateUI("Round", bar->transform());
-        label->rectTransform()->StretchFull();
-        label->AddComponent<Text>()->SetText("Round <color=#f2b441>3</color>/10  Battle");
-        return cam;
     }
 
     struct Difference {
@@ -149,7 +91,8 @@ TEST_F(GpuRendererTest, DrawsTheSameFramesAsTheSoftwareRenderer) {
     auto soft = SdlRenderer::CreateSoftware(kW, kH);
     ASSERT_TRUE(soft);
     std::vector<GameObject*> tokens;
-    Camera* cam = BuildBattle(tokens);
+    // A battle in miniature: board, tokens with glyphs, bars, a sliced panel with rich text.
+    Camera* cam = ct::test::BattleScene::Build(8, ct::test::BattleScene::kAll, {}, &tokens);
     DrawList list;
     std::vector<uint32_t> a, b;
     // The first frame draws the board afresh, the second copies the kept board, the third moves a token.

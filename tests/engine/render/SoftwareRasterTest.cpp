@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -177,6 +179,37 @@ TEST(SoftwareRasterTest, CrispPicturesRepeatTexelsAtWholeFactorsAndFilterOtherwi
     SoftwareRaster::DrawImage(between.view, kAll, img, 0, 0, 2, 2, 0.f, 0.f, 3.f, 3.f, 0xffffffffu, false, false, true);
     const uint32_t centre = between.At(1, 1);
     EXPECT_TRUE(centre != red && centre != green && centre != blue && centre != white) << std::hex << centre;
+}
+
+TEST(SoftwareRasterTest, TurnedPicturesSkipClearBlocksWithoutChangingAPixel) {
+    // A sparse picture (a projectile's streak is mostly clear canvas), turned and stretched: passing
+    // over its clear blocks must leave exactly the pixels that sampling every texel leaves.
+    std::vector<uint8_t> rgba(41 * 37 * 4, 0);
+    for (int i = 0; i < 41; ++i) {
+        const int y = (i * 7) % 37;
+        for (int c = 0; c < 4; ++c) rgba[static_cast<size_t>((y * 41 + i) * 4 + c)] = static_cast<uint8_t>(c == 3 ? 200 : 60 * c + i);
+    }
+    SoftImage sparse = SoftImage::FromRGBA(rgba.data(), 41, 37, 41 * 4);
+    ASSERT_FALSE(sparse.clearBlocks.empty());
+    SoftImage plain = sparse;
+    plain.clearBlocks.clear();
+    const float us[2][3] = {{0.f, 1.f, 1.f}, {0.f, 1.f, 0.f}}, vs[2][3] = {{0.f, 0.f, 1.f}, {0.f, 1.f, 1.f}};
+    for (float turn : {0.f, 0.4f, 2.1f, 3.9f}) {
+        Canvas a(120, 120, 0xff203040u), b(120, 120, 0xff203040u);
+        auto corner = [&](float cu, float cv, float& x, float& y) {  // the picture 2.3 times its size, turned
+            const float px = (cu - 0.5f) * 41.f * 2.3f, py = (cv - 0.5f) * 37.f * 2.3f;
+            x = 60.f + px * std::cos(turn) - py * std::sin(turn);
+            y = 60.f + px * std::sin(turn) + py * std::cos(turn);
+        };
+        for (int t = 0; t < 2; ++t) {
+            float xs[3], ys[3];
+            for (int j = 0; j < 3; ++j) corner(us[t][j], vs[t][j], xs[j], ys[j]);
+            SoftwareRaster::DrawTexturedTriangle(a.view, kAll, sparse, xs, ys, us[t], vs[t], 0xe0ffc080u);
+            SoftwareRaster::DrawTexturedTriangle(b.view, kAll, plain, xs, ys, us[t], vs[t], 0xe0ffc080u);
+        }
+        EXPECT_EQ(a.px, b.px) << "turned " << turn;
+        EXPECT_NE(std::count(a.px.begin(), a.px.end(), 0xff203040u), static_cast<long>(a.px.size())) << "something was drawn";
+    }
 }
 
 TEST(DirtyTilesTest, MarkedBoxesComeBackAsWholeTileRunsInsideTheScreen) {

@@ -446,6 +446,27 @@ TEST_F(TweenTest, ScaledTweensUpdateBeforeRealTimeOnesInAFrame) {
     EXPECT_EQ(order, (std::vector<std::string>{"scaled", "real"}));
 }
 
+// The real-time pass revisits only what the scaled pass met: a tween made, or switched to real
+// time after its scaled step, while the scaled pass runs must still move in that frame's real-time
+// pass, as a full look would have moved it.
+TEST_F(TweenTest, TweensMadeOrSwitchedToRealTimeMidFrameRunInThatFramesRealTimePass) {
+    float switched = 0.f, made = -1.f;
+    TweenHandle first = Tween::Float(0.f, 1.f, 1.f, [&](float v) { switched = v; }).SetEase(Ease::Linear);
+    bool now = false;
+    Tween::Float(0.f, 1.f, 1.f, nullptr).OnUpdate([&] {
+        if (!now) return;
+        now = false;
+        first.SetUpdate(true);
+        Tween::Float(0.f, 1.f, 1.f, [&](float v) { made = v; }).SetEase(Ease::Linear).SetUpdate(true);
+    });
+    Frames(6);
+    const float before = switched;
+    now = true;
+    Frames(1);
+    EXPECT_NEAR(switched - before, 2.f / 60.f, 1e-5f);  // its scaled step, then its real-time one
+    EXPECT_NEAR(made, 1.f / 60.f, 1e-5f);
+}
+
 // --- killing ----------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, KillStopsWithoutCompletingUnlessAsked) {

@@ -200,6 +200,25 @@ TEST_F(EventSystemTest, PressButtonByConsoleName) {
     EXPECT_EQ(Input::PendingCount(), 0u);
 }
 
+// Buttons are found by name among the buttons, not by a scene walk: the answer must still be the
+// first active one in hierarchy order, whatever order they were made in.
+TEST_F(EventSystemTest, FindButtonTakesTheFirstActiveOneInHierarchyOrder) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* late = GameObject::CreateUI("Late", canvas->transform());
+    GameObject* early = GameObject::CreateUI("Early", canvas->transform());
+    early->transform()->SetSiblingIndex(0);
+    Button* inLate = MakeButton("hud.twin", late, {100, 100, 100, 100});
+    Button* inEarly = MakeButton("hud.twin", early, {300, 100, 100, 100});
+    EXPECT_EQ(EventSystem::FindButton("hud.twin"), inEarly);
+    early->SetActive(false);
+    EXPECT_EQ(EventSystem::FindButton("hud.twin"), inLate);
+    early->SetActive(true);
+    Object::Destroy(inEarly);
+    EXPECT_EQ(EventSystem::FindButton("hud.twin"), inLate);
+    Object::Destroy(late);
+    EXPECT_EQ(EventSystem::FindButton("hud.twin"), nullptr);
+}
+
 // A click that travels but is not taken says why instead of vanishing.
 TEST_F(EventSystemTest, ClickButtonReportsAClickThatWasNotTaken) {
     GameObject* canvas = MakeCanvas();
