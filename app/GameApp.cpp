@@ -138,7 +138,8 @@ int GameApp::Start() {
         if (first.empty()) first = MainGameScene::kName;
     }
     WatchScenes();
-    if (!_options.replay.empty()) return RunReplay();
+    // A replay loads its own match when it runs.
+    if (!_options.replay.empty()) return 0;
     // A plain run boots the start-up scene, which moves on to the main menu by itself.
     if (first.empty()) first = BootScene::kName;
     if (!engine::SceneManager::Has(first)) return Fail("no scene named '" + first + "'");
@@ -150,6 +151,7 @@ int GameApp::Start() {
 
 int GameApp::Run() {
     if (int status = Start()) return status;
+    if (!_options.replay.empty()) return RunReplay();
     if (!_options.screenshot.empty()) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
     if (!_options.bot.empty()) return RunBot();
@@ -198,18 +200,22 @@ int GameApp::RunReplay() {
     const int frames = replay->frames;
     if (!ReplayPlayer::Start(std::move(*replay), false, error)) return Fail(error);
     engine::World::RunFrame();
+    // A screenshot shows the frame --frames in, or without a count the end of the recording.
+    if (!_options.screenshot.empty() && _options.frames >= 0) return TakeScreenshot();
     if (!_options.script.empty()) return RunScript();
-    if (!_options.headless && _options.frames < 0) {
+    if (!_options.headless && _options.screenshot.empty() && _options.frames < 0) {
         RunWindowed();
         return 0;
     }
-    // Headless: to the end of the recorded match, with room for the frames after its last input.
+    // To the end of the recorded match, with room for the frames after its last input.
     const int limit = frames + 60 * 60;
     for (int i = 0; i < limit && ReplayPlayer::IsPlaying(); ++i) engine::World::RunFrame();
     if (ReplayPlayer::IsPlaying()) {
         _out.Write({{"event", "error"}, {"line", 0}, {"message", "the replay did not reach its end"}});
         return 1;
     }
+    if (!_options.screenshot.empty() && !engine::Display::Screenshot(_options.screenshot))
+        return Fail("could not write screenshot '" + _options.screenshot + "'");
     return 0;
 }
 

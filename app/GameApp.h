@@ -34,7 +34,7 @@ private:
     int RunScript();
     /// The built-in player of --bot plays the running match; 1 when it could not.
     int RunBot();
-    /// Plays back --replay: headless to its end, windowed until the window closes.
+    /// Plays back --replay: headless or for a screenshot to its end, windowed until the window closes.
     int RunReplay();
     /// Opens the window (or offscreen surface) and the audio device the options ask for.
     void StartDevices();

@@ -9,13 +9,13 @@
 #include <sstream>
 #include <thread>
 
-#include <CLI/CLI.hpp>
-
 #include "BotPlayer.h"
+#include "CommandLineParser.h"
 #include "SimMatch.h"
 #include "SimReport.h"
 #include "SimTable.h"
 #include "SimWorkerPool.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "frontend/LevelDataSelectionConfig.h"
 #include "frontend/MapSelectionConfig.h"
@@ -29,10 +29,10 @@ namespace ct {
 
 namespace {
 
-constexpr const char* kName = "crystal-tactics sim: ";
+constexpr const char* kName = "crystal-tactics sim";
 
 int Fail(const std::string& message) {
-    std::cerr << kName << message << "\n";
+    std::cerr << kName << ": " << message << "\n";
     return 2;
 }
 
@@ -83,7 +83,7 @@ private:
 }  // namespace
 
 int Simulator::Main(int argc, char** argv) {
-    CLI::App cli{"Balance simulator: plays headless matches of built-in players and reports win rates", "crystal-tactics sim"};
+    CLI::App cli{"Balance simulator: plays headless matches of built-in players and reports win rates", kName};
     Options o;
     std::string bots;
     cli.add_option("--bot", bots, "built-in player(s), comma-separated (" + BotPlayer::Names() + ")")->required();
@@ -92,19 +92,13 @@ int Simulator::Main(int argc, char** argv) {
     cli.add_option("--seeds", o.seeds, "matches per level: seeds first-seed .. first-seed + N - 1")->required();
     cli.add_option("--first-seed", o.firstSeed, "the first seed (default 1)");
     cli.add_option("--jobs", o.jobs, "worker processes (default: one per core)");
-    cli.add_option("--content", o.content, "read the configuration assets from DIR instead of data/");
+    CommandLineParser parser(cli, kName, "sim --help");
+    parser.AddDataOptions(o.content, o.dataDir);
     cli.add_option("--report", o.report, "write the HTML report to FILE");
     cli.add_option("--json", o.json, "write the table and every match to FILE as JSON");
     cli.add_option("--match-timeout", o.matchTimeout, "seconds a match may take before its worker is stopped (default 120)");
     cli.add_option("--fault", o.fault)->group("");  // hidden: makes one seed's match crash or hang, for tests
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        return Fail(std::string(e.what()) + " (see sim --help)");
-    }
+    if (std::optional<int> status = parser.Parse(argc, argv)) return *status;
     o.bots = Split(bots);
     if (o.jobs == 0 && cli.count("--jobs") == 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     else if (o.jobs <= 0) return Fail("--jobs must be at least 1, got " + std::to_string(o.jobs));
@@ -132,6 +126,8 @@ int Simulator::Run(const Options& o) {
         faultSeed = static_cast<uint32_t>(seed);
     }
 
+    // The bots' matches keep their prefs and upload files where the run says, never in the player's.
+    if (!o.dataDir.empty()) engine::Application::SetDataDirectory(o.dataDir);
     const std::string dir = o.content.empty() ? ContentLoader::DefaultDirectory() : o.content;
     if (std::string e = GameSettings::Load(dir); !e.empty()) return Fail(e);
     ContentLoadResult loaded = ContentLoader::Load(dir);

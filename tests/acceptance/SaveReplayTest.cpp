@@ -89,6 +89,21 @@ TEST_F(ReplayTest, PlaysBackTheSameMatchAtEverySpeed) {
     EXPECT_TRUE(slow.Events("save").empty());
 }
 
+// A replay with a screenshot or a script does each once and ends: without --frames the picture is
+// the end of the recording (a screenshot run has no window to close), and a script runs one time.
+TEST_F(ReplayTest, AScreenshotOrAScriptOverAReplayRunsOnceAndEnds) {
+    TempDir scratch;
+    const std::string picture = scratch.path() + "/end.png", script = scratch.path() + "/dump.txt";
+    Write(script, "dump\n");
+    auto shot = RunGame({"--data-dir", scratch.path(), "--replay", replay.string(), "--screenshot", picture});
+    ASSERT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_TRUE(fs::file_size(picture) > 0);
+    EXPECT_EQ(Story(shot), Story(*played));
+    auto scripted = RunGame({"--headless", "--data-dir", scratch.path(), "--replay", replay.string(), "--script", script});
+    ASSERT_EQ(scripted.exitCode, 0) << scripted.err;
+    EXPECT_EQ(scripted.Events("dump").size(), 1u);
+}
+
 // Taps are reference points on the layout of the scale the match was played at, and the board
 // is framed by how large the interface is: a match played at 150 % plays back the same in a game
 // set to 100 %.
