@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -126,7 +127,8 @@ int Simulator::Run(const Options& o) {
         faultSeed = static_cast<uint32_t>(seed);
     }
 
-    // The bots' matches keep their prefs and upload files where the run says, never in the player's.
+    // The bots' matches keep their prefs and upload files where the run says or, unasked, in a
+    // scratch folder of this run's own that goes with it: never in the player's.
     if (!o.dataDir.empty()) engine::Application::SetDataDirectory(o.dataDir);
     const std::string dir = o.content.empty() ? ContentLoader::DefaultDirectory() : o.content;
     if (std::string e = GameSettings::Load(dir); !e.empty()) return Fail(e);
@@ -165,6 +167,14 @@ int Simulator::Run(const Options& o) {
             for (int level = firstLevel; level <= lastLevel; ++level)
                 for (int i = 0; i < o.seeds; ++i) jobs.push_back({bot, std::string(ToString(map)), level, o.firstSeed + static_cast<uint32_t>(i)});
 
+    std::string scratch;
+    if (o.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ct-sim-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Fail("cannot make a scratch data folder in " + std::filesystem::temp_directory_path().string());
+        scratch = pattern;
+        engine::Application::SetDataDirectory(scratch);
+    }
+
     std::unique_ptr<SimMatch> match;  // made in each worker, on its first job
     SimWorkerPool pool(o.jobs, o.matchTimeout, [&](const SimJob& job) {
         if (job.seed == faultSeed && !o.fault.empty()) {
@@ -183,6 +193,10 @@ int Simulator::Run(const Options& o) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<SimResult> results = pool.Run(jobs, [&](size_t done, size_t total, size_t failed) { bar.Show(done, total, failed); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!scratch.empty()) {
+        std::error_code ignored;  // a leftover scratch folder in the temp folder harms nothing
+        std::filesystem::remove_all(scratch, ignored);
+    }
 
     const std::vector<SimRow> rows = SimTable::Aggregate(results);
     std::cout << SimTable::Format(rows);

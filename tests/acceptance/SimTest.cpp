@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "support/GameProcess.h"
@@ -114,6 +115,18 @@ TEST(SimTest, TheSameSeedGivesTheSameMatchWithAnyNumberOfWorkers) {
     EXPECT_NE(page.find("<svg"), std::string::npos);
     EXPECT_EQ(page.find("http://"), page.find("http://www.w3.org/2000/svg"));  // nothing fetched
     EXPECT_EQ(page.find("https://"), std::string::npos);
+}
+
+// Unasked, the bots' stored progress and uploads go to a scratch folder of the run that goes
+// with it: the player's data directory and the temp folder are left as they were. (Through the
+// shell: the test runner would point the player's directory elsewhere itself.)
+TEST(SimTest, WithoutADataDirectoryTheRunKeepsOutOfThePlayersData) {
+    TempDir home, temp;
+    const std::string command = "XDG_DATA_HOME='" + home.path() + "' TMPDIR='" + temp.path() + "' '" CT_BINARY
+                                "' sim --bot smart --maps Zelphy --levels 1 --seeds 1 --jobs 1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
 }
 
 TEST(SimTest, AMatchWhoseWorkerCrashesOrHangsIsCountedAndTheRunGoesOn) {
