@@ -3,9 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
 #include "BotPlayer.h"
+#include "CommandLineParser.h"
 #include "GameApp.h"
 #include "RunOptions.h"
 #include "Simulator.h"
@@ -16,8 +15,7 @@ namespace {
 
 constexpr const char* kName = "crystal-tactics";
 
-// Builds the parser; returns nullopt-free errors through CLI11's exceptions, caught by the caller.
-void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) {
+void Describe(CLI::App& cli, CommandLineParser& parser, RunOptions& o, std::string& format, bool& version) {
     cli.add_flag("--headless", o.headless, "no window and no audio device; fixed 1/60 s steps, as fast as possible");
     cli.add_option("--seed", o.seed, "seed every random source (default: from the clock)");
     cli.add_option("--map", o.map, "start in MainGame with a level of map NAME selected (Zelphy, Crystal, RangeOfFire)");
@@ -26,8 +24,7 @@ void Describe(CLI::App& cli, RunOptions& o, std::string& format, bool& version) 
     cli.add_option("--script", o.script, "read console commands from FILE (\"-\": standard input)");
     cli.add_option("--bot", o.bot, "a built-in player plays every match of the run (basic, smart)");
     cli.add_option("--scene", o.scene, "start in scene NAME instead of Boot");
-    cli.add_option("--data-dir", o.dataDir, "where stored settings, the device id and local service output live");
-    cli.add_option("--content", o.content, "read the configuration assets from DIR instead of data/");
+    parser.AddDataOptions(o.content, o.dataDir);
     cli.add_option("--set", o.sets, "override one setting of data/settings.json (KEY=VALUE, repeatable)");
     cli.add_option("--replay", o.replay, "play back a recorded match (refused, exit 2, if the content changed)");
     cli.add_option("--screenshot", o.screenshot, "render with the software renderer and save a PNG after --frames N frames");
@@ -48,34 +45,19 @@ int RunCommandLine(int argc, char** argv) {
     RunOptions options;
     std::string format = "json";
     bool version = false;
-    Describe(cli, options, format, version);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::cerr << kName << ": " << e.what() << " (see --help)\n";
-        return 2;
-    }
+    CommandLineParser parser(cli, kName, "--help");
+    Describe(cli, parser, options, format, version);
+    if (std::optional<int> status = parser.Parse(argc, argv)) return *status;
     if (version) {
         std::cout << "Crystal Tactics " << CT_VERSION << " (build " << CT_BUILD_NUMBER << ")\n";
         return 0;
     }
     options.textFormat = format == "text";
-    if (!options.bot.empty() && !BotPlayer::Exists(options.bot)) {
-        std::cerr << kName << ": --bot: unknown player '" << options.bot << "' (" << BotPlayer::Names() << ")\n";
-        return 2;
-    }
-    if (options.map.empty() != (options.level == 0)) {
-        std::cerr << kName << ": --map and --level go together (see --help)\n";
-        return 2;
-    }
+    if (!options.bot.empty() && !BotPlayer::Exists(options.bot))
+        return parser.Fail("--bot: unknown player '" + options.bot + "' (" + BotPlayer::Names() + ")");
+    if (options.map.empty() != (options.level == 0)) return parser.Fail("--map and --level go together (see --help)");
     for (const std::string& s : options.sets)
-        if (s.find('=') == std::string::npos || s.front() == '=') {
-            std::cerr << kName << ": --set takes KEY=VALUE, got '" << s << "'\n";
-            return 2;
-        }
+        if (s.find('=') == std::string::npos || s.front() == '=') return parser.Fail("--set takes KEY=VALUE, got '" + s + "'");
     return GameApp(options).Run();
 }
 

@@ -4,18 +4,19 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
-#include <CLI/CLI.hpp>
-
 #include "BotPlayer.h"
+#include "CommandLineParser.h"
 #include "SimMatch.h"
 #include "SimReport.h"
 #include "SimTable.h"
 #include "SimWorkerPool.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "frontend/LevelDataSelectionConfig.h"
 #include "frontend/MapSelectionConfig.h"
@@ -29,10 +30,10 @@ namespace ct {
 
 namespace {
 
-constexpr const char* kName = "crystal-tactics sim: ";
+constexpr const char* kName = "crystal-tactics sim";
 
 int Fail(const std::string& message) {
-    std::cerr << kName << message << "\n";
+    std::cerr << kName << ": " << message << "\n";
     return 2;
 }
 
@@ -83,7 +84,7 @@ private:
 }  // namespace
 
 int Simulator::Main(int argc, char** argv) {
-    CLI::App cli{"Balance simulator: plays headless matches of built-in players and reports win rates", "crystal-tactics sim"};
+    CLI::App cli{"Balance simulator: plays headless matches of built-in players and reports win rates", kName};
     Options o;
     std::string bots;
     cli.add_option("--bot", bots, "built-in player(s), comma-separated (" + BotPlayer::Names() + ")")->required();
@@ -92,19 +93,13 @@ int Simulator::Main(int argc, char** argv) {
     cli.add_option("--seeds", o.seeds, "matches per level: seeds first-seed .. first-seed + N - 1")->required();
     cli.add_option("--first-seed", o.firstSeed, "the first seed (default 1)");
     cli.add_option("--jobs", o.jobs, "worker processes (default: one per core)");
-    cli.add_option("--content", o.content, "read the configuration assets from DIR instead of data/");
+    CommandLineParser parser(cli, kName, "sim --help");
+    parser.AddDataOptions(o.content, o.dataDir);
     cli.add_option("--report", o.report, "write the HTML report to FILE");
     cli.add_option("--json", o.json, "write the table and every match to FILE as JSON");
     cli.add_option("--match-timeout", o.matchTimeout, "seconds a match may take before its worker is stopped (default 120)");
     cli.add_option("--fault", o.fault)->group("");  // hidden: makes one seed's match crash or hang, for tests
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        return Fail(std::string(e.what()) + " (see sim --help)");
-    }
+    if (std::optional<int> status = parser.Parse(argc, argv)) return *status;
     o.bots = Split(bots);
     if (o.jobs == 0 && cli.count("--jobs") == 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     else if (o.jobs <= 0) return Fail("--jobs must be at least 1, got " + std::to_string(o.jobs));
@@ -132,6 +127,9 @@ int Simulator::Run(const Options& o) {
         faultSeed = static_cast<uint32_t>(seed);
     }
 
+    // The bots' matches keep their prefs and upload files where the run says or, unasked, in a
+    // scratch folder of this run's own that goes with it: never in the player's.
+    if (!o.dataDir.empty()) engine::Application::SetDataDirectory(o.dataDir);
     const std::string dir = o.content.empty() ? ContentLoader::DefaultDirectory() : o.content;
     if (std::string e = GameSettings::Load(dir); !e.empty()) return Fail(e);
     ContentLoadResult loaded = ContentLoader::Load(dir);
@@ -169,6 +167,14 @@ int Simulator::Run(const Options& o) {
             for (int level = firstLevel; level <= lastLevel; ++level)
                 for (int i = 0; i < o.seeds; ++i) jobs.push_back({bot, std::string(ToString(map)), level, o.firstSeed + static_cast<uint32_t>(i)});
 
+    std::string scratch;
+    if (o.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ct-sim-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Fail("cannot make a scratch data folder in " + std::filesystem::temp_directory_path().string());
+        scratch = pattern;
+        engine::Application::SetDataDirectory(scratch);
+    }
+
     std::unique_ptr<SimMatch> match;  // made in each worker, on its first job
     SimWorkerPool pool(o.jobs, o.matchTimeout, [&](const SimJob& job) {
         if (job.seed == faultSeed && !o.fault.empty()) {
@@ -187,6 +193,10 @@ int Simulator::Run(const Options& o) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<SimResult> results = pool.Run(jobs, [&](size_t done, size_t total, size_t failed) { bar.Show(done, total, failed); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!scratch.empty()) {
+        std::error_code ignored;  // a leftover scratch folder in the temp folder harms nothing
+        std::filesystem::remove_all(scratch, ignored);
+    }
 
     const std::vector<SimRow> rows = SimTable::Aggregate(results);
     std::cout << SimTable::Format(rows);

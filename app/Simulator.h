@@ -18,6 +18,7 @@ public:
         uint32_t firstSeed = 1;
         int jobs = 0;  // 0 = one per core
         std::string content;
+        std::string dataDir;  // empty: a scratch folder of the run, removed at its end
         std::string report, json;
         double matchTimeout = 120;
         std::string fault;  // test aid: "crash:SEED" or "hang:SEED" makes that seed's match fail

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Writes the game's configuration assets into data/.
 
-    scripts/make_content.py [DATA_DIR [PEAKS.json]]     (default: data/ next to this script's folder)
+    scripts/make_content.py [DATA_DIR [TUNING.json]]     (default: data/ next to this script's folder)
 
 The catalogue table below is the authored part: species, class, rank and range of every hero
 type, plus a few hand-tuned numbers. Level-1 stats follow from rank and class; level 2 is 1.8x and
 level 3 3.2x level 1 (armor +1 and +2). The level table, the phase lengths and the maps are
 written as they stand here. The enemy waves are generated per level from a difficulty that
-rises with the round toward the level's peak (PEAKS and RISE below, tuned with the
-balance simulator); type choices use a seeded generator, so running the script again gives the
-same files. The JSON files are
-committed; edit this script and re-run it rather than hand-editing the waves.
+rises with the round toward the level's peak (PEAKS and the shape below, tuned with the balance
+simulator); every enemy of a level draws from its own seeded generator, so running the script
+again gives the same files. TUNING.json (used by scripts/tune_content.py) tries other peaks or
+wave parameters without editing this file. The JSON files are committed; edit this script and
+re-run it rather than hand-editing the waves.
 """
 import json
 import math
@@ -202,21 +203,22 @@ def step(rng, x):
 
 def wave(seed, heroes, pool_species, s, weak, floor):
     """One round: count, ranks and levels follow difficulty s; types are drawn from the pool.
-    Every unit draws from its own seeded generator, so raising s strengthens a wave unit by unit
-    and leaves the other draws alone. `floor` is the last round's (count, rank sum, level sum):
-    no round is weaker than the one before it."""
+    `seed` names the level, not the round: unit i draws the same numbers in every round of it, so
+    as s rises each unit only ever gains rank or level and keeps its type until its rank moves.
+    The army of a level grows round by round instead of being dealt anew. `floor` is the last
+    round's (count, rank sum, level sum): no round is weaker than the one before it."""
     count = max(floor[0], clamp(1 + step(random.Random(f"{seed}-count"), s / 3), 1, 10))
     # Ranks and levels spread around a mean that rises with s: the first units of a wave are the
     # strongest, the last the weakest. The opening rounds stay at rank and level 1.
-    mean_rank = 1 + s / 11
-    mean_level = max(0.0, (s - 9) / 14)
+    mean_rank = 1 + s / RANK_STEP
+    mean_level = max(0.0, (s - LEVEL_START) / LEVEL_STEP)
     units = []
     for i in range(count):
-        rng = random.Random(f"{seed}-{i}")
+        rank_rng, level_rng = random.Random(f"{seed}-{i}-rank"), random.Random(f"{seed}-{i}-level")
         spread = 0.5 - i / (count - 1) if count > 1 else 0.0
-        rank = 1 if weak else clamp(step(rng, mean_rank + spread), 1, 4)
-        level = 1 if weak or mean_level == 0 else clamp(1 + step(rng, mean_level + spread), 1, 3)
-        units.append([rank, level, rng])
+        rank = 1 if weak else clamp(step(rank_rng, mean_rank + spread), 1, 4)
+        level = 1 if weak or mean_level == 0 else clamp(1 + step(level_rng, mean_level + spread), 1, 3)
+        units.append([rank, level, i])
     # Lift the weakest units until the wave is at least as strong as the last one.
     for field, top, least in ((0, 4, floor[1]), (1, 3, floor[2])):
         while sum(u[field] for u in units) < least and any(u[field] < top for u in units):
@@ -225,11 +227,11 @@ def wave(seed, heroes, pool_species, s, weak, floor):
     melee = [(4, c) for c in COLUMNS] + [(5, c) for c in COLUMNS]
     ranged = [(6, c) for c in COLUMNS] + [(7, c) for c in COLUMNS]
     taken, entries = set(), []
-    for rank, level, rng in units:
+    for rank, level, i in units:
         candidates = weak if weak else [h for h in heroes if h["_rank"] == rank and h["_species"] in pool_species]
         if not candidates:
             candidates = [h for h in heroes if h["_rank"] == rank]
-        hero = rng.choice(candidates)
+        hero = random.Random(f"{seed}-{i}-type-{rank}").choice(candidates)
         cells = ranged + melee if hero["_range"] > 1 else melee + ranged
         x, y = next(c for c in cells if c not in taken)
         taken.add((x, y))
@@ -241,17 +243,28 @@ def wave(seed, heroes, pool_species, s, weak, floor):
 # the difficulty of each level's last round, per map, level 1 first. The maps' enemy pools differ
 # in strength (Crystal's spirits bring traits that do little in a fight, Range of Fire's demons
 # weaken the player), so each map has its own row. The waves of a level rise to that peak along
-# ((r - 1) / (R - 1)) ** RISE, so the rounds feel like a climb rather than a wall.
+# x = ((r - 1) / (R - 1)) ** RISE, steeply up to the knee and slowly after it (difficulty below),
+# so the rounds feel like a climb rather than a wall.
 PEAKS = {
-    "Zelphy": [10.0, 17.1, 18.3, 21.2, 22.3],
-    "Crystal": [10.0, 17.5, 19.3, 23.5, 24.6],
-    "RangeOfFire": [10.0, 16.8, 18.8, 21.0, 21.1],
+    "Zelphy": [9.0, 12.2, 15.5, 17.2, 22.0],
+    "Crystal": [10.0, 11.6, 18.3, 23.2, 25.1],
+    "RangeOfFire": [9.5, 13.8, 14.4, 19.5, 21.7],
 }
 RISE = 1.0
+# Where the climb flattens: this share of the rounds reaches this share of the peak.
+KNEE_ROUND, KNEE_SHARE = 0.7, 0.9
+# Difficulty per rank step of the mean enemy, where levels start and per level step above that.
+RANK_STEP, LEVEL_START, LEVEL_STEP = 11, 9, 14
+TUNABLE = ("RISE", "KNEE_ROUND", "KNEE_SHARE", "RANK_STEP", "LEVEL_START", "LEVEL_STEP")
 
 
 def difficulty(peak, r, rounds):
-    return peak * ((r - 1) / (rounds - 1)) ** RISE
+    # Steep to the knee, then a slow climb to the peak: a player who falls behind late loses a
+    # little each round instead of meeting one crushing last wave.
+    x = ((r - 1) / (rounds - 1)) ** RISE
+    if x <= KNEE_ROUND:
+        return peak * KNEE_SHARE * x / KNEE_ROUND
+    return peak * (KNEE_SHARE + (1 - KNEE_SHARE) * (x - KNEE_ROUND) / (1 - KNEE_ROUND))
 
 
 def levels_of(map_index, map_id, pool_species, heroes):
@@ -263,7 +276,7 @@ def levels_of(map_index, map_id, pool_species, heroes):
         data, floor = [], (0, 0, 0)
         for r in range(1, rounds + 1):
             s = difficulty(peak, r, rounds)
-            entry, floor = wave(f"{map_id}-{level_index}-{r}", heroes, pool_species, s, weakest if s < 3 else None, floor)
+            entry, floor = wave(f"{map_id}-{level_index}", heroes, pool_species, s, weakest if s < 3 else None, floor)
             data.append(entry)
         levels.append({
             "m_background": f"level_{map_id}_{level_index + 1}",
@@ -283,8 +296,15 @@ def write(path, obj):
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data"
     if len(sys.argv) > 2:
-        # A tuning run tries other peaks: a JSON object shaped like PEAKS.
-        PEAKS.update(json.loads(Path(sys.argv[2]).read_text()))
+        # A tuning run tries other numbers: a JSON object with rows shaped like PEAKS (by map)
+        # and any of the wave parameters below by name.
+        for key, value in json.loads(Path(sys.argv[2]).read_text()).items():
+            if key in PEAKS:
+                PEAKS[key] = value
+            elif key in TUNABLE:
+                globals()[key] = value
+            else:
+                sys.exit(f"make_content.py: {sys.argv[2]}: unknown key '{key}'")
     heroes = [hero_record(e) for e in HEROES]
     write(out / "heroes.json", {"_heroConfigs": heroes})
     write(out / "exp.json", exp_table())

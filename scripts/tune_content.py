@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Searches the wave peaks of scripts/make_content.py against target win rates of a bot.
 
-    scripts/tune_content.py [--bot smart] [--seeds 60] [--steps 5] [--jobs 6] [--binary PATH]
+    scripts/tune_content.py [--bot smart] [--seeds 100] [--steps 6] [--jobs 6] [--binary PATH]
+                            [--levels 2-5] [--base FILE.json]
 
-Each step writes the content with the current guess of every level's peak into a scratch
-directory, plays every level with the balance simulator and halves every level's bracket toward
-its target win rate. It prints the peaks to paste into PEAKS; it changes no file of the project.
+Each step writes the content with the current guess of every tuned level's peak into a scratch
+directory, plays those levels with the balance simulator and halves every level's bracket toward
+its target win rate. Levels outside --levels keep the script's peaks (level 1 stays as written:
+the first level is there to be won, by the simple bot too). --base adds other wave parameters
+(RISE, ...) the way make_content.py reads them. It prints the peaks to paste into PEAKS; it changes
+no file of the project.
 """
 import argparse
 import json
@@ -15,15 +19,18 @@ import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-TARGETS = [0.99, 0.92, 0.78, 0.58, 0.35]          # win rate per level, level 1 first
-BRACKETS = [(5, 14), (10, 26), (12, 30), (14, 34), (16, 38)]
-MAPS = ["Zelphy", "Crystal", "RangeOfFire"]
+sys.path.insert(0, str(ROOT / "scripts"))
+import make_content  # noqa: E402  (the peaks as committed)
+
+TARGETS = [0.99, 0.92, 0.78, 0.60, 0.35]          # win rate per level, level 1 first
+BRACKET = (4, 40)
+MAPS = list(make_content.PEAKS)
 
 
-def measure(binary, content, bot, seeds, jobs):
-    out = Path(content) / "sim.json"
-    subprocess.run([binary, "sim", "--bot", bot, "--maps", "all", "--levels", "1-5", "--seeds", str(seeds),
-                    "--jobs", str(jobs), "--content", content, "--json", str(out)],
+def measure(binary, content, scratch, bot, seeds, jobs, levels):
+    out = Path(scratch) / "sim.json"
+    subprocess.run([binary, "sim", "--bot", bot, "--maps", "all", "--levels", f"{levels[0]}-{levels[-1]}", "--seeds", str(seeds),
+                    "--jobs", str(jobs), "--content", content, "--data-dir", str(Path(scratch) / "store"), "--json", str(out)],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     rows = json.loads(out.read_text())["rows"]
     return {(r["map"], r["level"]): r["winRate"] for r in rows}
@@ -32,32 +39,40 @@ def measure(binary, content, bot, seeds, jobs):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bot", default="smart")
-    ap.add_argument("--seeds", type=int, default=60)
-    ap.add_argument("--steps", type=int, default=5)
+    ap.add_argument("--seeds", type=int, default=100)
+    ap.add_argument("--steps", type=int, default=6)
     ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--levels", default="2-5")
+    ap.add_argument("--base", help="a JSON object of other wave parameters, as make_content.py takes it")
     ap.add_argument("--binary", default=str(ROOT / "build" / "release" / "crystal-tactics"))
     args = ap.parse_args()
-    bracket = {(m, lv): list(BRACKETS[lv - 1]) for m in MAPS for lv in range(1, 6)}
+    first, last = (int(x) for x in args.levels.split("-"))
+    levels = list(range(first, last + 1))
+    base = json.loads(Path(args.base).read_text()) if args.base else {}
+    bracket = {(m, lv): list(BRACKET) for m in MAPS for lv in levels}
+
+    def peaks():
+        return {m: [round(sum(bracket[(m, lv)]) / 2, 2) if lv in levels else make_content.PEAKS[m][lv - 1] for lv in range(1, 6)]
+                for m in MAPS}
+
     with tempfile.TemporaryDirectory() as scratch:
         for step in range(args.steps):
-            peaks = {m: [round(sum(bracket[(m, lv)]) / 2, 2) for lv in range(1, 6)] for m in MAPS}
-            (Path(scratch) / "peaks.json").write_text(json.dumps(peaks))
+            guess = peaks()
+            (Path(scratch) / "tuning.json").write_text(json.dumps({**base, **guess}))
             content = Path(scratch) / "content"
             subprocess.run([sys.executable, str(ROOT / "scripts" / "make_content.py"), str(content),
-                            str(Path(scratch) / "peaks.json")], check=True)
-            for extra in ("settings.json", "version.json"):
+                            str(Path(scratch) / "tuning.json")], check=True)
+            for extra in ("settings.json", "version.json", "art.json"):
                 (content / extra).write_text((ROOT / "data" / extra).read_text())
-            rates = measure(args.binary, str(content), args.bot, args.seeds, args.jobs)
+            rates = measure(args.binary, str(content), scratch, args.bot, args.seeds, args.jobs, levels)
             for (m, lv), b in bracket.items():
-                mid = peaks[m][lv - 1]
                 if rates[(m, lv)] > TARGETS[lv - 1]:
-                    b[0] = mid  # too easy: harder from here
+                    b[0] = guess[m][lv - 1]  # too easy: harder from here
                 else:
-                    b[1] = mid
+                    b[1] = guess[m][lv - 1]
             print(f"step {step + 1}: " + "  ".join(
-                f"{m} " + " ".join(f"{peaks[m][i]}:{rates[(m, i + 1)]:.2f}" for i in range(5)) for m in MAPS), flush=True)
-    final = {m: [round(sum(bracket[(m, lv)]) / 2, 1) for lv in range(1, 6)] for m in MAPS}
-    print(json.dumps(final))
+                f"{m} " + " ".join(f"{guess[m][lv - 1]}:{rates[(m, lv)]:.2f}" for lv in levels) for m in MAPS), flush=True)
+    print(json.dumps({m: [round(v, 1) for v in row] for m, row in peaks().items()}))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "support/GameProcess.h"
@@ -55,19 +56,34 @@ TEST(SimTest, BadInputExitsWithTwoAndOneMessageAndRunsNothing) {
     }
 }
 
+/// A copy of the content whose first Zelphy level is cut to its first `rounds` rounds: a match
+/// as the game plays it, only shorter.
+std::string ShortContent(const TempDir& dir, size_t rounds) {
+    const std::string content = dir.path() + "/content";
+    std::filesystem::copy(CT_SOURCE_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string file = content + "/levels/Zelphy.json";
+    nlohmann::json levels = ReadJson(file);
+    nlohmann::json& waves = levels["m_levels"][0]["m_matchDataConfig"]["data"];
+    waves.erase(waves.begin() + static_cast<std::ptrdiff_t>(rounds), waves.end());
+    std::ofstream(file) << levels.dump(1);
+    return content;
+}
+
 // The simulator's match for a seed is the game's match for that seed, whatever the number of
 // workers, so a lost seed from the table can be replayed.
 TEST(SimTest, TheSameSeedGivesTheSameMatchWithAnyNumberOfWorkers) {
     TempDir dir;
+    const std::string content = ShortContent(dir, 3);
     const std::string json = dir.path() + "/sim.json", report = dir.path() + "/sim.html";
     const std::string json2 = dir.path() + "/sim2.json";
     // One worker plays seed 2 after seed 1; two workers play each in a fresh process.
-    auto one = RunGame(Sim({"--jobs", "1", "--json", json, "--report", report}));
-    auto two = RunGame(Sim({"--jobs", "2", "--json", json2}));
+    auto one = RunGame(Sim({"--jobs", "1", "--content", content, "--data-dir", dir.path() + "/store", "--json", json, "--report", report}));
+    auto two = RunGame(Sim({"--jobs", "2", "--content", content, "--json", json2}));
     ASSERT_EQ(one.exitCode, 0) << one.err;
     ASSERT_EQ(two.exitCode, 0) << two.err;
     EXPECT_EQ(Table(one.out), Table(two.out));
     EXPECT_NE(one.out.find("smart  Zelphy"), std::string::npos) << one.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/store/prefs.sqlite"));  // the bots' progress stays in the run's store
 
     nlohmann::json saved = ReadJson(json), saved2 = ReadJson(json2);
     ASSERT_TRUE(saved.is_object());
@@ -81,8 +97,9 @@ TEST(SimTest, TheSameSeedGivesTheSameMatchWithAnyNumberOfWorkers) {
     }
     const nlohmann::json& match = saved["matches"][1];
     EXPECT_EQ(match["seed"], 2);
-    auto game = RunGame({"--headless", "--seed", "2", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1", "--skip-tutorial",
-                         "--bot", "smart"});
+    EXPECT_EQ(match["round"], 3);
+    auto game = RunGame({"--headless", "--seed", "2", "--data-dir", dir.path(), "--content", content, "--map", "Zelphy", "--level",
+                         "1", "--skip-tutorial", "--bot", "smart"});
     ASSERT_EQ(game.exitCode, 0) << game.err;
     auto end = game.Events("end");
     ASSERT_EQ(end.size(), 1u);
@@ -98,6 +115,18 @@ TEST(SimTest, TheSameSeedGivesTheSameMatchWithAnyNumberOfWorkers) {
     EXPECT_NE(page.find("<svg"), std::string::npos);
     EXPECT_EQ(page.find("http://"), page.find("http://www.w3.org/2000/svg"));  // nothing fetched
     EXPECT_EQ(page.find("https://"), std::string::npos);
+}
+
+// Unasked, the bots' stored progress and uploads go to a scratch folder of the run that goes
+// with it: the player's data directory and the temp folder are left as they were. (Through the
+// shell: the test runner would point the player's directory elsewhere itself.)
+TEST(SimTest, WithoutADataDirectoryTheRunKeepsOutOfThePlayersData) {
+    TempDir home, temp;
+    const std::string command = "XDG_DATA_HOME='" + home.path() + "' TMPDIR='" + temp.path() + "' '" CT_BINARY
+                                "' sim --bot smart --maps Zelphy --levels 1 --seeds 1 --jobs 1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
 }
 
 TEST(SimTest, AMatchWhoseWorkerCrashesOrHangsIsCountedAndTheRunGoesOn) {
