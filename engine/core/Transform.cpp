@@ -97,12 +97,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     World::OnHierarchyActiveChanged(gameObject(), wasActive);
 }
 
-Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) {
-        Log::Error("GetChild: index {} out of range on '{}' ({} children)", index, Name(), childCount());
-        return nullptr;
-    }
-    return _children[static_cast<size_t>(index)];
+Transform* Transform::ChildOutOfRange(int index) const {
+    Log::Error("GetChild: index {} out of range on '{}' ({} children)", index, Name(), childCount());
+    return nullptr;
 }
 
 Transform* Transform::Find(const std::string& path) const {

@@ -46,7 +46,11 @@ public:
     /// Re-parents; with worldPositionStays the world position, rotation and scale are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(_children.size()); }
-    Transform* GetChild(int index) const;
+    Transform* GetChild(int index) const {
+        // Inline: the interface walks call it for every node of every raycast.
+        if (index >= 0 && index < childCount()) return _children[static_cast<size_t>(index)];
+        return ChildOutOfRange(index);
+    }
     /// Child by name, or by a path of names separated by '/'.
     Transform* Find(const std::string& path) const;
     int GetSiblingIndex() const;
@@ -57,6 +61,7 @@ public:
     bool IsChildOf(const Transform* other) const;
 
 private:
+    Transform* ChildOutOfRange(int index) const;
     friend class GameObject;
     friend class World;
     std::vector<Transform*>& Siblings() const;

@@ -49,9 +49,10 @@ Vector3 PathPoint(const detail::TweenRecord& r, float e) {
     float total = r.pathLen.back();
     if (total <= 0.f) return pts.back();
     float d = e * total;
-    // Past either end (overshooting eases) the first or last segment is extended.
-    size_t i = 0;
-    while (i + 2 < pts.size() && r.pathLen[i + 1] < d) ++i;
+    // Past either end (overshooting eases) the first or last segment is extended. The segment is
+    // the first whose end is not short of d, found by halving: paths of sampled curves are long.
+    const auto first = r.pathLen.begin() + 1, last = r.pathLen.begin() + static_cast<std::ptrdiff_t>(pts.size() - 1);
+    const size_t i = static_cast<size_t>(std::lower_bound(first, last, d) - first);
     float len = r.pathLen[i + 1] - r.pathLen[i];
     if (len <= 0.f) return pts[i + 1];
     return pts[i] + (pts[i + 1] - pts[i]) * ((d - r.pathLen[i]) / len);
