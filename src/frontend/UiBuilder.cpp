@@ -27,6 +27,12 @@ GameObject* UiBuilder::Full(const std::string& name, GameObject* parent) {
     return go;
 }
 
+GameObject* UiBuilder::Fitted(const std::string& name, GameObject* parent, Vector2 room) {
+    GameObject* go = Full(name, parent);
+    go->rectTransform()->minimumSize = room;
+    return go;
+}
+
 GameObject* UiBuilder::Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent->transform());
     auto* rt = go->rectTransform();

@@ -20,6 +20,9 @@ public:
     static engine::GameObject* Canvas(const std::string& name, int sortingOrder);
     /// An interface object stretched over its parent.
     static engine::GameObject* Full(const std::string& name, engine::GameObject* parent);
+    /// A Full object that needs `room` units (0: any): on a smaller screen, or a larger interface
+    /// scale, what it holds is drawn smaller about the screen's centre instead of overlapping.
+    static engine::GameObject* Fitted(const std::string& name, engine::GameObject* parent, engine::Vector2 room);
     /// An interface object anchored at `anchor` (0..1 of the parent) with the pivot at its centre.
     static engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                                    engine::Vector2 position, engine::Vector2 size);

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CarouselView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@
 #include "presentation/UIAnchorMoveY.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/UiKit.h"
 #include "ui/UIScaleHeroConfig.h"
 #include "ui/UITextNotification.h"
 
@@ -44,6 +46,9 @@ std::shared_ptr<const UIScaleHeroConfig> HeroInfomationScene::ScaleTable() {
 }
 
 namespace {
+
+// Back, the five filters and artifacts side by side.
+const Vector2 kTopRowRoom{1160.f, 0.f};
 
 UIAnchorMoveY* Filter(GameObject* bar, const std::string& name, const char* caption, float x) {
     engine::Button* b = UiBuilder::Button(name, bar, {0.5f, 1.f}, {x, -40.f}, {140.f, 54.f}, caption, UiBuilder::kPanelLight, 22);
@@ -108,7 +113,12 @@ void HeroInfomationScene::Build() {
     holder->AddComponent<TurntableModel>();
 
     GameObject* canvas = UiBuilder::Canvas("LibraryCanvas", 0);
+    canvas->GetComponent<engine::Canvas>()->SetMinimumUnits(UiKit::kMatchMinimum);
     GameObject* root = UiBuilder::Full("LibraryHero", canvas);
+    // Under a large interface scale the top row shrinks only as far as its buttons stay apart; the
+    // panels, the model and the list need the reference frame's height between them.
+    GameObject* top = UiBuilder::Fitted("TopRow", root, kTopRowRoom);
+    GameObject* body = UiBuilder::Fitted("Body", root, UiKit::kReference);
     auto* lib = root->AddComponent<LibraryHero>();
     if (content) lib->m_heroFactory = content->Heroes();
     lib->m_posHero = holder;
@@ -116,29 +126,29 @@ void HeroInfomationScene::Build() {
     // The open middle between the two panels turns the model under a sideways drag.
     // From under the filter row down to the list, centred on the screen's height like the
     // panels beside it, as the camera frames the model; the model is kept inside it.
-    engine::Image* turn = UiBuilder::Panel("ModelTurn", root, {0.5f, 0.5f}, {25.f, 45.f}, {440.f, 440.f}, engine::Color(0.f, 0.f, 0.f, 0.f), "pixel");
+    engine::Image* turn = UiBuilder::Panel("ModelTurn", body, {0.5f, 0.5f}, {25.f, 45.f}, {440.f, 440.f}, engine::Color(0.f, 0.f, 0.f, 0.f), "pixel");
     turn->gameObject()->AddComponent<DragRotateObject>()->SetTarget(holder->transform());
     stage->AddComponent<ModelAreaFit>()->SetArea(turn->rectTransform());
 
     // Top bar: back, the filters, artifacts.
-    engine::Button* back = UiBuilder::Button("library.back", root, {0.f, 1.f}, {95.f, -40.f}, {150.f, 54.f}, "Back", UiBuilder::kPanelLight, 22);
+    engine::Button* back = UiBuilder::Button("library.back", top, {0.f, 1.f}, {95.f, -40.f}, {150.f, 54.f}, "Back", UiBuilder::kPanelLight, 22);
     back->onClick.AddListener(lib, [lib] { lib->OnBackClicked(); });
-    lib->m_allButton = Filter(root, "library.all", "All", -300.f);
-    lib->m_rank1Button = Filter(root, "library.rank.1", "Rank 1", -150.f);
-    lib->m_rank2Button = Filter(root, "library.rank.2", "Rank 2", 0.f);
-    lib->m_rank3Button = Filter(root, "library.rank.3", "Rank 3", 150.f);
-    lib->m_rank4Button = Filter(root, "library.rank.4", "Rank 4", 300.f);
+    lib->m_allButton = Filter(top, "library.all", "All", -300.f);
+    lib->m_rank1Button = Filter(top, "library.rank.1", "Rank 1", -150.f);
+    lib->m_rank2Button = Filter(top, "library.rank.2", "Rank 2", 0.f);
+    lib->m_rank3Button = Filter(top, "library.rank.3", "Rank 3", 150.f);
+    lib->m_rank4Button = Filter(top, "library.rank.4", "Rank 4", 300.f);
     lib->m_allButton->GetComponent<engine::Button>()->onClick.AddListener(lib, [lib] { lib->OnAllClicked(); });
     engine::Ref<UIAnchorMoveY> ranks[] = {lib->m_rank1Button, lib->m_rank2Button, lib->m_rank3Button, lib->m_rank4Button};
     for (int r = 1; r <= 4; ++r)
         ranks[r - 1]->GetComponent<engine::Button>()->onClick.AddListener(lib, [lib, r] { lib->OnRankClicked(r); });
     engine::Button* artifact =
-        UiBuilder::Button("library.artifact", root, {1.f, 1.f}, {-105.f, -40.f}, {170.f, 54.f}, "Artifacts", UiBuilder::kPanelLight, 22);
+        UiBuilder::Button("library.artifact", top, {1.f, 1.f}, {-105.f, -40.f}, {170.f, 54.f}, "Artifacts", UiBuilder::kPanelLight, 22);
     artifact->onClick.AddListener(lib, [lib] { lib->OnArtifactClicked(); });
     lib->m_buttonArtifact = artifact->gameObject();
 
     // Left: who the hero is.
-    GameObject* left = UiBuilder::Panel("Traits", root, {0.f, 0.5f}, {225.f, 70.f}, {410.f, 420.f}, UiBuilder::kPanel)->gameObject();
+    GameObject* left = UiBuilder::Panel("Traits", body, {0.f, 0.5f}, {225.f, 70.f}, {410.f, 420.f}, UiBuilder::kPanel)->gameObject();
     engine::Text* name = UiBuilder::Label("Name", left, {0.5f, 1.f}, {0.f, -38.f}, {380.f, 50.f}, "", 36, UiBuilder::kAccent);
     name->SetBold(true);
     lib->m_textName = name;
@@ -154,7 +164,7 @@ void HeroInfomationScene::Build() {
                                                UiBuilder::kMuted, engine::TextAnchor::UpperLeft);
 
     // Right: the stats of the shown level.
-    GameObject* right = UiBuilder::Panel("Stats", root, {1.f, 0.5f}, {-200.f, 70.f}, {360.f, 420.f}, UiBuilder::kPanel)->gameObject();
+    GameObject* right = UiBuilder::Panel("Stats", body, {1.f, 0.5f}, {-200.f, 70.f}, {360.f, 420.f}, UiBuilder::kPanel)->gameObject();
     UiBuilder::Label("StatsTitle", right, {0.5f, 1.f}, {0.f, -38.f}, {320.f, 44.f}, "Stats", 30, UiBuilder::kAccent)->SetBold(true);
     GameObject* stars = UiBuilder::Box("Stars", right, {0.5f, 1.f}, {0.f, -92.f}, {150.f, 44.f});
     for (int i = 0; i < 3; ++i)
@@ -171,7 +181,7 @@ void HeroInfomationScene::Build() {
     up->onClick.AddListener(lib, [lib] { lib->OnNextLevelClicked(); });
 
     // Bottom: the list.
-    GameObject* list = UiBuilder::Box("HeroList", root, {0.5f, 0.f}, {0.f, 100.f}, {1240.f, 170.f});
+    GameObject* list = UiBuilder::Box("HeroList", body, {0.5f, 0.f}, {0.f, 100.f}, {1240.f, 170.f});
     list->AddComponent<engine::RectMask2D>();  // cells scrolled past the list's ends are cut there, not at the screen's edge
     auto* view = list->AddComponent<engine::CarouselView>();
     view->SetCellConsolePrefix("library.hero.");

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CarouselView.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "frontend/UIShiny.h"
 #include "frontend/UiBuilder.h"
 #include "scenes/PresentationAssets.h"
+#include "scenes/UiKit.h"
 #include "match/GameContent.h"
 #include "presentation/PressFeedback.h"
 #include "presentation/UIAnchorMoveX.h"
@@ -31,6 +33,15 @@ using engine::GameObject;
 using engine::Vector2;
 
 namespace {
+
+// Units each part of the menu needs: the logo clear of the settings button and the wallet; the
+// map cards, with the continue offer above them, between the top and bottom rows.
+const Vector2 kTopRowRoom{1200.f, 0.f};
+const Vector2 kMiddleRoom{1200.f, 720.f};
+// The level list: the heading clear of the back button; the chapter panel's height, with the
+// five columns of levels beside it.
+const Vector2 kLevelTopRowRoom{1140.f, 0.f};
+const Vector2 kLevelContentRoom{1280.f, 680.f};
 
 /// Puts the element at its hidden place; Show() slides it in.
 UIAnchorMoveX* SlideX(GameObject* go, float shown, float hidden, float delay) {
@@ -67,18 +78,22 @@ engine::Image* Wallet(GameObject* parent, const char* name, const char* icon, fl
 }
 
 void BuildMenu(UIMenu* menu, GameObject* root) {
-    engine::Button* settings = UiBuilder::Button("menu.settings", root, {0.f, 1.f}, {100.f, -48.f}, {160.f, 56.f}, "Settings",
+    // The top row and the middle shrink, each only as far as its pieces need to stay apart, when
+    // the interface scale leaves fewer units than the reference frame; the bottom row always fits.
+    GameObject* top = UiBuilder::Fitted("TopRow", root, kTopRowRoom);
+    GameObject* middle = UiBuilder::Fitted("Middle", root, kMiddleRoom);
+    engine::Button* settings = UiBuilder::Button("menu.settings", top, {0.f, 1.f}, {100.f, -48.f}, {160.f, 56.f}, "Settings",
                                                  UiBuilder::kPanelLight, 22);
     menu->m_settingButtonAnimation = SlideX(settings->gameObject(), 100.f, -200.f, 0.f);
     settings->onClick.AddListener(menu, [menu] { menu->OnSettingClicked(); });
 
-    engine::Text* logo = UiBuilder::Label("Logo", root, {0.5f, 1.f}, {0.f, -62.f}, {700.f, 80.f}, "Crystal Tactics", 58,
+    engine::Text* logo = UiBuilder::Label("Logo", top, {0.5f, 1.f}, {0.f, -62.f}, {700.f, 80.f}, "Crystal Tactics", 58,
                                           UiBuilder::kAccent);
     logo->SetBold(true);
     menu->m_logoAnimation = SlideY(logo->gameObject(), -62.f, 140.f, 0.04f);
 
     GameObject* info =
-        UiBuilder::Panel("Info", root, {1.f, 1.f}, {-180.f, -48.f}, {320.f, 60.f}, UiBuilder::kPanel)->gameObject();
+        UiBuilder::Panel("Info", top, {1.f, 1.f}, {-180.f, -48.f}, {320.f, 60.f}, UiBuilder::kPanel)->gameObject();
     engine::Image* coinSlot = Wallet(info, "Coin", FrontendArt::kIconCoin, -78.f);
     engine::Image* cashSlot = Wallet(info, "Cash", FrontendArt::kIconCash, 78.f);
     menu->m_textCoin = UiBuilder::Label("TextCoin", coinSlot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {86.f, 40.f}, "0", 24);
@@ -86,7 +101,7 @@ void BuildMenu(UIMenu* menu, GameObject* root) {
     menu->m_infoAnimation = SlideY(info, -48.f, 140.f, 0.2f);
 
     // Above the carousel, only while a saved match can be continued.
-    engine::Button* resume = UiBuilder::Button("menu.continue", root, {0.5f, 1.f}, {0.f, -124.f}, {560.f, 38.f}, "Continue",
+    engine::Button* resume = UiBuilder::Button("menu.continue", middle, {0.5f, 1.f}, {0.f, -124.f}, {560.f, 38.f}, "Continue",
                                                UiBuilder::kAction, 22);
     auto* offer = resume->gameObject()->AddComponent<UIContinueMatch>();
     offer->SetCaption(resume->gameObject()->GetComponentInChildren<engine::Text>());
@@ -95,7 +110,7 @@ void BuildMenu(UIMenu* menu, GameObject* root) {
         if (offerRef) offerRef->OnClicked();
     });
 
-    GameObject* carousel = UiBuilder::Box("MapCarousel", root, {0.5f, 0.5f}, {0.f, 6.f}, {1180.f, 420.f});
+    GameObject* carousel = UiBuilder::Box("MapCarousel", middle, {0.5f, 0.5f}, {0.f, 6.f}, {1180.f, 420.f});
     auto* view = carousel->AddComponent<engine::CarouselView>();
     view->SetCellConsolePrefix("menu.map.");
     view->SetCellInterval(0.3f);
@@ -137,7 +152,9 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     screen->m_root = root;
     UiBuilder::Cover("Shade", root, UiBuilder::kInk.WithAlpha(0.97f));
 
-    GameObject* side = UiBuilder::Panel("Chapter", root, {0.f, 0.5f}, {220.f, -20.f}, {380.f, 600.f}, UiBuilder::kPanel)->gameObject();
+    // The chapter panel and the levels beside it fill the reference frame's width; the top row has room to spare.
+    GameObject* content = UiBuilder::Fitted("Content", root, kLevelContentRoom);
+    GameObject* side = UiBuilder::Panel("Chapter", content, {0.f, 0.5f}, {220.f, -20.f}, {380.f, 600.f}, UiBuilder::kPanel)->gameObject();
     screen->m_iconChapter = UiBuilder::Panel("ChapterIcon", side, {0.5f, 1.f}, {0.f, -130.f}, {340.f, 212.f},
                                              engine::Color::White(), "");
     engine::Text* title = UiBuilder::Label("ChapterTitle", side, {0.5f, 1.f}, {0.f, -275.f}, {340.f, 50.f}, "", 38, UiBuilder::kAccent);
@@ -150,12 +167,13 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     prev->onClick.AddListener(screen, [screen] { screen->OnPrevChapter(); });
     next->onClick.AddListener(screen, [screen] { screen->OnNextChapter(); });
 
-    UiBuilder::Label("Heading", root, {0.5f, 1.f}, {200.f, -62.f}, {700.f, 60.f}, "Choose a level", 40)->SetBold(true);
-    engine::Button* back = UiBuilder::Button("levels.back", root, {1.f, 1.f}, {-100.f, -48.f}, {160.f, 56.f}, "Back",
+    GameObject* top = UiBuilder::Fitted("TopRow", root, kLevelTopRowRoom);
+    UiBuilder::Label("Heading", top, {0.5f, 1.f}, {200.f, -62.f}, {700.f, 60.f}, "Choose a level", 40)->SetBold(true);
+    engine::Button* back = UiBuilder::Button("levels.back", top, {1.f, 1.f}, {-100.f, -48.f}, {160.f, 56.f}, "Back",
                                              UiBuilder::kPanelLight, 22);
     back->onClick.AddListener(screen, [screen] { screen->Hide(); });
 
-    screen->m_containerCell = UiBuilder::Box("Levels", root, {0.5f, 0.5f}, {210.f, 60.f}, {860.f, 240.f});
+    screen->m_containerCell = UiBuilder::Box("Levels", content, {0.5f, 0.5f}, {210.f, 60.f}, {860.f, 240.f});
     screen->m_cellPrefab = MainMenuScene::LevelCell();
     screen->m_notify = Notice(root);
     root->SetActive(false);
@@ -242,6 +260,7 @@ void MainMenuScene::Build() {
     PresentationAssets::Install();  // icons and popup templates the screens use
     const GameContent* content = FrontendScenes::Content();
     GameObject* canvas = UiBuilder::Canvas("MenuCanvas", 0);
+    canvas->GetComponent<engine::Canvas>()->SetMinimumUnits(UiKit::kMatchMinimum);
     if (content && content->Maps()) FrontendArt::Ensure(*content->Maps());
     else FrontendArt::EnsureIcons();
     UiBuilder::Cover("Background", canvas, UiBuilder::kInk);

@@ -30,8 +30,8 @@ struct Place {
 
 /// The reference frame every whole-screen layout is made for, in canvas units.
 inline const engine::Vector2 kReference{1280.f, 720.f};
-/// The fewest units the match screen's layout (top bar, side buttons, shop, bench) still holds
-/// without overlaps: the reference frame at 125 %.
+/// The fewest units the match screen's layout (top bar, side buttons, shop, bench) and the menu's,
+/// the level list's and the library's still hold without overlaps: the reference frame at 125 %.
 inline const engine::Vector2 kMatchMinimum{1024.f, 576.f};
 
 namespace Colors {
