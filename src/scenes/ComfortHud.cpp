@@ -45,7 +45,8 @@ BattleMetersPanel::Row MeterRow(Transform* column, int index) {
     go->rectTransform()->pivot = {0.f, 1.f};
     Transform* t = go->transform();
     row.root = go;
-    engine::Image* portrait = UiKit::Panel("Portrait", t, Place::At({0.f, 0.5f}, {18.f, 0.f}, {32.f, 32.f}), Color::White(), "circle");
+    // Left-pivoted: the portrait ends at 36, clear of the name and figures starting at 44.
+    engine::Image* portrait = UiKit::Panel("Portrait", t, Place::At({0.f, 0.5f}, {4.f, 0.f}, {32.f, 32.f}), Color::White(), "circle");
     portrait->SetPreserveAspect(true);
     row.portrait = portrait;
     row.name = UiKit::Label("Name", t, Place::At({0.f, 1.f}, {44.f, -9.f}, {170.f, 18.f}), "", 14, C::Text, engine::TextAnchor::MiddleLeft, true);

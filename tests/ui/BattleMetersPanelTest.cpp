@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "match/BattleMeters.h"
+#include "presentation/InterfaceScale.h"
 #include "ui/BattleMetersPanel.h"
 #include "ui/HudFixture.h"
 
@@ -54,4 +58,29 @@ TEST_F(BattleMetersPanelTest, LogScrollsThroughEveryLineAndClosesWhenBuyingStart
     EXPECT_EQ(panel->LogOffset(), 0);
     ASSERT_GE(FramesUntilPhase(StatusBattle::Prepare), 0);
     EXPECT_FALSE(panel->IsShowing());
+}
+
+TEST_F(BattleMetersPanelTest, PortraitsStayClearOfTheNamesAtEveryInterfaceScale) {
+    StartMatch(Waves(1, {{HeroType::Mon_GoblinWizard, {4, 3}, 1}}));  // an enemy row to look at
+    engine::World::RunFrame();
+    ASSERT_GE(FramesUntilPhase(StatusBattle::EndRound), 0);
+    ASSERT_TRUE(Screen<BattleMetersPanel>()->IsShowing());
+    for (int scale : InterfaceScale::kChoices) {
+        InterfaceScale::Override(scale);
+        int rows = 0;
+        for (engine::Image* portrait : engine::FindObjectsOfType<engine::Image>()) {
+            engine::Transform* row = portrait->transform()->parent();
+            if (portrait->gameObject()->Name() != "Portrait" || !row || row->gameObject()->Name().rfind("Row", 0) != 0) continue;
+            const engine::Rect face = portrait->ScreenRect();
+            for (const char* text : {"Name", "Figures"}) {
+                engine::Transform* label = row->Find(text);
+                ASSERT_NE(label, nullptr);
+                const float start = label->gameObject()->GetComponent<engine::Text>()->ScreenRect().xMin();
+                EXPECT_LT(face.xMax(), start) << text << " at " << scale << " %";
+            }
+            ++rows;
+        }
+        EXPECT_GT(rows, 0);
+    }
+    InterfaceScale::Reset();
 }
