@@ -29,13 +29,14 @@ public:
             std::string error;
             bool ok = false;
         };
-        static const Loaded loaded = [soname] {
+        // Never destroyed: backends and workers still call through it from exit handlers.
+        static const Loaded& loaded = *new Loaded([soname] {
             Loaded l;
             SharedLibrary library;
             l.ok = library.Open(soname) && l.table.Bind(library, l.error);
             if (!l.ok && l.error.empty()) l.error = library.error();
             return l;
-        }();
+        }());
         if (!loaded.ok) error = loaded.error;
         return loaded.ok ? &loaded.table : nullptr;
     }

@@ -28,6 +28,9 @@ void AudioSystem::Init(bool headless) {
         SetBackend(std::make_unique<NullAudioBackend>());
         return;
     }
+    // The old device closes before the new one opens on its worker: both touch SDL's and the
+    // mixer's globals.
+    SetBackend(nullptr);
     auto sdl = std::make_unique<SdlAudioBackend>();
     sdl->OpenInBackground();
     SetBackend(std::move(sdl));

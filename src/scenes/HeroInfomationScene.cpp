@@ -37,10 +37,11 @@ using engine::Vector2;
 
 std::shared_ptr<const UIScaleHeroConfig> HeroInfomationScene::ScaleTable() {
     auto table = std::make_shared<UIScaleHeroConfig>();
+    // Heights from the model stage, which stands 0.15 above the ground.
     table->m_heroUIScaler = {
-        {HeroType::GiantBat, 1.6f, {0.f, 0.5f, 0.f}},     {HeroType::Vulture, 1.6f, {0.f, 0.5f, 0.f}},
-        {HeroType::JungleTroll, 2.2f, {0.f, 0.f, 0.f}},   {HeroType::RockGolem, 2.3f, {0.f, 0.f, 0.f}},
-        {HeroType::WarChimera, 2.3f, {0.f, 0.f, 0.f}},    {HeroType::ShadowFlyDemon, 1.6f, {0.f, 0.5f, 0.f}},
+        {HeroType::GiantBat, 1.6f, {0.f, 0.35f, 0.f}},     {HeroType::Vulture, 1.6f, {0.f, 0.35f, 0.f}},
+        {HeroType::JungleTroll, 2.2f, {0.f, -0.15f, 0.f}}, {HeroType::RockGolem, 2.3f, {0.f, -0.15f, 0.f}},
+        {HeroType::WarChimera, 2.3f, {0.f, -0.15f, 0.f}},  {HeroType::ShadowFlyDemon, 1.6f, {0.f, 0.35f, 0.f}},
     };
     return table;
 }

@@ -22,7 +22,8 @@ SpeciesTint* SpeciesTint::Attach(engine::GameObject* go, SpeciesHero species, Lo
 
 void SpeciesTint::OnEnable() {
     SpeciesPalette::onChanged.Add(this, &SpeciesTint::Refresh);
-    Refresh();  // the palette may have changed while it was hidden
+    // The palette may have changed while it was hidden; before Attach there is nothing to paint.
+    if (_painted >= 0) Refresh();
 }
 
 void SpeciesTint::OnDisable() { SpeciesPalette::onChanged.Remove(this, &SpeciesTint::Refresh); }
