@@ -170,6 +170,7 @@ void DrawMatch(benchmark::State& state, int width, int height, bool battle, bool
             return;
         }
         if (!engine::ArtLibrary::Available()) {
+            ArtSetup::Reset();  // the mapping was installed; the next benchmark draws without it
             state.SkipWithError(missing.str().c_str());
             return;
         }
@@ -182,6 +183,7 @@ void DrawMatch(benchmark::State& state, int width, int height, bool battle, bool
     engine::World::RunFrames(60);
     auto renderer = engine::SdlRenderer::CreateSoftware(width, height);
     if (!renderer) {
+        if (art) ArtSetup::Reset();
         state.SkipWithError("no software renderer");
         return;
     }

@@ -244,7 +244,6 @@ SoftImage SoftImage::FromARGB(const uint32_t* argb, int width, int height, int p
         }
     }
     img.opaque = AllOpaque(img.pixels);
-    img.FindClearBlocks();
     return img;
 }
 

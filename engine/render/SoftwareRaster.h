@@ -31,7 +31,8 @@ struct SoftImage {
     void FindClearBlocks();
     /// From straight-alpha bytes in R, G, B, A order (ImageBuffer's layout).
     static SoftImage FromRGBA(const uint8_t* rgba, int width, int height, int pitchBytes);
-    /// From straight-alpha 0xAARRGGBB words (what SDL_ttf renders).
+    /// From straight-alpha 0xAARRGGBB words (what SDL_ttf renders); texts are never turned, so
+    /// their clear blocks are not worked out.
     static SoftImage FromARGB(const uint32_t* argb, int width, int height, int pitchBytes);
 };
 
