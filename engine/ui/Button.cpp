@@ -1,10 +1,19 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Button::ClickRecord Button::_lastClick;
 
-Button::Button() { _all.emplace_back(this); }
+Button::Button() {
+    // Screens are built again and again in a session: drop the destroyed ones now and then.
+    if (_all.size() >= 2 * _prunedSize) {
+        PruneAll();
+        _prunedSize = std::max<size_t>(_all.size(), 32);
+    }
+    _all.emplace_back(this);
+}
 
 void Button::PruneAll() {
     std::erase_if(_all, [](const Ref<Button>& b) { return !b; });

@@ -43,6 +43,7 @@ private:
     std::string _consoleName;
     static ClickRecord _lastClick;
     static inline std::vector<Ref<Button>> _all;
+    static inline size_t _prunedSize = 32;  // the list's size after its last pruning (at least 32)
 };
 
 }  // namespace engine

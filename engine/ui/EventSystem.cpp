@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -92,18 +93,24 @@ float EventSystem::dragThreshold() { return 10.f * static_cast<float>(Screen::he
 
 namespace {
 /// Where a component stands in the search order of FindObjectsOfType: its scene among the
-/// loaded ones, the sibling indices from its root down, its place on its object. Empty when
-/// its object is not in a loaded scene.
-std::vector<int> SearchOrder(const Component* c) {
+/// loaded ones and the sibling indices from its root down (an object before its children),
+/// then its place on its object. Empty path when its object is not in a loaded scene.
+struct SearchPlace {
+    std::vector<int> path;
+    int component = 0;
+    bool operator<(const SearchPlace& o) const { return std::tie(path, component) < std::tie(o.path, o.component); }
+};
+
+SearchPlace SearchOrder(const Component* c) {
     std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     auto scene = std::find(scenes.begin(), scenes.end(), c->gameObject()->scene());
     if (scene == scenes.end()) return {};
-    std::vector<int> at;
-    for (Transform* t = c->transform(); t; t = t->parent()) at.push_back(t->GetSiblingIndex());
-    at.push_back(static_cast<int>(scene - scenes.begin()));
-    std::reverse(at.begin(), at.end());
+    SearchPlace at;
+    for (Transform* t = c->transform(); t; t = t->parent()) at.path.push_back(t->GetSiblingIndex());
+    at.path.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(at.path.begin(), at.path.end());
     const auto& comps = c->gameObject()->Components();
-    at.push_back(static_cast<int>(std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }) - comps.begin()));
+    at.component = static_cast<int>(std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }) - comps.begin());
     return at;
 }
 }  // namespace
@@ -113,12 +120,12 @@ Button* EventSystem::FindButton(const std::string& name) {
     // than by walking every object: bots press buttons many times a second.
     Button::PruneAll();
     Button* found = nullptr;
-    std::vector<int> foundAt;
+    SearchPlace foundAt;
     for (const Ref<Button>& ref : Button::All()) {
         Button* b = ref.Get();
         if (!b || b->consoleName() != name || !b->gameObject() || !b->gameObject()->activeInHierarchy()) continue;
-        std::vector<int> at = SearchOrder(b);
-        if (at.empty() || (found && !(at < foundAt))) continue;
+        SearchPlace at = SearchOrder(b);
+        if (at.path.empty() || (found && !(at < foundAt))) continue;
         found = b;
         foundAt = std::move(at);
     }

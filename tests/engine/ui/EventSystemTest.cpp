@@ -210,6 +210,10 @@ TEST_F(EventSystemTest, FindButtonTakesTheFirstActiveOneInHierarchyOrder) {
     Button* inLate = MakeButton("hud.twin", late, {100, 100, 100, 100});
     Button* inEarly = MakeButton("hud.twin", early, {300, 100, 100, 100});
     EXPECT_EQ(EventSystem::FindButton("hud.twin"), inEarly);
+    // An object's own button comes before its children's, as a walk down the tree meets them.
+    Button* outer = MakeButton("hud.nested", canvas, {100, 300, 200, 200});
+    MakeButton("hud.nested", outer->gameObject(), {10, 10, 50, 50});
+    EXPECT_EQ(EventSystem::FindButton("hud.nested"), outer);
     early->SetActive(false);
     EXPECT_EQ(EventSystem::FindButton("hud.twin"), inLate);
     early->SetActive(true);
