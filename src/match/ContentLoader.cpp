@@ -37,12 +37,30 @@ std::string Number(double v) {
 }
 
 /// Walks one JSON file and keeps the first problem as "file: path: what".
+// A message stays one line whatever the file holds: control characters in its names, keys and
+// the parser's quote of the text are written as \xNN.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char ch : text) {
+        if (ch >= 0x20 && ch != 0x7f) {
+            out += static_cast<char>(ch);
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        out += "\\x";
+        out += kHex[ch >> 4];
+        out += kHex[ch & 15];
+    }
+    return out;
+}
+
 class Reader {
 public:
     explicit Reader(std::string file) : _file(std::move(file)) {}
 
     bool Fail(const std::string& path, const std::string& what) {
-        if (_error.empty()) _error = _file + ": " + (path.empty() ? "" : path + ": ") + what;
+        if (_error.empty()) _error = OneLine(_file + ": " + (path.empty() ? "" : path + ": ") + what);
         return false;
     }
     const std::string& Error() const { return _error; }

@@ -158,6 +158,8 @@ TEST(ContentLoaderTest, BrokenInputsEachGiveOneClearMessage) {
          "heroes.json: /_heroConfigs/1/_level1/_skill/_type: unknown skill type \"Burn\""},
         {"unknown field", [](Files& f) { f["heroes.json"]["_heroConfigs"][1]["_speed"] = 1; },
          "heroes.json: /_heroConfigs/1: unknown field \"_speed\""},
+        {"a name that breaks the line", [](Files& f) { f["heroes.json"]["_heroConfigs"][0]["_heroID"] = "Wolf\nOK"; },
+         "heroes.json: /_heroConfigs/0/_heroID: unknown hero type \"Wolf\\x0AOK\""},
         {"missing field", [](Files& f) { f["heroes.json"]["_heroConfigs"][0].erase("_range"); },
          "heroes.json: /_heroConfigs/0: missing field \"_range\""},
         {"missing level", [](Files& f) { f["heroes.json"]["_heroConfigs"][2].erase("_level3"); },
