@@ -65,6 +65,7 @@ Vector3 PathPoint(const detail::TweenRecord& r, float e) {
 void TweenManager::Install() {
     if (_hookId) return;
     _hookId = World::AddHook(World::Stage::Tweens, [] { Update(); });
+    World::SetShownHook(&RenderShown);
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -150,7 +151,7 @@ void TweenManager::Free(Record& r) {
     r.autoKill = true;
     r.pos = {};
     r.playing = true;
-    r.backwards = r.complete = r.started = false;
+    r.backwards = r.complete = r.started = r.hidden = false;
     r.onComplete = nullptr;
     r.onRewind = nullptr;
     r.onUpdate = nullptr;
@@ -180,6 +181,7 @@ void TweenManager::Compact() {
     if (!_compactDue) return;
     _compactDue = false;
     std::erase_if(_active, [](const Active& a) { return !a.live() || a.record->nested; });
+    std::erase_if(_hidden, [](const Active& a) { return !a.live(); });
 }
 
 void TweenManager::Call(const std::function<void()>& fn) {
@@ -198,6 +200,7 @@ void TweenManager::Reset() {
     if (_busy > 0) return;  // the running update compacts and frees when it unwinds
     FlushFrees();
     _active.clear();
+    _hidden.clear();
 }
 
 // --- timeline -----------------------------------------------------------------------------
@@ -281,6 +284,40 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     return r.id.kind() == TweenId::Kind::Object && !World::ResolveHandle(r.id.object());
 }
 
+[[gnu::always_inline]] inline bool TweenManager::Shows(Record& r) {
+    // Only endless plain tweens of a transform: what they write nothing reads but the picture.
+    // Finite tweens end on a value the game may read; an update callback may read it any frame.
+    if (r.loops >= 0 || r.shape < Shape::Move || r.duration <= 0.f || r.onUpdate) return true;
+    if (r.transform.Get()->gameObject()->activeInHierarchy()) return true;
+    if (!r.hidden) {
+        r.hidden = true;
+        _hidden.push_back({&r, r.generation});
+    }
+    return false;
+}
+
+void TweenManager::RenderShown() {
+    if (_hidden.empty()) return;
+    std::vector<Active> still;
+    std::vector<Active> list;
+    list.swap(_hidden);
+    for (const Active& a : list) {
+        if (!a.live() || !a.record->hidden) continue;
+        Record& r = *a.record;
+        Transform* tr = r.transform.Get();
+        if (!tr) continue;  // the next step kills it
+        if (!tr->gameObject()->activeInHierarchy()) {
+            still.push_back(a);
+            continue;
+        }
+        r.hidden = false;
+        Render(r, r.pos);
+    }
+    // Renders cannot hide anything, but keep whatever was noted meanwhile.
+    still.insert(still.end(), _hidden.begin(), _hidden.end());
+    _hidden.swap(still);
+}
+
 void TweenManager::Step(Record& r, float dt) {
     if (!r.playing || !(dt > 0.f)) return;
     if (TargetLost(r)) {
@@ -302,7 +339,7 @@ void TweenManager::Step(Record& r, float dt) {
         const float local = r.pos.local + dt;
         if (local < r.duration - kTimeEps) {
             r.complete = false;
-            Render(r, {r.pos.loop, local});
+            if (Shows(r)) Render(r, {r.pos.loop, local});
             if (r.generation != gen) return;
             r.pos.local = local;
             if (r.onUpdate) Call(r.onUpdate);
@@ -312,7 +349,7 @@ void TweenManager::Step(Record& r, float dt) {
     Pos to;
     const bool edge = Advance(r, r.pos, dt, forward, to);
     r.complete = forward && edge;
-    Seek(r, r.pos, to, forward, true);
+    if (r.isSequence || Shows(r)) Seek(r, r.pos, to, forward, true);
     if (r.generation != gen) return;
     r.pos = to;
     if (edge) r.playing = false;

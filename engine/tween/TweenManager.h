@@ -78,6 +78,12 @@ private:
     static void Render(Record& r, Pos p);
     static void Apply(Record& r, float eased, float linear);
     static bool TargetLost(const Record& r);
+    /// Whether a frame step should render r. An endless tween that moves a hidden object keeps
+    /// its time but skips rendering (nothing sees it); it is noted and rendered where it stands
+    /// as soon as the object shows again, so every shown frame is the same.
+    static bool Shows(Record& r);
+    /// Renders the noted tweens whose objects show again (the world calls it on activation).
+    static void RenderShown();
     /// Steps the top-level records of `list` (its first entries: those made meanwhile wait) on one
     /// clock; the scaled pass notes the real-time records it passes, and those made meanwhile,
     /// in `realtimeSeen`.
@@ -103,6 +109,7 @@ private:
     static inline std::vector<uint32_t> _free;
     static inline std::vector<uint32_t> _pendingFree;
     static inline std::vector<Active> _active;  // top-level records in creation order
+    static inline std::vector<Active> _hidden;  // records with `hidden` set
     static inline int _tweenCapacity = kDefaultTweens;
     static inline int _sequenceCapacity = kDefaultSequences;
     static inline int _liveTweens = 0;

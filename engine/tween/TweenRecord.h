@@ -68,6 +68,7 @@ struct TweenRecord {
     bool backwards = false;
     bool complete = false;
     bool started = false;
+    bool hidden = false;  // an endless tween whose target is hidden: stepped, not rendered
     Shape shape = Shape::None;
     Ease ease = Easing::kDefault;
     LoopType loopType = LoopType::Restart;

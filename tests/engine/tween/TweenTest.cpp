@@ -288,6 +288,32 @@ TEST_F(TweenTest, EndlessLoopsKeepPlaying) {
     EXPECT_EQ(t.Duration(true), -1.f);
 }
 
+// An endless tween of a hidden object skips its renders; whenever the object shows again it must
+// stand exactly where a tween that never skipped would have put it, before its components wake.
+TEST_F(TweenTest, EndlessTweenOfAHiddenObjectShowsWhereItWouldHaveBeen) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* hidden = GameObject::Create("hidden", parent->transform());
+    GameObject* shown = GameObject::Create("shown");
+    const std::vector<Vector3> path = {{4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}};
+    for (GameObject* g : {hidden, shown}) Tween::DOPath(g->transform(), path, 1.3f, true).SetEase(Ease::Linear).SetLoops(-1);
+    // A finite tween on the same hidden object still renders: its end value may be read.
+    GameObject* finite = GameObject::Create("finite", parent->transform());
+    Tween::DOMove(finite->transform(), {8, 0, 0}, 10.f).SetEase(Ease::Linear);
+    Frames(10);
+    parent->SetActive(false);
+    Frames(47);  // hidden past a loop's end
+    EXPECT_NEAR(finite->transform()->position().x, 8.f * 57.f / 600.f, kEps);
+    parent->SetActive(true);  // shown between frames, as a console command does
+    EXPECT_EQ(hidden->transform()->localPosition(), shown->transform()->localPosition());
+    Frames(5);
+    hidden->SetActive(false);  // hidden by its own flag this time
+    Frames(31);
+    hidden->SetActive(true);
+    EXPECT_EQ(hidden->transform()->localPosition(), shown->transform()->localPosition());
+    Frames(3);
+    EXPECT_EQ(hidden->transform()->localPosition(), shown->transform()->localPosition());
+}
+
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadAfterIt) {
     float v = 0.f;
     bool done = false;
