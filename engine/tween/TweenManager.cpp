@@ -118,7 +118,7 @@ TweenHandle TweenManager::NewTween(Shape shape, Object* target, float duration) 
         r.hasTarget = true;
         r.targetOwner = OwnerOf(target);
     }
-    _active.push_back({&r, r.generation});
+    Listed(r);
     CountLive(false, 1);
     return TweenHandle(r.index, r.generation);
 }
@@ -129,9 +129,30 @@ Sequence TweenManager::NewSequence() {
     r.alive = true;
     r.isSequence = true;
     r.ease = Ease::Linear;  // a sequence's own timeline is never eased
-    _active.push_back({&r, r.generation});
+    Listed(r);
     CountLive(true, 1);
     return Sequence(r.index, r.generation);
+}
+
+void TweenManager::Listed(Record& r) {
+    r.serial = ++_serial;
+    r.listed = true;
+    _active.push_back({&r, r.generation, r.serial});
+}
+
+void TweenManager::Unpark(Record& r) {
+    if (!r.parked || !r.playing) return;
+    r.parked = false;
+    if (r.realtime) _realtimeDue = true;  // played during the scaled pass: this frame's real-time pass steps it
+    if (r.listed) return;                 // its entry is still there: no compaction since it parked
+    r.listed = true;
+    const auto at = std::lower_bound(_active.begin(), _active.end(), r.serial,
+                                     [](const Active& e, uint64_t serial) { return e.serial < serial; });
+    const size_t pos = static_cast<size_t>(at - _active.begin());
+    _active.insert(at, {&r, r.generation, r.serial});
+    if (!_passing) return;
+    if (pos <= _cursor) ++_cursor;  // already passed: it waits for the next pass, as before it parked
+    if (pos <= _end) ++_end;
 }
 
 void TweenManager::Free(Record& r) {
@@ -151,7 +172,7 @@ void TweenManager::Free(Record& r) {
     r.autoKill = true;
     r.pos = {};
     r.playing = true;
-    r.backwards = r.complete = r.started = r.hidden = false;
+    r.backwards = r.complete = r.started = r.hidden = r.parked = r.listed = false;
     r.onComplete = nullptr;
     r.onRewind = nullptr;
     r.onUpdate = nullptr;
@@ -180,7 +201,12 @@ void TweenManager::FlushFrees() {
 void TweenManager::Compact() {
     if (!_compactDue) return;
     _compactDue = false;
-    std::erase_if(_active, [](const Active& a) { return !a.live() || a.record->nested; });
+    std::erase_if(_active, [](const Active& a) {
+        if (!a.live() || a.record->nested) return true;
+        if (!a.record->parked) return false;
+        a.record->listed = false;
+        return true;
+    });
     std::erase_if(_hidden, [](const Active& a) { return !a.live(); });
 }
 
@@ -291,7 +317,7 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     if (r.transform.Get()->gameObject()->activeInHierarchy()) return true;
     if (!r.hidden) {
         r.hidden = true;
-        _hidden.push_back({&r, r.generation});
+        _hidden.push_back({&r, r.generation, r.serial});
     }
     return false;
 }
@@ -561,6 +587,7 @@ void TweenManager::Play(Record& r, bool setDirection, bool backwards) {
     if (setDirection) r.backwards = backwards;
     if (r.backwards) r.playing = !(r.pos == Pos{});
     else r.playing = !(Loops(r) > 0 && r.complete);
+    Unpark(r);
 }
 
 void TweenManager::Restart(Record& r, bool includeDelay) {
@@ -576,6 +603,7 @@ void TweenManager::Restart(Record& r, bool includeDelay) {
     r.backwards = false;
     r.delayLeft = includeDelay ? r.delay : 0.f;
     r.playing = true;
+    Unpark(r);
 }
 
 void TweenManager::Goto(Record& r, float time, bool andPlay) {
@@ -633,46 +661,39 @@ bool TweenManager::Matches(const Record& r, const TweenId& id) {
 
 void TweenManager::Update() {
     _realtimeDue = false;
-    _realtimeSeen.clear();
-    _realtimeSeenComplete = true;
-    Pass(false, Time::deltaTime(), _active, &_realtimeSeen);
-    // Most frames have no real-time tween at all (only paused screens use them); the others
-    // revisit just the real-time records the scaled pass met, in the same order, unless one was
-    // switched to real time during the pass, which only a full look finds.
-    if (!_realtimeDue) return;
-    if (!_realtimeSeenComplete) {
-        Pass(true, Time::unscaledDeltaTime(), _active, nullptr);
-        return;
-    }
-    std::vector<Active> seen;
-    seen.swap(_realtimeSeen);
-    Pass(true, Time::unscaledDeltaTime(), seen, nullptr);
-    seen.clear();
-    if (_realtimeSeen.empty()) _realtimeSeen.swap(seen);  // keep the storage for the next frame
+    Pass(false, Time::deltaTime());
+    // Most frames have no real-time tween at all (only paused screens use them).
+    if (_realtimeDue) Pass(true, Time::unscaledDeltaTime());
 }
 
-void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt, _active, nullptr); }
+void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt); }
 
-void TweenManager::Pass(bool realtime, float dt, const std::vector<Active>& list, std::vector<Active>* realtimeSeen) {
+void TweenManager::Pass(bool realtime, float dt) {
     ++_busy;
-    const size_t n = list.size();  // tweens made during this pass start next time
-    for (size_t i = 0; i < n; ++i) {
-        const Active a = list[i];
+    // A pass run from inside another (a callback updating the tweens) keeps the outer one's place.
+    const size_t outerCursor = _cursor, outerEnd = _end;
+    const bool outerPassing = _passing;
+    _passing = true;
+    _end = _active.size();  // tweens made during this pass start next time
+    for (_cursor = 0; _cursor < _end; ++_cursor) {
+        const Active a = _active[_cursor];
         if (!a.live() || a.record->nested) continue;
         Record& r = *a.record;
+        if (!r.playing) {
+            r.parked = true;
+            _compactDue = true;
+            continue;
+        }
         if (r.realtime != realtime) {
-            if (r.realtime) {
-                _realtimeDue = true;
-                if (realtimeSeen) realtimeSeen->push_back(a);
-            }
+            if (r.realtime) _realtimeDue = true;
             continue;
         }
         Step(r, dt);
     }
-    if (list.size() > n) {
-        _realtimeDue = true;
-        if (realtimeSeen) realtimeSeen->insert(realtimeSeen->end(), list.begin() + static_cast<std::ptrdiff_t>(n), list.end());
-    }
+    if (_active.size() > _end) _realtimeDue = true;
+    _cursor = outerCursor;
+    _end = outerEnd;
+    _passing = outerPassing;
     --_busy;
     if (_busy > 0) return;
     Compact();

@@ -49,6 +49,7 @@ private:
     struct Active {
         Record* record;
         uint32_t generation;
+        uint64_t serial;
         bool live() const { return record->alive && record->generation == generation; }
     };
 
@@ -84,10 +85,13 @@ private:
     static bool Shows(Record& r);
     /// Renders the noted tweens whose objects show again (the world calls it on activation).
     static void RenderShown();
-    /// Steps the top-level records of `list` (its first entries: those made meanwhile wait) on one
-    /// clock; the scaled pass notes the real-time records it passes, and those made meanwhile,
-    /// in `realtimeSeen`.
-    static void Pass(bool realtime, float dt, const std::vector<Active>& list, std::vector<Active>* realtimeSeen);
+    /// Steps the listed top-level records on one clock (those made meanwhile wait for the next
+    /// pass) and parks the paused ones it meets.
+    static void Pass(bool realtime, float dt);
+    static void Listed(Record& r);
+    /// Puts a parked record back into the list at its place in creation order; a running pass
+    /// reaches it there if it has not passed that place yet, as if it had never left.
+    static void Unpark(Record& r);
 
     // Control.
     static void Play(Record& r, bool setDirection, bool backwards);
@@ -108,7 +112,14 @@ private:
     static inline uint32_t _count = 1;  // records made so far; index 0 is the null handle
     static inline std::vector<uint32_t> _free;
     static inline std::vector<uint32_t> _pendingFree;
-    static inline std::vector<Active> _active;  // top-level records in creation order
+    // Top-level records in creation order; paused ones leave it (parked) until they play again,
+    // so the frame loop visits only what can move.
+    static inline std::vector<Active> _active;
+    static inline uint64_t _serial = 0;
+    // The running pass's place in _active and its end, which Unpark shifts when it inserts.
+    static inline size_t _cursor = 0;
+    static inline size_t _end = 0;
+    static inline bool _passing = false;
     static inline std::vector<Active> _hidden;  // records with `hidden` set
     static inline int _tweenCapacity = kDefaultTweens;
     static inline int _sequenceCapacity = kDefaultSequences;
@@ -118,12 +129,8 @@ private:
     static inline int _busy = 0;  // updates and callbacks in progress: frees wait
     // Records left the frame loop (killed, nested) since the active list was last compacted.
     static inline bool _compactDue = false;
-    // The scaled pass met a real-time record (or made new ones): the real-time pass has work.
+    // The scaled pass met a playing real-time record (or made new ones): the real-time pass has work.
     static inline bool _realtimeDue = true;
-    // The real-time records the scaled pass of this frame met, for the real-time pass; false
-    // once a record was switched to real time meanwhile (it may sit anywhere in the list).
-    static inline std::vector<Active> _realtimeSeen;
-    static inline bool _realtimeSeenComplete = true;
     static inline int _hookId = 0;
 };
 

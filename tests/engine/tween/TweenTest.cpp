@@ -413,6 +413,34 @@ TEST_F(TweenTest, PauseHoldsAndPlayResumes) {
     EXPECT_EQ(v, 1.f);
 }
 
+// A paused tween leaves the frame loop; played again by another tween's callback, it keeps its
+// place in creation order: an earlier tween's callback lets it move in that same frame, a later
+// one's from the next frame, and every other tween still moves once a frame.
+TEST_F(TweenTest, APausedTweenPlayedAgainKeepsItsPlaceInTheFrame) {
+    for (bool byEarlier : {true, false}) {
+        SCOPED_TRACE(byEarlier ? "played by an earlier tween" : "played by a later tween");
+        float v = 0.f, firstV = 0.f, lastV = 0.f;
+        int updates = 0;
+        TweenHandle paused;
+        auto ramp = [](float& out) { return Tween::Float(0.f, 60.f, 1.f, [&out](float x) { out = x; }).SetEase(Ease::Linear); };
+        TweenHandle first = ramp(firstV);
+        paused = ramp(v).SetAutoKill(false);
+        TweenHandle last = ramp(lastV);
+        (byEarlier ? first : last).OnUpdate([&] {
+            if (++updates == 5) paused.Play();
+        });
+        paused.Pause();
+        Frames(5);
+        EXPECT_NEAR(v, byEarlier ? 1.f : 0.f, 1e-3f);
+        EXPECT_NEAR(firstV, 5.f, 1e-3f);
+        EXPECT_NEAR(lastV, 5.f, 1e-3f);
+        Frames(1);
+        EXPECT_NEAR(v, byEarlier ? 2.f : 1.f, 1e-3f);
+        EXPECT_NEAR(lastV, 6.f, 1e-3f);
+        for (TweenHandle* t : {&first, &paused, &last}) t->Kill();
+    }
+}
+
 TEST_F(TweenTest, GotoJumpsWithoutCallbacks) {
     float v = 0.f;
     int completes = 0;
