@@ -250,8 +250,8 @@ engine::Prefab LevelCompletedTemplate() {
                               auto amount = [&](const char* name, float x, const char* caption, Color dot, engine::Ref<UIAnchorMoveY>& slide) {
                                   engine::Image* box = UiKit::Panel(name, go->transform(), Place::Center({x, -120.f}, {200.f, 80.f}), C::Panel);
                                   UiKit::Panel("Icon", box->transform(), Place::At(kLeft, {36.f, 0.f}, {40.f, 40.f}), dot, "circle");
-                                  UiKit::Label("Caption", box->transform(), Place::At(kTop, {20.f, -14.f}, {120.f, 24.f}), caption, 16, C::Dim);
-                                  engine::Text* text = UiKit::Label("Amount", box->transform(), Place::Center({20.f, -10.f}, {120.f, 40.f}), "0", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
+                                  UiKit::Label("Caption", box->transform(), Place::At(kTop, {20.f, -8.f}, {120.f, 24.f}), caption, 16, C::Dim);
+                                  engine::Text* text = UiKit::Label("Amount", box->transform(), Place::Center({20.f, -18.f}, {120.f, 40.f}), "0", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
                                   slide = slideY(box, -700.f, 0.3f);
                                   return text;
                               };
