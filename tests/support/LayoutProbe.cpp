@@ -120,9 +120,10 @@ std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
             fault("text '" + text->text() + "' at " + PathOf(text->gameObject()) + " " + Box(ink) + " leaves " + panelName + " " + Box(panel));
     }
 
-    // Two texts may share pixels only where something opaque drawn between them hides the lower one.
-    auto hiddenBetween = [&](const ShownText& low, const ShownText& high, const Rect& both) {
-        for (size_t k = low.order + 1; k < high.order; ++k) {
+    // Two texts, or a text and a button it is not part of, may share pixels only where something
+    // opaque drawn between them hides the lower one.
+    auto hiddenBetween = [&](size_t a, size_t b, const Rect& both) {
+        for (size_t k = std::min(a, b) + 1; k < std::max(a, b); ++k) {
             const engine::Canvas::Item& it = items[k];
             if (dynamic_cast<engine::Text*>(it.graphic) || it.alpha * it.graphic->color().a < 0.9f) continue;
             if (Covers(shown(it), both)) return true;
@@ -132,7 +133,7 @@ std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Rect both = Intersect(texts[i].ink, texts[j].ink);
-            if (both.width <= kSlack || both.height <= kSlack || hiddenBetween(texts[i], texts[j], both)) continue;
+            if (both.width <= kSlack || both.height <= kSlack || hiddenBetween(texts[i].order, texts[j].order, both)) continue;
             fault("text '" + texts[i].text->text() + "' at " + PathOf(texts[i].text->gameObject()) + " " + Box(texts[i].ink) +
                   " overlaps text '" + texts[j].text->text() + "' at " + PathOf(texts[j].text->gameObject()) + " " + Box(texts[j].ink));
         }
@@ -152,6 +153,16 @@ std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
         if (!Covers(screen, r)) fault(PathOf(s->gameObject()) + " " + Box(r) + " is not wholly on screen " + Box(screen));
     }
     std::sort(live.begin(), live.end(), [](const Interactive& a, const Interactive& b) { return a.order < b.order; });
+
+    for (const ShownText& t : texts)
+        for (const Interactive& in : live) {
+            engine::GameObject* button = in.selectable->gameObject();
+            if (button == t.text->gameObject() || IsAncestor(button, t.text->gameObject()) || IsAncestor(t.text->gameObject(), button)) continue;
+            const Rect both = Intersect(t.ink, in.rect);
+            if (both.width <= kSlack || both.height <= kSlack || hiddenBetween(t.order, in.order, both)) continue;
+            fault("text '" + t.text->text() + "' at " + PathOf(t.text->gameObject()) + " " + Box(t.ink) + " runs into " + PathOf(button) +
+                  " " + Box(in.rect));
+        }
 
     // The lower of two overlapping elements is fine only under a modal layer: a blocker above it
     // that covers it whole and belongs to neither of the two.

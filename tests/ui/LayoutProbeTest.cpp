@@ -39,8 +39,9 @@ bool Names(const std::vector<std::string>& faults, const std::string& what) {
     return false;
 }
 
-// A text written past its panel's edge, or onto another text, is reported; texts that sit apart,
-// or where an opaque panel drawn between them hides the lower one, are not.
+// A text written past its panel's edge, onto another text or onto a button it is not part of is
+// reported; texts that sit apart, or where an opaque panel drawn between them hides the lower
+// one, are not.
 TEST_F(LayoutProbeTest, TextsLeavingTheirPanelOrTouchingAnotherAreFound) {
     // A wide box lets the text spill past its narrow panel without breaking its own box.
     engine::GameObject* narrow = UiBuilder::Panel("Narrow", canvas, {0.5f, 0.5f}, {-400.f, 200.f}, {80.f, 60.f}, UiBuilder::kPanel)->gameObject();
@@ -56,6 +57,10 @@ TEST_F(LayoutProbeTest, TextsLeavingTheirPanelOrTouchingAnotherAreFound) {
     engine::GameObject* popup = UiBuilder::Panel("Popup", canvas, {0.5f, 0.5f}, {300.f, -10.f}, {360.f, 120.f}, UiBuilder::kInk)->gameObject();
     UiBuilder::Label("OnTop", popup, {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 40.f}, "On the popup", 30);
 
+    // A button's own caption is part of it; another object's text over it is not.
+    UiBuilder::Button("probe.go", canvas, {0.5f, 0.5f}, {0.f, -250.f}, {200.f, 60.f}, "Go", UiBuilder::kAction);
+    UiBuilder::Label("Tag", canvas, {0.5f, 0.5f}, {60.f, -250.f}, {200.f, 40.f}, "New!", 24);
+
     const std::vector<std::string> faults = Faults();
     std::string all;
     for (const std::string& f : faults) all += "\n" + f;
@@ -64,7 +69,9 @@ TEST_F(LayoutProbeTest, TextsLeavingTheirPanelOrTouchingAnotherAreFound) {
     EXPECT_TRUE(Names(faults, "'Coins' at Probe/Lower")) << all;
     EXPECT_FALSE(Names(faults, "Apart")) << all;
     EXPECT_FALSE(Names(faults, "Beneath")) << all;
-    EXPECT_EQ(faults.size(), 2u) << all;
+    EXPECT_TRUE(Names(faults, "'New!' at Probe/Tag")) << all;
+    EXPECT_FALSE(Names(faults, "'Go'")) << all;
+    EXPECT_EQ(faults.size(), 3u) << all;
 
     // A see-through popup hides nothing.
     popup->GetComponent<engine::Image>()->SetColor(UiBuilder::kInk.WithAlpha(0.5f));
