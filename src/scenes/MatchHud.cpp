@@ -405,7 +405,9 @@ void BuildTraitBar(Transform* canvas) {
     GameObject* species = UiKit::Node("SpeciesGroupUI", canvas, {kTopLeft, kTopLeft, {16.f, -168.f}, {52.f, 460.f}});
     species->AddComponent<SpeciesGroupUI>()->spacing = 50.f;
     GameObject* classes = UiKit::Node("ClassGroupUI", canvas, {kTopLeft, kTopLeft, {72.f, -168.f}, {52.f, 460.f}});
-    classes->AddComponent<ClassGroupUI>()->spacing = 50.f;
+    auto* classBar = classes->AddComponent<ClassGroupUI>();
+    classBar->spacing = 50.f;
+    classBar->FollowColumnsOf(species->GetComponent<SpeciesGroupUI>());
     GameObject* tip = UiKit::Node("TooltipPopupUI", canvas, Place::Center({0.f, 0.f}, {360.f, 120.f}));
     tip->rectTransform()->pivot = {0.f, 0.5f};
     UiKit::Panel("Back", tip->transform(), Place::Fill(), Color::FromBytes(16, 20, 30, 245))->SetRaycastTarget(false);
