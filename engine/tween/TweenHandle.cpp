@@ -78,8 +78,7 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 
 TweenHandle& TweenHandle::SetUpdate(bool realTime) {
     if (auto* r = Record()) {
-        r->realtime = realTime;
-        TweenManager::_realtimeDue |= realTime;  // switched during the scaled pass: still runs this frame
+        TweenManager::SetClock(*r, realTime);
     }
     return *this;
 }

@@ -75,7 +75,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     size_t want = static_cast<size_t>(_tweenCapacity + _sequenceCapacity);
     size_t have = _free.size() + _pendingFree.size() + static_cast<size_t>(_liveTweens + _liveSequences);
     for (; have < want; ++have) _free.push_back(NewRecord().index);
-    _active.reserve(want);
+    for (auto& list : _lists) list.reserve(want);
     _pendingFree.reserve(want);
     Install();
 }
@@ -136,23 +136,36 @@ Sequence TweenManager::NewSequence() {
 
 void TweenManager::Listed(Record& r) {
     r.serial = ++_serial;
-    r.listed = true;
-    _active.push_back({&r, r.generation, r.serial});
+    List(r);
+}
+
+void TweenManager::List(Record& r) {
+    const int clock = r.realtime ? 1 : 0;
+    if (r.listed[clock]) return;  // its entry is still there: no compaction since it left
+    r.listed[clock] = true;
+    std::vector<Active>& list = _lists[clock];
+    const auto at = list.empty() || list.back().serial < r.serial
+                        ? list.end()
+                        : std::lower_bound(list.begin(), list.end(), r.serial,
+                                           [](const Active& e, uint64_t serial) { return e.serial < serial; });
+    const size_t pos = static_cast<size_t>(at - list.begin());
+    list.insert(at, {&r, r.generation, r.serial});
+    if (_passList != clock || r.serial > _passSerial) return;
+    if (pos <= _cursor) ++_cursor;  // already passed: it waits for the next pass
+    ++_end;
 }
 
 void TweenManager::Unpark(Record& r) {
     if (!r.parked || !r.playing) return;
     r.parked = false;
-    if (r.realtime) _realtimeDue = true;  // played during the scaled pass: this frame's real-time pass steps it
-    if (r.listed) return;                 // its entry is still there: no compaction since it parked
-    r.listed = true;
-    const auto at = std::lower_bound(_active.begin(), _active.end(), r.serial,
-                                     [](const Active& e, uint64_t serial) { return e.serial < serial; });
-    const size_t pos = static_cast<size_t>(at - _active.begin());
-    _active.insert(at, {&r, r.generation, r.serial});
-    if (!_passing) return;
-    if (pos <= _cursor) ++_cursor;  // already passed: it waits for the next pass, as before it parked
-    if (pos <= _end) ++_end;
+    List(r);
+}
+
+void TweenManager::SetClock(Record& r, bool realtime) {
+    if (r.realtime == realtime) return;
+    r.realtime = realtime;
+    _compactDue = true;
+    if (r.alive && !r.nested && !r.parked) List(r);
 }
 
 void TweenManager::Free(Record& r) {
@@ -172,7 +185,8 @@ void TweenManager::Free(Record& r) {
     r.autoKill = true;
     r.pos = {};
     r.playing = true;
-    r.backwards = r.complete = r.started = r.hidden = r.parked = r.listed = false;
+    r.backwards = r.complete = r.started = r.hidden = r.parked = false;
+    r.listed[0] = r.listed[1] = false;
     r.onComplete = nullptr;
     r.onRewind = nullptr;
     r.onUpdate = nullptr;
@@ -201,12 +215,13 @@ void TweenManager::FlushFrees() {
 void TweenManager::Compact() {
     if (!_compactDue) return;
     _compactDue = false;
-    std::erase_if(_active, [](const Active& a) {
-        if (!a.live() || a.record->nested) return true;
-        if (!a.record->parked) return false;
-        a.record->listed = false;
-        return true;
-    });
+    for (int clock = 0; clock < 2; ++clock)
+        std::erase_if(_lists[clock], [clock](const Active& a) {
+            if (!a.live() || a.record->nested) return true;
+            if (!a.record->parked && a.record->realtime == (clock == 1)) return false;
+            a.record->listed[clock] = false;
+            return true;
+        });
     std::erase_if(_hidden, [](const Active& a) { return !a.live(); });
 }
 
@@ -220,12 +235,11 @@ void TweenManager::Call(const std::function<void()>& fn) {
 
 void TweenManager::Reset() {
     _compactDue = true;
-    _realtimeDue = true;
     for (uint32_t i = 1; i < _count; ++i)
         if (At(i).alive) KillRecord(At(i), false);
     if (_busy > 0) return;  // the running update compacts and frees when it unwinds
     FlushFrees();
-    _active.clear();
+    for (auto& list : _lists) list.clear();
     _hidden.clear();
 }
 
@@ -660,10 +674,9 @@ bool TweenManager::Matches(const Record& r, const TweenId& id) {
 // --- update ----------------------------------------------------------------------------------
 
 void TweenManager::Update() {
-    _realtimeDue = false;
     Pass(false, Time::deltaTime());
     // Most frames have no real-time tween at all (only paused screens use them).
-    if (_realtimeDue) Pass(true, Time::unscaledDeltaTime());
+    if (!_lists[1].empty()) Pass(true, Time::unscaledDeltaTime());
 }
 
 void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt); }
@@ -671,29 +684,30 @@ void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt); }
 void TweenManager::Pass(bool realtime, float dt) {
     ++_busy;
     // A pass run from inside another (a callback updating the tweens) keeps the outer one's place.
+    const int outerList = _passList;
     const size_t outerCursor = _cursor, outerEnd = _end;
-    const bool outerPassing = _passing;
-    _passing = true;
-    _end = _active.size();  // tweens made during this pass start next time
+    const uint64_t outerSerial = _passSerial;
+    const int clock = realtime ? 1 : 0;
+    std::vector<Active>& list = _lists[clock];
+    _passList = clock;
+    _passSerial = _serial;
+    _end = list.size();  // tweens made during this pass start next time
     for (_cursor = 0; _cursor < _end; ++_cursor) {
-        const Active a = _active[_cursor];
+        const Active a = list[_cursor];
         if (!a.live() || a.record->nested) continue;
         Record& r = *a.record;
+        if (r.realtime != realtime) continue;  // moved to the other clock: compaction drops this entry
         if (!r.playing) {
             r.parked = true;
             _compactDue = true;
             continue;
         }
-        if (r.realtime != realtime) {
-            if (r.realtime) _realtimeDue = true;
-            continue;
-        }
         Step(r, dt);
     }
-    if (_active.size() > _end) _realtimeDue = true;
+    _passList = outerList;
     _cursor = outerCursor;
     _end = outerEnd;
-    _passing = outerPassing;
+    _passSerial = outerSerial;
     --_busy;
     if (_busy > 0) return;
     Compact();

@@ -85,13 +85,18 @@ private:
     static bool Shows(Record& r);
     /// Renders the noted tweens whose objects show again (the world calls it on activation).
     static void RenderShown();
-    /// Steps the listed top-level records on one clock (those made meanwhile wait for the next
+    /// Steps the listed top-level records of one clock (those made meanwhile wait for the next
     /// pass) and parks the paused ones it meets.
     static void Pass(bool realtime, float dt);
     static void Listed(Record& r);
-    /// Puts a parked record back into the list at its place in creation order; a running pass
-    /// reaches it there if it has not passed that place yet, as if it had never left.
+    /// Gives r an entry in its clock's list, at its place in creation order, unless it has one.
+    /// A running pass over that list reaches it there if it has not passed that place yet, as
+    /// if it had been listed all along; one made during the pass waits for the next.
+    static void List(Record& r);
+    /// A parked record that plays again goes back into its clock's list.
     static void Unpark(Record& r);
+    /// Moves r to the other clock's list; its old entry is dropped at the next compaction.
+    static void SetClock(Record& r, bool realtime);
 
     // Control.
     static void Play(Record& r, bool setDirection, bool backwards);
@@ -112,15 +117,16 @@ private:
     static inline uint32_t _count = 1;  // records made so far; index 0 is the null handle
     static inline std::vector<uint32_t> _free;
     static inline std::vector<uint32_t> _pendingFree;
-    // Top-level records in creation order; paused ones leave it (parked) until they play again,
-    // so the frame loop visits only what can move.
-    static inline std::vector<Active> _active;
+    // Top-level records of each clock (scaled, real time) in creation order; paused ones leave
+    // (parked) until they play again, so the frame loop visits only what can move on that clock.
+    static inline std::vector<Active> _lists[2];
+    static inline std::vector<Active> _hidden;  // records with `hidden` set
     static inline uint64_t _serial = 0;
-    // The running pass's place in _active and its end, which Unpark shifts when it inserts.
+    // The running pass: its list (-1: none), place, end and the last record made before it.
+    static inline int _passList = -1;
     static inline size_t _cursor = 0;
     static inline size_t _end = 0;
-    static inline bool _passing = false;
-    static inline std::vector<Active> _hidden;  // records with `hidden` set
+    static inline uint64_t _passSerial = 0;
     static inline int _tweenCapacity = kDefaultTweens;
     static inline int _sequenceCapacity = kDefaultSequences;
     static inline int _liveTweens = 0;
@@ -129,8 +135,6 @@ private:
     static inline int _busy = 0;  // updates and callbacks in progress: frees wait
     // Records left the frame loop (killed, nested) since the active list was last compacted.
     static inline bool _compactDue = false;
-    // The scaled pass met a playing real-time record (or made new ones): the real-time pass has work.
-    static inline bool _realtimeDue = true;
     static inline int _hookId = 0;
 };
 

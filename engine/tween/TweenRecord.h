@@ -70,7 +70,7 @@ struct TweenRecord {
     bool started = false;
     bool hidden = false;  // an endless tween whose target is hidden: stepped, not rendered
     bool parked = false;  // paused and left out of the frame loop until it plays again
-    bool listed = false;  // has an entry in the frame loop's list
+    bool listed[2] = {};  // has an entry in the frame loop's list of each clock (scaled, real time)
     Shape shape = Shape::None;
     Ease ease = Easing::kDefault;
     LoopType loopType = LoopType::Restart;

@@ -521,6 +521,31 @@ TEST_F(TweenTest, TweensMadeOrSwitchedToRealTimeMidFrameRunInThatFramesRealTimeP
     EXPECT_NEAR(made, 1.f / 60.f, 1e-5f);
 }
 
+// Switched back and forth within a frame, a tween ends up moving once a frame on its last clock:
+// in the scaled pass that switched it when it comes later in creation order, never twice.
+TEST_F(TweenTest, ATweenSwitchedBackAndForthMovesOnceAFrameOnItsLastClock) {
+    float v = 0.f;
+    int updates = 0;
+    TweenHandle t;
+    Tween::Float(0.f, 1.f, 10.f, nullptr).OnUpdate([&] {
+        if (++updates != 3) return;
+        t.SetUpdate(false);
+        t.SetUpdate(true);
+        t.SetUpdate(false);
+    });
+    t = Tween::Float(0.f, 60.f, 1.f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetUpdate(true);
+    Frames(2);
+    EXPECT_NEAR(v, 2.f, 1e-3f);
+    Frames(1);
+    EXPECT_NEAR(v, 3.f, 1e-3f);
+    Frames(2);
+    EXPECT_NEAR(v, 5.f, 1e-3f);
+    engine::Time::SetTimeScale(0.f);  // now on the scaled clock for good: it holds
+    Frames(2);
+    EXPECT_NEAR(v, 5.f, 1e-3f);
+    engine::Time::SetTimeScale(1.f);
+}
+
 // --- killing ----------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, KillStopsWithoutCompletingUnlessAsked) {
