@@ -161,8 +161,8 @@ EventSystem::PressResult EventSystem::CanPress(const std::string& name, Button**
     if (r.width <= 0.f || r.height <= 0.f || c.x < 0.f || c.y < 0.f || c.x > static_cast<float>(Screen::width()) ||
         c.y > static_cast<float>(Screen::height()))
         return fail("button '" + name + "' is off screen");
-    std::vector<RaycastResult> hits = RaycastAll(c, true);
-    GameObject* top = hits.empty() ? nullptr : hits[0].gameObject;
+    Graphic* hit = Canvas::RaycastTop(c);  // the overlay's buttons too: the console presses them
+    GameObject* top = hit ? hit->gameObject() : nullptr;
     GameObject* clicker = HandlerAbove<IPointerClickHandler>(top);
     if (clicker != b->gameObject()) {
         std::string by = top ? top->Name() : std::string("nothing (it does not catch the pointer)");
