@@ -336,6 +336,18 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     return false;
 }
 
+[[gnu::always_inline]] inline bool TweenManager::StepHidden(Record& r, float dt) {
+    // Hidden endless tweens make most of a match's steps: while one stays hidden inside its loop,
+    // this is all that Step would do for it.
+    if (!r.playing || !(dt > 0.f) || r.backwards || r.delayLeft > 0.f || !r.started) return false;
+    if (TargetLost(r) || Shows(r)) return false;
+    const float local = r.pos.local + dt;
+    if (!(local < r.duration - kTimeEps)) return false;
+    r.complete = false;
+    r.pos.local = local;
+    return true;
+}
+
 void TweenManager::RenderShown() {
     if (_hidden.empty()) return;
     std::vector<Active> still;
@@ -702,6 +714,7 @@ void TweenManager::Pass(bool realtime, float dt) {
             _compactDue = true;
             continue;
         }
+        if (r.hidden && StepHidden(r, dt)) continue;
         Step(r, dt);
     }
     _passList = outerList;
