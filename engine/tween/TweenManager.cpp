@@ -338,9 +338,10 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
 
 [[gnu::always_inline]] inline bool TweenManager::StepHidden(Record& r, float dt) {
     // Hidden endless tweens make most of a match's steps: while one stays hidden inside its loop,
-    // this is all that Step would do for it.
+    // this is all that Step would do for it. Its object is still hidden: showing it would have
+    // cleared `hidden` (RenderShown), so only what Shows reads of the tween itself is asked.
     if (!r.playing || !(dt > 0.f) || r.backwards || r.delayLeft > 0.f || !r.started) return false;
-    if (TargetLost(r) || Shows(r)) return false;
+    if (r.loops >= 0 || r.duration <= 0.f || r.onUpdate || TargetLost(r)) return false;
     const float local = r.pos.local + dt;
     if (!(local < r.duration - kTimeEps)) return false;
     r.complete = false;
