@@ -248,8 +248,8 @@ def wave(seed, heroes, pool_species, s, weak, floor, most):
 # so the rounds feel like a climb rather than a wall.
 PEAKS = {
     "Zelphy": [5.0, 6.0, 8.2, 11.6, 16.4],
-    "Crystal": [5.0, 6.8, 9.5, 16.2, 20.8],
-    "RangeOfFire": [5.0, 10.5, 10.5, 12.6, 18.6],
+    "Crystal": [5.0, 6.8, 10.0, 16.2, 20.8],
+    "RangeOfFire": [5.0, 10.5, 10.75, 12.6, 18.6],
 }
 RISE = 1.0
 # Where the climb flattens: this share of the rounds reaches this share of the peak.

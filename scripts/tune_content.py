@@ -25,7 +25,7 @@ sys.path.insert(0, str(ROOT / "scripts"))
 import make_content  # noqa: E402  (the peaks as committed)
 
 TARGETS = [0.99, 0.96, 0.90, 0.76, 0.38]          # win rate per level, level 1 first
-BRACKET = (4, 40)
+BRACKET = (3, 30)
 MAPS = list(make_content.PEAKS)
 
 
