@@ -46,6 +46,7 @@ size_t World::LiveObjects() { return _live; }
 // --- lifecycle --------------------------------------------------------------------
 
 void World::Attached(Component* c) {
+    StructureChanged();
     if (c->_isBehaviour) {
         auto* b = static_cast<Behaviour*>(c);
         for (int loop = 0; loop < 2; ++loop) {
@@ -95,6 +96,8 @@ void World::Deactivate(Component* c) { Disable(c); }
 void World::OnHierarchyActiveChanged(GameObject* go, bool wasActive) {
     bool now = go->activeInHierarchy();
     if (now == wasActive) return;
+    // Before the components wake, so they find the tweened values where they would have been.
+    if (now && _shownHook) _shownHook();
     // Collect first: hooks may change the hierarchy under us.
     std::vector<Handle> handles;
     std::vector<Component*> comps;
@@ -146,6 +149,7 @@ GameObject* World::FindInTree(GameObject* go, bool includeInactive, const std::f
 // --- destruction -------------------------------------------------------------------
 
 void World::DestroyGameObject(GameObject* go) {
+    StructureChanged();
     std::vector<GameObject*> tree;
     VisitTree(go, true, [&](GameObject* g) { tree.push_back(g); });
     for (GameObject* g : tree) g->_destroyed = true;
@@ -172,6 +176,7 @@ void World::DestroyComponent(Component* c) {
         Log::Error("Destroy: a Transform goes only with its game object ('{}')", c->Name());
         return;
     }
+    StructureChanged();
     c->_destroyed = true;
     Disable(c);
     if (c->_awoken) c->OnDestroy();

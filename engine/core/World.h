@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     /// A function the frame loop calls at a stage; returns an id for RemoveHook.
     static int AddHook(Stage stage, Hook hook);
     static void RemoveHook(int id);
+    /// A function called whenever an object comes into view (becomes active in the hierarchy),
+    /// before its components wake; the tweens use it to catch up what they skipped while hidden.
+    static void SetShownHook(void (*hook)()) { _shownHook = hook; }
 
     /// While a build is open, Awake/OnEnable of new components wait until the outermost build ends,
     /// so a template's components see the whole tree when they wake.
@@ -65,6 +69,10 @@ public:
         return s.generation == h.generation ? s.ptr : nullptr;
     }
     static size_t LiveObjects();
+    /// Counts the changes to what the world is made of (an object or component added or destroyed,
+    /// an object given another parent): a cache of a subtree's components holds while it stays. Starts at 1.
+    static uint64_t StructureVersion() { return _structureVersion; }
+    static void StructureChanged() { ++_structureVersion; }
     static void Attached(Component* c);
     static void Enable(Component* c);
     static void Disable(Component* c);
@@ -129,6 +137,8 @@ private:
     static inline std::vector<HookEntry> _hooks;
     static inline int _nextHook = 1;
     static inline int _stepsPerFrame = 1;
+    static inline void (*_shownHook)() = nullptr;
+    static inline uint64_t _structureVersion = 1;
 };
 
 }  // namespace engine
