@@ -528,6 +528,14 @@ bool SdlRenderer::DrawTrianglesDirect(const DrawList::Command& c, const std::vec
     const SoftImage* img = c.sprite ? SpriteImage(c.sprite) : nullptr;
     if (c.sprite && !img) return true;  // an empty sprite draws nothing
     for (uint32_t k = c.firstIndex; k + 3 <= end; k += 3) {
+        if (!img) {
+            // A fan from one corner in one colour (a convex shape) goes out a span a row.
+            const uint32_t fanEnd = FanEnd(idx, k, end);
+            if (fanEnd > k + 3 && DrawFanDirect(idx, k, fanEnd, clip)) {
+                k = fanEnd - 3;
+                continue;
+            }
+        }
         float xs[3], ys[3], us[3], vs[3];
         for (int j = 0; j < 3; ++j) {
             const SDL_Vertex& v = _verts[static_cast<size_t>(idx[k + static_cast<uint32_t>(j)])];
@@ -541,6 +549,31 @@ bool SdlRenderer::DrawTrianglesDirect(const DrawList::Command& c, const std::vec
         else SoftwareRaster::FillTriangle(_view, clip, xs, ys, color);
     }
     return true;
+}
+
+// Where the fan starting at triangle k ends: the triangles after it that share its first corner
+// and its colour, each turning on from the last one's far corner.
+uint32_t SdlRenderer::FanEnd(const std::vector<int>& idx, uint32_t k, uint32_t end) const {
+    const int hub = idx[k];
+    const SDL_Color& color = _verts[static_cast<size_t>(hub)].color;
+    uint32_t j = k + 3;
+    while (j + 3 <= end && idx[j] == hub && idx[j + 1] == idx[j - 1] && SameColor(_verts[static_cast<size_t>(idx[j + 2])].color, color)) j += 3;
+    return j;
+}
+
+bool SdlRenderer::DrawFanDirect(const std::vector<int>& idx, uint32_t k, uint32_t end, const PixelBox& clip) {
+    float xs[SoftwareRaster::kMaxCorners], ys[SoftwareRaster::kMaxCorners];
+    const int n = static_cast<int>((end - k) / 3 + 2);
+    if (n > SoftwareRaster::kMaxCorners) return false;
+    auto corner = [&](int i, int v) {
+        const SDL_FPoint& p = _verts[static_cast<size_t>(v)].position;
+        xs[i] = p.x;
+        ys[i] = p.y;
+    };
+    corner(0, idx[k]);
+    corner(1, idx[k + 1]);
+    for (int i = 2; i < n; ++i) corner(i, idx[k + 3 * static_cast<uint32_t>(i - 2) + 2]);
+    return SoftwareRaster::FillConvex(_view, clip, xs, ys, n, Argb(_verts[static_cast<size_t>(idx[k])].color));
 }
 
 bool SdlRenderer::BeginDirect() {

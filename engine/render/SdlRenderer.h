@@ -99,6 +99,8 @@ private:
     PixelBox ClipBox(bool clipped, const struct Rect& r) const;
     void DrawRects(const DrawList::Command& c, const std::vector<int>& idx, SDL_Texture* tex, const PixelBox* clip);
     bool DrawTrianglesDirect(const DrawList::Command& c, const std::vector<int>& idx, const PixelBox& clip);
+    uint32_t FanEnd(const std::vector<int>& idx, uint32_t k, uint32_t end) const;
+    bool DrawFanDirect(const std::vector<int>& idx, uint32_t k, uint32_t end, const PixelBox& clip);
     void TrimTextCache();
     void DrawCommands(const DrawList& list, size_t from, size_t to);
     bool BeginDirect();

@@ -44,6 +44,66 @@ TEST(SoftwareRasterTest, TrianglesSharingAnEdgeCoverEachPixelOnce) {
     EXPECT_EQ(c.At(1, 1), 0xff000000u);
 }
 
+// A convex shape goes out a span a row; it must cover exactly the pixels its fan of triangles
+// does (half-transparent, so a pixel blended twice or missed shows), and refuse what is not convex.
+TEST(SoftwareRasterTest, ConvexShapesCoverExactlyTheirFansPixels) {
+    struct Case {
+        const char* name;
+        std::vector<float> x, y;
+        PixelBox clip;
+    };
+    std::vector<float> discX, discY;  // a token's top: a 16-gon, clockwise on screen
+    for (int i = 0; i < 16; ++i) {
+        discX.push_back(30.f + 21.3f * std::cos(0.3927f * static_cast<float>(i)));
+        discY.push_back(28.f + 13.7f * std::sin(0.3927f * static_cast<float>(i)));
+    }
+    std::vector<float> backX(discX.rbegin(), discX.rend()), backY(discY.rbegin(), discY.rend());
+    const Case cases[] = {
+        {"16-gon", discX, discY, kAll},
+        {"16-gon the other way round", backX, backY, kAll},
+        {"16-gon clipped on every side", discX, discY, PixelBox{14, 19, 44, 37}},
+        {"pointer triangle", {12.5f, 30.25f, 20.75f}, {40.5f, 44.f, 52.5f}, kAll},
+        {"square with corners on pixel centres", {10.5f, 20.5f, 20.5f, 10.5f}, {10.5f, 10.5f, 20.5f, 20.5f}, kAll},
+        {"thin sliver", {2.1f, 57.9f, 57.6f, 2.3f}, {30.1f, 31.2f, 31.9f, 30.6f}, kAll},
+        {"off the top left", {-20.f, 25.f, 8.f}, {-15.f, 6.f, 30.f}, kAll},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int n = static_cast<int>(k.x.size());
+        Canvas fan(60, 60, 0xff000000u), convex(60, 60, 0xff000000u);
+        for (int i = 1; i + 1 < n; ++i) {
+            const float tx[3] = {k.x[0], k.x[static_cast<size_t>(i)], k.x[static_cast<size_t>(i + 1)]};
+            const float ty[3] = {k.y[0], k.y[static_cast<size_t>(i)], k.y[static_cast<size_t>(i + 1)]};
+            SoftwareRaster::FillTriangle(fan.view, k.clip, tx, ty, 0x80ffffffu);
+        }
+        ASSERT_TRUE(SoftwareRaster::FillConvex(convex.view, k.clip, k.x.data(), k.y.data(), n, 0x80ffffffu));
+        int covered = 0, differing = 0;
+        for (size_t i = 0; i < fan.px.size(); ++i) {
+            covered += convex.px[i] != 0xff000000u;
+            differing += convex.px[i] != fan.px[i];
+            ASSERT_TRUE(convex.px[i] == 0xff000000u || convex.px[i] == 0xff808080u) << "pixel " << i << " drawn twice";
+        }
+        EXPECT_GT(covered, 0);
+        EXPECT_EQ(differing, 0);
+    }
+    struct Refused {
+        const char* name;
+        std::vector<float> x, y;
+    };
+    const Refused refused[] = {
+        {"concave arrow", {10.f, 50.f, 30.f, 50.f}, {10.f, 10.f, 25.f, 40.f}},
+        {"five-pointed star", {30.f, 41.8f, 11.f, 49.f, 18.2f}, {5.f, 41.f, 19.f, 19.f, 41.f}},
+        {"all on one line", {1.f, 20.f, 40.f}, {1.f, 20.f, 40.f}},
+        {"a corner at infinity", {1.f, 20.f, INFINITY}, {1.f, 30.f, 5.f}},
+    };
+    for (const Refused& k : refused) {
+        Canvas c(60, 60, 0xff000000u);
+        EXPECT_FALSE(SoftwareRaster::FillConvex(c.view, kAll, k.x.data(), k.y.data(), static_cast<int>(k.x.size()), 0xffffffffu))
+            << k.name;
+        EXPECT_TRUE(std::all_of(c.px.begin(), c.px.end(), [](uint32_t p) { return p == 0xff000000u; })) << k.name << " drew";
+    }
+}
+
 TEST(SoftwareRasterTest, RectanglesBlendSourceOverAndStayInTheClip) {
     Canvas c(10, 10, 0xff204060u);
     SoftwareRaster::FillRect(c.view, PixelBox{0, 0, 5, 10}, 2.f, 2.f, 8.f, 8.f, 0x80ffffffu);
