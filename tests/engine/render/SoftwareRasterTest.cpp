@@ -364,33 +364,78 @@ TEST_F(SdlDirectTest, KeptGroundAndSkippedFramesShowTheSamePicture) {
 
 namespace {
 
+// A 64 x 40 opaque gradient.
+const SpritePtr& Gradient() {
+    static SpritePtr picture = [] {
+        ImageBuffer img(64, 40);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x) img.SetPixel(x, y, Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 6), 90));
+        return MakeSprite("picture", std::move(img));
+    }();
+    return picture;
+}
+
+// Pixels of the renderer's frame that differ from `expected` (alpha aside).
+int Differing(SdlRenderer& renderer, const Canvas& expected) {
+    SDL_Surface* s = renderer.surface();
+    int differing = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if ((static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffffu) != (expected.At(x, y) & 0xffffffu)) ++differing;
+    return differing;
+}
+
+const Color kTint(0.8f, 0.8f, 0.84f, 1.f);
+constexpr uint32_t kTintArgb = 0xff000000u | (204u << 16) | (204u << 8) | 214u;
+constexpr uint32_t kClearArgb = 0xff101820u;
+
 // A large opaque picture drawn magnified (the match backdrop) goes out from a copy scaled once;
 // it must show exactly what filtering it in place shows, on the first frame and the next.
 TEST_F(SdlDirectTest, ALargeMagnifiedPictureDrawsAsIfFilteredInPlace) {
-    ImageBuffer img(64, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) img.SetPixel(x, y, Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 6), 90));
-    static SpritePtr picture = MakeSprite("picture", std::move(img));
-    const SoftImage source = SoftImage::FromRGBA(picture->image().pixels().data(), 64, 40, 64 * 4);
+    const SoftImage source = SoftImage::FromRGBA(Gradient()->image().pixels().data(), 64, 40, 64 * 4);
     ASSERT_TRUE(source.opaque);
-    const Color tint(0.8f, 0.8f, 0.84f, 1.f);
     auto renderer = SdlRenderer::CreateSoftware(400, 240);
     ASSERT_TRUE(renderer);
     renderer->SetGroundCache(false);
     DrawList list;
-    list.AddRect(picture.get(), Rect(10.f, 0.f, 380.f, 230.f), tint);
-    const uint32_t clear = 0xff101820u;
-    Canvas expected(400, 240, clear);
-    SoftwareRaster::DrawImage(expected.view, kAll, source, 0, 0, 64, 40, 10.f, 10.f, 390.f, 240.f,
-                              0xff000000u | (204u << 16) | (204u << 8) | 214u);
+    list.AddRect(Gradient().get(), Rect(10.f, 0.f, 380.f, 230.f), kTint);
+    Canvas expected(400, 240, kClearArgb);
+    SoftwareRaster::DrawImage(expected.view, kAll, source, 0, 0, 64, 40, 10.f, 10.f, 390.f, 240.f, kTintArgb);
     for (int frame = 0; frame < 2; ++frame) {
         renderer->Render(list, Color::FromBytes(0x10, 0x18, 0x20));
-        SDL_Surface* s = renderer->surface();
-        int differing = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 400; ++x)
-                if ((static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffffu) != (expected.At(x, y) & 0xffffffu)) ++differing;
-        EXPECT_EQ(differing, 0) << "frame " << frame;
+        EXPECT_EQ(Differing(*renderer, expected), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer->filteredPixels(), 380u * 230u) << "kept";
+}
+
+// One filtered copy may take at most half the cache's room (three screenfuls): a picture blown up
+// far past the screen is filtered where it is drawn, to the same pixels, and nothing is kept.
+TEST_F(SdlDirectTest, PicturesBlownUpPastTheScreenAreFilteredInPlaceNotKept) {
+    const SoftImage source = SoftImage::FromRGBA(Gradient()->image().pixels().data(), 64, 40, 64 * 4);
+    struct Case {
+        const char* name;
+        Rect rect;  // lower-left origin, as the list has it
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"within its share", Rect(20.f, 10.f, 150.f, 80.f), 150u * 80u},
+        {"just past it: 1.5 screenfuls and a row", Rect(-20.f, -10.f, 200.f, 121.f), 0u},
+        {"blown up far past the screen", Rect(-300.f, -200.f, 800.f, 500.f), 0u},
+        {"larger than memory would hold", Rect(-1.0e7f, -1.0e7f, 3.0e7f, 3.0e7f), 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto renderer = SdlRenderer::CreateSoftware(160, 100);
+        ASSERT_TRUE(renderer);
+        renderer->SetGroundCache(false);
+        DrawList list;
+        list.AddRect(Gradient().get(), c.rect, kTint);
+        renderer->Render(list, Color::FromBytes(0x10, 0x18, 0x20));
+        EXPECT_EQ(renderer->filteredPixels(), c.kept);
+        Canvas expected(160, 100, kClearArgb);
+        SoftwareRaster::DrawImage(expected.view, kAll, source, 0, 0, 64, 40, c.rect.xMin(), 100.f - c.rect.yMax(), c.rect.xMax(),
+                                  100.f - c.rect.yMin(), kTintArgb);
+        EXPECT_EQ(Differing(*renderer, expected), 0);
     }
 }
 
