@@ -137,13 +137,24 @@ void Span(uint32_t* row, int x0, int x1, uint32_t premul) {
     for (; x < x1; ++x) row[x] = Over(row[x], premul);
 }
 
-// n premultiplied texels, each times `mod`, over the row.
+// Whether four texels are all clear (they leave the row as it is).
+inline bool Clear4(const uint32_t* p) {
+    uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 2, 8);
+    return (a | b) == 0u;
+}
+
+// n premultiplied texels, each times `mod`, over the row. Sprites are mostly clear around the
+// figure: four clear texels in a row cost a test, not a blend.
 void BlendRow(uint32_t* row, const uint32_t* src, int n, const Modulate& mod) {
     int i = 0;
     if (mod.identity) {
-        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Load4(src + i)));
+        for (; i + 4 <= n; i += 4)
+            if (!Clear4(src + i)) Store4(row + i, Over4(Load4(row + i), Load4(src + i)));
     } else {
-        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Narrow(MulDiv255(Wide(Load4(src + i)), mod.lanes))));
+        for (; i + 4 <= n; i += 4)
+            if (!Clear4(src + i)) Store4(row + i, Over4(Load4(row + i), Narrow(MulDiv255(Wide(Load4(src + i)), mod.lanes))));
     }
     for (; i < n; ++i) row[i] = Over(row[i], mod(src[i]));
 }
