@@ -41,12 +41,8 @@ SdlAudioBackend::Device SdlAudioBackend::OpenDevice() {
 }
 
 bool SdlAudioBackend::Open() {
+    OpenInBackground();
     Settle(true);
-    if (_open || _opening) return _open;
-    Device d = OpenDevice();
-    if (!d.ok && d.audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (!d.ok) Log::Warn("{}", d.error);
-    Take(d);
     return _open;
 }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "heroes/CombatFx.h"
 
 namespace {
 const engine::Prefab kNone{};
@@ -47,6 +46,12 @@ const char* EffectsFactory::SlotName(Slot slot) {
     static_assert(std::size(kNames) == static_cast<size_t>(Slot::Count));
     auto i = static_cast<size_t>(slot);
     return i < std::size(kNames) ? kNames[i] : "?";
+}
+
+std::optional<EffectsFactory::Slot> EffectsFactory::SlotFor(CombatFx::Id id) {
+    for (auto [slot, combat] : kCombatSlots)
+        if (combat == id) return slot;
+    return std::nullopt;
 }
 
 void EffectsFactory::Init() {

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Prefab.h"
+#include "heroes/CombatFx.h"
 #include "match/Singleton.h"
 
 /// The object templates of visual effects, reached through Instance() once Init has run.
@@ -50,6 +53,8 @@ public:
     const engine::Prefab& Get(Slot slot) const;
     void Set(Slot slot, engine::Prefab prefab);
     static const char* SlotName(Slot slot);
+    /// The slot that supplies a combat effect; none for the pieces combat makes itself.
+    static std::optional<Slot> SlotFor(CombatFx::Id id);
 
     /// Registers this asset as the instance and hands its templates to the combat effects, so
     /// combat looks them up through this factory.

@@ -1,5 +1,6 @@
 #include "scenes/HeroInfomationScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "frontend/FrontendArt.h"
 #include "frontend/LibraryHero.h"
 #include "frontend/UiBuilder.h"
+#include "presentation/AdaptiveLayout.h"
 #include "presentation/DragRotateObject.h"
 #include "presentation/ModelAreaFit.h"
 #include "presentation/TurntableModel.h"
@@ -58,6 +60,65 @@ UIAnchorMoveY* Filter(GameObject* bar, const std::string& name, const char* capt
     slide->m_anchorPosHideY = -40.f;  // the others, in the row
     slide->m_duration = 0.2f;
     return slide;
+}
+
+// The normal layout's panels need the reference frame; with fewer units (a large interface scale)
+// they are shorter, their texts closer, and the list spans the screen's width above the bottom
+// edge, so every piece keeps the whole scale.
+const Vector2 kCompactBodyRoom{1000.f, 560.f};
+constexpr float kNormalListInterval = 0.13f;
+constexpr float kCompactPanelHeight = 290.f;
+constexpr float kCompactPanelY = 168.f + kCompactPanelHeight * 0.5f;  // the panels' centre, above the list
+
+GameObject* Child(GameObject* panel, const char* name) {
+    engine::Transform* t = panel->transform()->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+void BuildCompactLayout(GameObject* root, GameObject* body, GameObject* turn, GameObject* left, GameObject* right, engine::CarouselView* view) {
+    GameObject* list = view->gameObject();
+    auto* layout = root->AddComponent<AdaptiveLayout>();
+    layout->SetNormalRoom(UiKit::kReference);
+    layout->Add(left, {0.f, 0.f}, {225.f, kCompactPanelY}, {410.f, kCompactPanelHeight});
+    layout->Add(right, {1.f, 0.f}, {-200.f, kCompactPanelY}, {360.f, kCompactPanelHeight});
+    // The model between the panels, from above the list up to the filter row.
+    layout->Add(turn, {0.5f, 0.f}, {25.f, kCompactPanelY}, {200.f, kCompactPanelHeight});
+    layout->Add(list, {0.f, 0.f}, {1.f, 0.f}, {0.f, 86.f}, {-40.f, 160.f});
+
+    layout->Add(Child(left, "Name"), {0.5f, 1.f}, {0.f, -26.f}, {380.f, 44.f});
+    layout->Add(Child(left, "ClassIcon"), {0.f, 1.f}, {42.f, -70.f}, {40.f, 40.f});
+    layout->Add(Child(left, "ClassName"), {0.f, 1.f}, {200.f, -70.f}, {240.f, 34.f});
+    layout->Add(Child(left, "ClassDescription"), {0.5f, 1.f}, {0.f, -128.f}, {380.f, 72.f});
+    layout->Add(Child(left, "SpeciesIcon"), {0.f, 1.f}, {42.f, -186.f}, {40.f, 40.f});
+    layout->Add(Child(left, "SpeciesName"), {0.f, 1.f}, {200.f, -186.f}, {240.f, 34.f});
+    layout->Add(Child(left, "SpeciesDescription"), {0.5f, 1.f}, {0.f, -244.f}, {380.f, 72.f});
+
+    layout->Add(Child(right, "StatsTitle"), {0.5f, 1.f}, {-70.f, -32.f}, {180.f, 44.f});
+    layout->Add(Child(right, "Stars"), {0.5f, 1.f}, {85.f, -32.f}, {150.f, 44.f});
+    const char* stats[] = {"Hp", "Attack", "Armor", "AttackSpeed"};
+    for (int i = 0; i < 4; ++i) {
+        const float y = -78.f - 38.f * static_cast<float>(i);
+        layout->Add(Child(right, (std::string(stats[i]) + "Caption").c_str()), {0.5f, 1.f}, {-70.f, y}, {160.f, 36.f});
+        layout->Add(Child(right, stats[i]), {0.5f, 1.f}, {80.f, y}, {140.f, 36.f});
+    }
+    layout->Add(Child(right, "library.leveldown"), {0.5f, 0.f}, {-80.f, 40.f}, {130.f, 58.f});
+    layout->Add(Child(right, "library.levelup"), {0.5f, 0.f}, {80.f, 40.f}, {130.f, 58.f});
+
+    // The trait texts are a size smaller so two tiers of each still fit their shorter boxes.
+    engine::Ref<engine::RectTransform> bodyRect = body->rectTransform();
+    engine::Ref<engine::Text> descriptions[] = {Child(left, "ClassDescription")->GetComponent<engine::Text>(),
+                                                Child(left, "SpeciesDescription")->GetComponent<engine::Text>()};
+    engine::Ref<engine::CarouselView> carousel = view;
+    layout->OnChange([bodyRect, descriptions, carousel](bool compact, Vector2 room) {
+        if (bodyRect) bodyRect->minimumSize = compact ? kCompactBodyRoom : UiKit::kReference;
+        if (carousel) {
+            // The cells as far apart as in the normal list, whatever the list's width.
+            carousel->SetCellInterval(compact ? kNormalListInterval * 1240.f / std::max(1.f, room.x - 40.f) : kNormalListInterval);
+            if (!carousel->isScrolling()) carousel->SetScrollPosition(carousel->scrollPosition());
+        }
+        for (const engine::Ref<engine::Text>& text : descriptions)
+            if (text) text->SetFontSize(compact ? 14 : 16);
+    });
 }
 
 }  // namespace
@@ -186,9 +247,10 @@ void HeroInfomationScene::Build() {
     list->AddComponent<engine::RectMask2D>();  // cells scrolled past the list's ends are cut there, not at the screen's edge
     auto* view = list->AddComponent<engine::CarouselView>();
     view->SetCellConsolePrefix("library.hero.");
-    view->SetCellInterval(0.13f);
+    view->SetCellInterval(kNormalListInterval);
     view->SetCellFactory([](engine::Transform* parent) { return GameObject::Instantiate(HeroInfomationScene::HeroCell(), parent); });
     lib->m_scrollView = view;
+    BuildCompactLayout(root, body, turn->gameObject(), left, right, view);
 
     engine::Text* notice = UiBuilder::Label("Notification", root, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 44.f}, "", 28, UiBuilder::kAccent);
     notice->SetBold(true);

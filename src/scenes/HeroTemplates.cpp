@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/EffectRenderer.h"
 #include "engine/render/ModelRenderer.h"
-#include "heroes/DamageEnemyEffect.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroAnimator.h"
 #include "heroes/HeroConfig.h"
@@ -19,6 +18,7 @@
 #include "presentation/RotateObject.h"
 #include "presentation/UIMoveAround.h"
 #include "scenes/ArtTemplates.h"
+#include "scenes/PresentationTemplates.h"
 #include "ui/SpeciesTint.h"
 
 namespace {
@@ -35,23 +35,6 @@ engine::GameObject* Child(const char* name, engine::GameObject* parent, const en
 
 using engine::Color;
 using engine::EffectRenderer;
-
-/// A short effect drawn from shapes; a positive lifetime removes it on its own, a looping one
-/// lives until its owner removes it.
-engine::Prefab Fx(const char* name, EffectRenderer::Kind kind, Color color, float duration, float r0, float r1,
-                  bool loop, float lifetime) {
-    return engine::Prefab{name, [=]() {
-                              engine::GameObject* go = engine::GameObject::Create(name);
-                              auto* fx = go->AddComponent<EffectRenderer>();
-                              fx->SetKind(kind);
-                              fx->SetColor(color);
-                              fx->SetDuration(duration);
-                              fx->SetRadii(r0, r1);
-                              fx->SetLoop(loop);
-                              if (lifetime > 0.f) engine::Object::Destroy(go, lifetime);
-                              return go;
-                          }};
-}
 
 /// Two motes of light about the crystal, to show it is the live heart of the player's side: one
 /// circles it on a turning arm, the other drifts through a ring of points at changing heights.
@@ -162,7 +145,8 @@ engine::Prefab HeroTemplates::Bullet(HeroType type) {
 }
 
 engine::Prefab HeroTemplates::Impact() {
-    return Fx("Impact", EffectRenderer::Kind::Burst, Color(1.f, 1.f, 1.f, 0.8f), 0.3f, 0.1f, 0.4f, false, 0.f);
+    return PresentationTemplates::ShapeEffect("Impact", EffectRenderer::Kind::Burst, Color(1.f, 1.f, 1.f, 0.8f), 0.3f, 0.1f, 0.4f,
+                                              false, 0.f);
 }
 
 engine::Prefab HeroTemplates::Crystal() {
@@ -183,33 +167,9 @@ engine::Prefab HeroTemplates::Crystal() {
 }
 
 engine::Prefab HeroTemplates::Effect(CombatFx::Id id) {
-    using Id = CombatFx::Id;
-    using K = EffectRenderer::Kind;
-    const Color gold = Color::FromBytes(255, 210, 60);
-    switch (id) {
-        case Id::EffectKnight: return Fx("EffectKnight", K::Ring, Color::FromBytes(150, 190, 255), 0.8f, 0.5f, 0.6f, true, 0.f);
-        case Id::EffectClassUndead: return Fx("EffectClassUndead", K::Burst, Color::FromBytes(170, 110, 220), 0.8f, 0.2f, 1.f, false, 1.f);
-        case Id::EffectRegenHpNature: return Fx("EffectRegenHpNature", K::Ring, Color::FromBytes(90, 220, 110), 1.f, 0.2f, 0.6f, true, 0.f);
-        case Id::EffectNightMage_King: return Fx("EffectNightMage_King", K::Burst, Color::FromBytes(150, 20, 60), 0.6f, 0.2f, 0.9f, false, 0.8f);
-        case Id::EffectRegenHp: return Fx("EffectRegenHp", K::Sparks, Color::FromBytes(120, 255, 120), 0.6f, 0.1f, 0.5f, false, 0.8f);
-        case Id::FxCritDamage: return Fx("FxCritDamage", K::Burst, Color::FromBytes(255, 140, 0), 0.4f, 0.2f, 0.8f, false, 0.6f);
-        case Id::FxEnemyDamage:
-            return engine::Prefab{"FxEnemyDamage", []() {
-                                      engine::GameObject* go = engine::GameObject::Create("FxEnemyDamage");
-                                      auto* fx = go->AddComponent<EffectRenderer>();
-                                      fx->SetKind(K::Sparks);
-                                      fx->SetColor(Color::FromBytes(255, 80, 60));
-                                      fx->SetLoop(true);
-                                      go->AddComponent<DamageEnemyEffect>();
-                                      return go;
-                                  }};
-        case Id::FxLevelUp: return Fx("FxLevelUp", K::Ring, gold, 1.f, 0.3f, 1.5f, true, 0.f);
-        case Id::FxHeroLevelUp: return Fx("FxHeroLevelUp", K::Sparks, gold, 0.8f, 0.1f, 0.8f, false, 1.f);
-        case Id::EffectLevel2: return Fx("EffectLevel2", K::Ring, Color::FromBytes(200, 200, 220), 1.5f, 0.45f, 0.55f, true, 0.f);
-        case Id::EffectLevel3: return Fx("EffectLevel3", K::Ring, gold, 1.2f, 0.45f, 0.6f, true, 0.f);
-        case Id::Star: return Token("Star", gold, 0.1f);
-        case Id::Count: break;
-    }
+    // Runs without the effect factory (tools, tests) show the factory's own look.
+    if (auto slot = EffectsFactory::SlotFor(id)) return PresentationTemplates::Effect(*slot);
+    if (id == CombatFx::Id::Star) return Token("Star", Color::FromBytes(255, 210, 60), 0.1f);
     return {};
 }
 

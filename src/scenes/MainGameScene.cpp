@@ -30,6 +30,7 @@
 #include "presentation/BoardCameraFraming.h"
 #include "presentation/CameraHelper.h"
 #include "economy/UIRandomHero.h"
+#include "ui/TraitIconGroup.h"
 #include "ui/UITopHud.h"
 
 namespace {
@@ -138,6 +139,11 @@ void MainGameScene::Build() {
     auto* hud = GameObject::CreateUI("UITopHud")->AddComponent<UITopHud>();
     hud->SetTimeConfig(content.timeConfig);
     MatchHud::Build(hud);
+    // The trait bar's columns end above the open shop and go on beside themselves.
+    if (engine::Transform* strip = shop->rootSlotHero ? shop->rootSlotHero->Find("Back") : nullptr) {
+        if (auto* species = engine::FindObjectOfType<SpeciesGroupUI>()) species->KeepAbove(strip->gameObject()->rectTransform());
+        if (auto* classes = engine::FindObjectOfType<ClassGroupUI>()) classes->KeepAbove(strip->gameObject()->rectTransform());
+    }
     UITopHud::Layout layout = hud->GetLayout();
     layout.panelRandomHero = shop;
     hud->SetLayout(layout);

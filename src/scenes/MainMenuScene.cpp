@@ -23,6 +23,7 @@
 #include "scenes/PresentationAssets.h"
 #include "scenes/UiKit.h"
 #include "match/GameContent.h"
+#include "presentation/AdaptiveLayout.h"
 #include "presentation/PressFeedback.h"
 #include "presentation/UIAnchorMoveX.h"
 #include "presentation/UIAnchorMoveY.h"
@@ -38,10 +39,16 @@ namespace {
 // map cards, with the continue offer above them, between the top and bottom rows.
 const Vector2 kTopRowRoom{1200.f, 0.f};
 const Vector2 kMiddleRoom{1200.f, 720.f};
+// With less, the cards are shorter and the carousel narrower (the compact layout), so they keep
+// the whole scale down to the smallest canvas a whole screen is given.
+const Vector2 kCompactMiddleRoom{1000.f, 560.f};
+constexpr float kCompactCarouselWidth = 980.f;
 // The level list: the heading clear of the back button; the chapter panel's height, with the
-// five columns of levels beside it.
+// five columns of levels beside it. With less the chapter is a band above the levels.
 const Vector2 kLevelTopRowRoom{1140.f, 0.f};
 const Vector2 kLevelContentRoom{1280.f, 680.f};
+const Vector2 kLevelNormalRoom{1280.f, 720.f};
+const Vector2 kCompactLevelContentRoom{1000.f, 560.f};
 
 /// Puts the element at its hidden place; Show() slides it in.
 UIAnchorMoveX* SlideX(GameObject* go, float shown, float hidden, float delay) {
@@ -112,6 +119,18 @@ void BuildMenu(UIMenu* menu, GameObject* root) {
 
     GameObject* carousel = UiBuilder::Box("MapCarousel", middle, {0.5f, 0.5f}, {0.f, 6.f}, {1180.f, 420.f});
     auto* view = carousel->AddComponent<engine::CarouselView>();
+    // The carousel slides in sideways: the compact layout moves it only up and down.
+    auto* layout = root->AddComponent<AdaptiveLayout>();
+    layout->SetNormalRoom(kMiddleRoom);
+    engine::Ref<engine::RectTransform> middleRect = middle->rectTransform(), carouselRect = carousel->rectTransform();
+    engine::Ref<engine::CarouselView> viewRef = view;
+    layout->OnChange([middleRect, carouselRect, viewRef](bool compact, Vector2) {
+        if (!middleRect || !carouselRect || !viewRef) return;
+        middleRect->minimumSize = compact ? kCompactMiddleRoom : kMiddleRoom;
+        carouselRect->anchoredPosition.y = compact ? -22.f : 6.f;
+        carouselRect->sizeDelta.x = compact ? kCompactCarouselWidth : 1180.f;
+        if (!viewRef->isScrolling()) viewRef->SetScrollPosition(viewRef->scrollPosition());  // the cells spread over the new width
+    });
     view->SetCellConsolePrefix("menu.map.");
     view->SetCellInterval(0.3f);
     auto* scroll = carousel->AddComponent<MapSelectionScrollView>();
@@ -167,6 +186,21 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     prev->onClick.AddListener(screen, [screen] { screen->OnPrevChapter(); });
     next->onClick.AddListener(screen, [screen] { screen->OnNextChapter(); });
 
+    // Compact: the chapter is a band under the top row (picture, then title and description, then
+    // the arrows) and the row of levels sits under it, all at the whole scale.
+    auto* layout = root->AddComponent<AdaptiveLayout>();
+    layout->SetNormalRoom(kLevelNormalRoom);
+    layout->Add(side, {0.5f, 1.f}, {0.f, -171.f}, {984.f, 150.f});
+    layout->Add(screen->m_iconChapter->gameObject(), {0.f, 0.5f}, {116.f, 0.f}, {200.f, 125.f});
+    layout->Add(title->gameObject(), {0.f, 0.5f}, {478.f, 38.f}, {480.f, 50.f});
+    layout->Add(screen->m_chapterDescription->gameObject(), {0.f, 0.5f}, {478.f, -24.f}, {480.f, 84.f});
+    layout->Add(prev->gameObject(), {1.f, 0.5f}, {-190.f, 0.f}, {110.f, 64.f});
+    layout->Add(next->gameObject(), {1.f, 0.5f}, {-70.f, 0.f}, {110.f, 64.f});
+    engine::Ref<engine::RectTransform> contentRect = content->rectTransform();
+    layout->OnChange([contentRect](bool compact, Vector2) {
+        if (contentRect) contentRect->minimumSize = compact ? kCompactLevelContentRoom : kLevelContentRoom;
+    });
+
     GameObject* top = UiBuilder::Fitted("TopRow", root, kLevelTopRowRoom);
     UiBuilder::Label("Heading", top, {0.5f, 1.f}, {200.f, -62.f}, {700.f, 60.f}, "Choose a level", 40)->SetBold(true);
     engine::Button* back = UiBuilder::Button("levels.back", top, {1.f, 1.f}, {-100.f, -48.f}, {160.f, 56.f}, "Back",
@@ -174,6 +208,7 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     back->onClick.AddListener(screen, [screen] { screen->Hide(); });
 
     screen->m_containerCell = UiBuilder::Box("Levels", content, {0.5f, 0.5f}, {210.f, 60.f}, {860.f, 240.f});
+    layout->Add(screen->m_containerCell.Get(), {0.5f, 1.f}, {0.f, -381.f}, {860.f, 240.f});
     screen->m_cellPrefab = MainMenuScene::LevelCell();
     screen->m_notify = Notice(root);
     root->SetActive(false);
@@ -203,6 +238,14 @@ engine::Prefab MainMenuScene::MapCell() {
                               c->m_textTitle = title;
                               c->m_description = UiBuilder::Label("Description", face->gameObject(), {0.5f, 1.f}, {0.f, -310.f},
                                                                   {290.f, 100.f}, "", 19, UiBuilder::kMuted);
+                              // Compact: a shorter card, its picture smaller in the same proportions.
+                              auto* layout = cell->AddComponent<AdaptiveLayout>();
+                              layout->SetNormalRoom(kMiddleRoom);
+                              layout->Add(glow->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {336.f, 326.f});
+                              layout->Add(face->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {320.f, 310.f});
+                              layout->Add(c->m_icon->gameObject(), {0.5f, 1.f}, {0.f, -78.f}, {212.f, 132.f});
+                              layout->Add(title->gameObject(), {0.5f, 1.f}, {0.f, -170.f}, {300.f, 44.f});
+                              layout->Add(c->m_description->gameObject(), {0.5f, 1.f}, {0.f, -245.f}, {290.f, 90.f});
                               return cell;
                           }};
 }

@@ -250,8 +250,8 @@ engine::Prefab LevelCompletedTemplate() {
                               auto amount = [&](const char* name, float x, const char* caption, Color dot, engine::Ref<UIAnchorMoveY>& slide) {
                                   engine::Image* box = UiKit::Panel(name, go->transform(), Place::Center({x, -120.f}, {200.f, 80.f}), C::Panel);
                                   UiKit::Panel("Icon", box->transform(), Place::At(kLeft, {36.f, 0.f}, {40.f, 40.f}), dot, "circle");
-                                  UiKit::Label("Caption", box->transform(), Place::At(kTop, {20.f, -14.f}, {120.f, 24.f}), caption, 16, C::Dim);
-                                  engine::Text* text = UiKit::Label("Amount", box->transform(), Place::Center({20.f, -10.f}, {120.f, 40.f}), "0", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
+                                  UiKit::Label("Caption", box->transform(), Place::At(kTop, {20.f, -8.f}, {120.f, 24.f}), caption, 16, C::Dim);
+                                  engine::Text* text = UiKit::Label("Amount", box->transform(), Place::Center({20.f, -18.f}, {120.f, 40.f}), "0", 32, C::Text, engine::TextAnchor::MiddleCenter, true);
                                   slide = slideY(box, -700.f, 0.3f);
                                   return text;
                               };
@@ -405,7 +405,9 @@ void BuildTraitBar(Transform* canvas) {
     GameObject* species = UiKit::Node("SpeciesGroupUI", canvas, {kTopLeft, kTopLeft, {16.f, -168.f}, {52.f, 460.f}});
     species->AddComponent<SpeciesGroupUI>()->spacing = 50.f;
     GameObject* classes = UiKit::Node("ClassGroupUI", canvas, {kTopLeft, kTopLeft, {72.f, -168.f}, {52.f, 460.f}});
-    classes->AddComponent<ClassGroupUI>()->spacing = 50.f;
+    auto* classBar = classes->AddComponent<ClassGroupUI>();
+    classBar->spacing = 50.f;
+    classBar->FollowColumnsOf(species->GetComponent<SpeciesGroupUI>());
     GameObject* tip = UiKit::Node("TooltipPopupUI", canvas, Place::Center({0.f, 0.f}, {360.f, 120.f}));
     tip->rectTransform()->pivot = {0.f, 0.5f};
     UiKit::Panel("Back", tip->transform(), Place::Fill(), Color::FromBytes(16, 20, 30, 245))->SetRaycastTarget(false);

@@ -133,24 +133,6 @@ Prefab Popup(const char* name, const char* title, const char* body, Color accent
                   }};
 }
 
-/// A short effect drawn from shapes. A positive lifetime removes it on its own (AutoDestroy);
-/// a looping one lives until its owner removes it.
-Prefab Fx(const char* name, EffectRenderer::Kind kind, Color color, float duration, float r0, float r1, bool loop,
-          float lifetime, int count = 12) {
-    return Prefab{name, [=] {
-                      GameObject* go = GameObject::Create(name);
-                      auto* fx = go->AddComponent<EffectRenderer>();
-                      fx->SetKind(kind);
-                      fx->SetColor(color);
-                      fx->SetDuration(duration);
-                      fx->SetRadii(r0, r1);
-                      fx->SetLoop(loop);
-                      fx->SetCount(count);
-                      if (lifetime > 0.f) go->AddComponent<AutoDestroy>()->_delay = lifetime;
-                      return go;
-                  }};
-}
-
 /// Two effects in one: a ground ring with a burst or sparks above it.
 Prefab Fx2(const char* name, Color ring, Color burst, EffectRenderer::Kind top, float r1, float lifetime) {
     return Prefab{name, [=] {
@@ -174,6 +156,22 @@ Prefab Fx2(const char* name, Color ring, Color burst, EffectRenderer::Kind top, 
 }
 
 }  // namespace
+
+Prefab PresentationTemplates::ShapeEffect(const char* name, EffectRenderer::Kind kind, Color color, float duration, float r0,
+                                          float r1, bool loop, float lifetime, int count) {
+    return Prefab{name, [=] {
+                      GameObject* go = GameObject::Create(name);
+                      auto* fx = go->AddComponent<EffectRenderer>();
+                      fx->SetKind(kind);
+                      fx->SetColor(color);
+                      fx->SetDuration(duration);
+                      fx->SetRadii(r0, r1);
+                      fx->SetLoop(loop);
+                      fx->SetCount(count);
+                      if (lifetime > 0.f) go->AddComponent<AutoDestroy>()->_delay = lifetime;
+                      return go;
+                  }};
+}
 
 GameObject* PresentationTemplates::Label(engine::Transform* parent, const std::string& text, int size, Vector2 pos,
                                          Vector2 box, bool bold, Color color) {
@@ -242,12 +240,12 @@ Prefab PresentationTemplates::Effect(EffectsFactory::Slot slot) {
     using K = EffectRenderer::Kind;
     const Color gold = HeroPalette::Gold();
     switch (slot) {
-        case S::FxDamaged: return Fx("FxDamaged", K::Burst, Color::FromBytes(230, 90, 70, 200), 0.35f, 0.1f, 0.5f, false, 0.5f);
+        case S::FxDamaged: return ShapeEffect("FxDamaged", K::Burst, Color::FromBytes(230, 90, 70, 200), 0.35f, 0.1f, 0.5f, false, 0.5f);
         case S::FxLose: return Fx2("FxLose", Color::FromBytes(200, 70, 60), Color::FromBytes(120, 120, 140), K::Burst, 3.f, 1.5f);
         case S::FxWin: return Fx2("FxWin", gold, Color::FromBytes(255, 240, 180), K::Sparks, 3.f, 1.5f);
         case S::FxGameOver:
             return Fx2("FxGameOver", Color::FromBytes(140, 40, 40), Color::FromBytes(60, 60, 70), K::Burst, 4.f, 2.f);
-        case S::FxLevelUp: return ArtTemplates::WithHalo(Fx("FxLevelUp", K::Ring, gold, 1.f, 0.3f, 1.5f, true, 0.f), ArtConfig::Effect::LevelUp);
+        case S::FxLevelUp: return ArtTemplates::WithHalo(ShapeEffect("FxLevelUp", K::Ring, gold, 1.f, 0.3f, 1.5f, true, 0.f), ArtConfig::Effect::LevelUp);
         case S::FxEnemyDamage:
             return Prefab{"FxEnemyDamage", [] {
                               GameObject* go = GameObject::Create("FxEnemyDamage");
@@ -271,25 +269,25 @@ Prefab PresentationTemplates::Effect(EffectsFactory::Slot slot) {
                               go->AddComponent<AutoDestroy>()->_delay = 1.6f;
                               return go;
                           }};
-        case S::EffectLevel2: return Fx("EffectLevel2", K::Ring, Color::FromBytes(190, 200, 225), 1.5f, 0.45f, 0.55f, true, 0.f);
-        case S::EffectLevel3: return Fx("EffectLevel3", K::Ring, gold, 1.2f, 0.45f, 0.62f, true, 0.f);
+        case S::EffectLevel2: return ShapeEffect("EffectLevel2", K::Ring, Color::FromBytes(190, 200, 225), 1.5f, 0.45f, 0.55f, true, 0.f);
+        case S::EffectLevel3: return ShapeEffect("EffectLevel3", K::Ring, gold, 1.2f, 0.45f, 0.62f, true, 0.f);
         case S::FxHeroLevelUp:
-            return ArtTemplates::WithHalo(Fx("FxHeroLevelUp", K::Sparks, gold, 0.8f, 0.1f, 0.8f, false, 1.f, 16), ArtConfig::Effect::Merge);
-        case S::EffectKnight: return Fx("EffectKnight", K::Ring, Color::FromBytes(150, 190, 255), 0.8f, 0.5f, 0.6f, true, 0.f);
+            return ArtTemplates::WithHalo(ShapeEffect("FxHeroLevelUp", K::Sparks, gold, 0.8f, 0.1f, 0.8f, false, 1.f, 16), ArtConfig::Effect::Merge);
+        case S::EffectKnight: return ShapeEffect("EffectKnight", K::Ring, Color::FromBytes(150, 190, 255), 0.8f, 0.5f, 0.6f, true, 0.f);
         case S::EffectClassUndead:
-            return ArtTemplates::WithHalo(Fx("EffectClassUndead", K::Burst, Color::FromBytes(170, 120, 220, 200), 0.8f, 0.2f, 1.f, false, 1.f),
+            return ArtTemplates::WithHalo(ShapeEffect("EffectClassUndead", K::Burst, Color::FromBytes(170, 120, 220, 200), 0.8f, 0.2f, 1.f, false, 1.f),
                                           ArtConfig::Effect::Revival);
         case S::EffectNightMage_King:
-            return Fx("EffectNightMage_King", K::Burst, Color::FromBytes(160, 30, 70, 200), 0.6f, 0.2f, 0.9f, false, 0.8f);
+            return ShapeEffect("EffectNightMage_King", K::Burst, Color::FromBytes(160, 30, 70, 200), 0.6f, 0.2f, 0.9f, false, 0.8f);
         case S::FxCritDamage:
-            return ArtTemplates::WithHalo(Fx("FxCritDamage", K::Burst, Color::FromBytes(255, 150, 40, 220), 0.4f, 0.2f, 0.8f, false, 0.6f),
+            return ArtTemplates::WithHalo(ShapeEffect("FxCritDamage", K::Burst, Color::FromBytes(255, 150, 40, 220), 0.4f, 0.2f, 0.8f, false, 0.6f),
                                           ArtConfig::Effect::Crit);
         case S::EffectRegenHp:
-            return ArtTemplates::WithHalo(Fx("EffectRegenHp", K::Sparks, Color::FromBytes(120, 235, 130), 0.6f, 0.1f, 0.5f, false, 0.8f),
+            return ArtTemplates::WithHalo(ShapeEffect("EffectRegenHp", K::Sparks, Color::FromBytes(120, 235, 130), 0.6f, 0.1f, 0.5f, false, 0.8f),
                                           ArtConfig::Effect::LifeSteal);
         case S::EffectRegenHpNature:
-            return Fx("EffectRegenHpNature", K::Ring, Color::FromBytes(90, 210, 110), 1.f, 0.2f, 0.6f, true, 0.f);
-        case S::EffectRegenMana: return Fx("EffectRegenMana", K::Sparks, HeroPalette::Mana(), 0.6f, 0.1f, 0.5f, false, 0.8f);
+            return ShapeEffect("EffectRegenHpNature", K::Ring, Color::FromBytes(90, 210, 110), 1.f, 0.2f, 0.6f, true, 0.f);
+        case S::EffectRegenMana: return ShapeEffect("EffectRegenMana", K::Sparks, HeroPalette::Mana(), 0.6f, 0.1f, 0.5f, false, 0.8f);
         case S::Count: break;
     }
     return {};

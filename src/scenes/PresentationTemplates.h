@@ -4,6 +4,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/EffectRenderer.h"
 #include "presentation/EffectsFactory.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
     static engine::Prefab Effect(EffectsFactory::Slot slot);
 
     // Small builders the gallery shares.
+    /// A short effect drawn from shapes. A positive lifetime removes it on its own (AutoDestroy);
+    /// a looping one lives until its owner removes it.
+    static engine::Prefab ShapeEffect(const char* name, engine::EffectRenderer::Kind kind, engine::Color color, float duration,
+                                      float r0, float r1, bool loop, float lifetime, int count = 12);
     /// A label of the interface.
     static engine::GameObject* Label(engine::Transform* parent, const std::string& text, int size, engine::Vector2 pos,
                                      engine::Vector2 box, bool bold = false, engine::Color color = engine::Color::White());

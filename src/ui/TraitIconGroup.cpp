@@ -1,7 +1,14 @@
 #include "ui/TraitIconGroup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "presentation/SceneObjectHelper.h"
+
+namespace {
+constexpr float kGap = 8.f;  // units kept between the last icon and the panel
+}  // namespace
 
 void TraitIconGroup::Awake() {
     if (_withSpecies && SpeciesHeroUI::GetPrefab())
@@ -20,12 +27,34 @@ void TraitIconGroup::Awake() {
                 }
 }
 
+int TraitIconGroup::RowsAbovePanel(float icon) const {
+    engine::RectTransform* own = gameObject()->rectTransform();
+    engine::RectTransform* panel = _above.Get();
+    if (!own || !panel || !panel->gameObject()->activeInHierarchy()) return 0;
+    // Both in screen pixels: the panel may lie on another canvas. A shut shop has slid off the bottom.
+    const float panelTop = panel->WorldRect().yMax();
+    if (panelTop <= 0.f) return 0;
+    const float unit = std::fabs(own->WorldScale().y);
+    if (unit <= 0.f) return 0;
+    const float room = (own->WorldRect().yMax() - panelTop) / unit - kGap;
+    return std::max(1, static_cast<int>(std::floor((room - icon) / spacing)) + 1);
+}
+
 void TraitIconGroup::LateUpdate() {
-    float y = 0.f;
+    float icon = 0.f;
+    for (int i = 0; i < transform()->childCount() && icon <= 0.f; ++i)
+        if (engine::GameObject* child = transform()->GetChild(i)->gameObject(); child->activeSelf() && child->rectTransform())
+            icon = child->rectTransform()->rect().height;
+    const int rows = RowsAbovePanel(icon);
+    const float left = _follow ? static_cast<float>(_follow->Columns() - 1) * spacing : 0.f;
+    int shown = 0;
     for (int i = 0; i < transform()->childCount(); ++i) {
         engine::GameObject* child = transform()->GetChild(i)->gameObject();
         if (!child->activeSelf()) continue;
-        if (engine::RectTransform* rect = child->rectTransform()) rect->anchoredPosition.y = y;
-        y -= spacing;
+        const int column = rows > 0 ? shown / rows : 0, row = rows > 0 ? shown % rows : shown;
+        if (engine::RectTransform* rect = child->rectTransform())
+            rect->anchoredPosition = {left + static_cast<float>(column) * spacing, -static_cast<float>(row) * spacing};
+        ++shown;
     }
+    _columns = rows > 0 && shown > 0 ? (shown + rows - 1) / rows : 1;
 }

@@ -3,15 +3,23 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "ui/ClassHeroUI.h"
 #include "ui/SpeciesHeroUI.h"
 
 /// A container of trait icons: at start-up it creates the icons of its kinds as children in enum
 /// order (species 0..8, then classes 0..8). Icons hide while their trait is absent; the ones
-/// shown are stacked downwards from the top, `spacing` apart.
+/// shown are stacked downwards from the top, `spacing` apart. A panel it is kept above (the open
+/// shop) ends a column where it begins: the next icons go on in a column `spacing` to the right.
 class TraitIconGroup : public engine::Behaviour {
 public:
     float spacing = 60.f;
+    /// While `panel` shows, no icon reaches under its top edge.
+    void KeepAbove(engine::RectTransform* panel) { _above = panel; }
+    /// Starts right of `group`'s last column, so two groups side by side never meet.
+    void FollowColumnsOf(TraitIconGroup* group) { _follow = group; }
+    /// Columns the shown icons take (at least one).
+    int Columns() const { return _columns; }
     const std::vector<engine::Ref<SpeciesHeroUI>>& SpeciesIcons() const { return _species; }
     const std::vector<engine::Ref<ClassHeroUI>>& ClassIcons() const { return _classes; }
 
@@ -21,8 +29,14 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// Icons `icon` units tall a column holds above the kept-clear panel (0: no limit).
+    int RowsAbovePanel(float icon) const;
+
     bool _withSpecies;
     bool _withClasses;
+    engine::Ref<engine::RectTransform> _above;
+    engine::Ref<TraitIconGroup> _follow;
+    int _columns = 1;
     std::vector<engine::Ref<SpeciesHeroUI>> _species;
     std::vector<engine::Ref<ClassHeroUI>> _classes;
 };

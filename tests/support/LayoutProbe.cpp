@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -49,6 +50,24 @@ bool IsAncestor(engine::GameObject* a, engine::GameObject* b) {
     return false;
 }
 
+// Where a text's glyphs land: its lines' extents, cut to the clip it is drawn under.
+Rect InkOf(const engine::TextBlock& block, const engine::TextLayout& layout) {
+    Rect ink;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        if (layout.lines[i].width <= 0.f) continue;
+        const engine::Vector2 at = layout.LineOrigin(block, i);
+        Rect line = Rect::MinMax({at.x, at.y - layout.lineHeight}, {at.x + layout.lines[i].width, at.y});
+        ink = ink.width <= 0.f ? line : Rect::MinMax(glm::min(ink.min(), line.min()), glm::max(ink.max(), line.max()));
+    }
+    return ink;
+}
+
+struct ShownText {
+    const engine::Text* text;
+    Rect ink;
+    size_t order;
+};
+
 struct Interactive {
     engine::Selectable* selectable;
     Rect rect;
@@ -69,7 +88,9 @@ std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
         return it.alpha * it.graphic->color().a > 0.01f ? r : Rect{};
     };
 
-    for (const engine::Canvas::Item& it : items) {
+    std::vector<ShownText> texts;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::Canvas::Item& it = items[i];
         auto* text = dynamic_cast<engine::Text*>(it.graphic);
         if (!text || shown(it).width <= 0.f || engine::RichText::Strip(text->text()).find_first_not_of(" \n") == std::string::npos) continue;
         engine::TextBlock block = text->Block(it.alpha);
@@ -80,7 +101,42 @@ std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
         if (widest > block.box.width + kSlack || tall > block.box.height + kSlack)
             fault("text '" + text->text() + "' at " + PathOf(text->gameObject()) + " needs " + Box({0, 0, widest, tall}) +
                   " but its box is " + Box(block.box));
+        const Rect ink = InkOf(block, layout);
+        if (Intersect(screen, ink).width <= 0.f) continue;  // slid away, like a hidden menu's
+        texts.push_back({text, it.clipped ? Intersect(ink, it.clip) : ink, i});
+
+        // The panel a text is written on is its nearest ancestor with a visible picture; with none, the screen.
+        Rect panel = screen;
+        std::string panelName = "the screen";
+        for (engine::Transform* t = text->transform()->parent(); t; t = t->parent()) {
+            auto* image = t->gameObject()->GetComponent<engine::Image>();
+            auto at = image ? index.find(image) : index.end();
+            if (at == index.end() || shown(items[at->second]).width <= 0.f) continue;
+            panel = items[at->second].rect;
+            panelName = PathOf(t->gameObject());
+            break;
+        }
+        if (!Covers(panel, ink))
+            fault("text '" + text->text() + "' at " + PathOf(text->gameObject()) + " " + Box(ink) + " leaves " + panelName + " " + Box(panel));
     }
+
+    // Two texts, or a text and a button it is not part of, may share pixels only where something
+    // opaque drawn between them hides the lower one.
+    auto hiddenBetween = [&](size_t a, size_t b, const Rect& both) {
+        for (size_t k = std::min(a, b) + 1; k < std::max(a, b); ++k) {
+            const engine::Canvas::Item& it = items[k];
+            if (dynamic_cast<engine::Text*>(it.graphic) || it.alpha * it.graphic->color().a < 0.9f) continue;
+            if (Covers(shown(it), both)) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Rect both = Intersect(texts[i].ink, texts[j].ink);
+            if (both.width <= kSlack || both.height <= kSlack || hiddenBetween(texts[i].order, texts[j].order, both)) continue;
+            fault("text '" + texts[i].text->text() + "' at " + PathOf(texts[i].text->gameObject()) + " " + Box(texts[i].ink) +
+                  " overlaps text '" + texts[j].text->text() + "' at " + PathOf(texts[j].text->gameObject()) + " " + Box(texts[j].ink));
+        }
 
     std::vector<Interactive> live;
     for (engine::Selectable* s : engine::FindObjectsOfType<engine::Selectable>()) {
@@ -97,6 +153,16 @@ std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
         if (!Covers(screen, r)) fault(PathOf(s->gameObject()) + " " + Box(r) + " is not wholly on screen " + Box(screen));
     }
     std::sort(live.begin(), live.end(), [](const Interactive& a, const Interactive& b) { return a.order < b.order; });
+
+    for (const ShownText& t : texts)
+        for (const Interactive& in : live) {
+            engine::GameObject* button = in.selectable->gameObject();
+            if (button == t.text->gameObject() || IsAncestor(button, t.text->gameObject()) || IsAncestor(t.text->gameObject(), button)) continue;
+            const Rect both = Intersect(t.ink, in.rect);
+            if (both.width <= kSlack || both.height <= kSlack || hiddenBetween(t.order, in.order, both)) continue;
+            fault("text '" + t.text->text() + "' at " + PathOf(t.text->gameObject()) + " " + Box(t.ink) + " runs into " + PathOf(button) +
+                  " " + Box(in.rect));
+        }
 
     // The lower of two overlapping elements is fine only under a modal layer: a blocker above it
     // that covers it whole and belongs to neither of the two.

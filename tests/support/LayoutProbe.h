@@ -9,7 +9,9 @@ class FontMetrics;
 namespace ct::test {
 
 /// Looks at what the interface shows now, the way a player's eye and finger meet it: every
-/// visible text must fit its box, every visible interactive element must lie wholly on screen,
+/// visible text must fit its box and stay on the panel it is written on (its nearest ancestor
+/// with a visible picture, else the screen) without touching another text or a button it is
+/// not part of where nothing opaque hides it, every visible interactive element must lie wholly on screen,
 /// and no two of them may overlap unless the lower one sits under a modal layer (a full-cover
 /// blocker that takes its touches). Each fault is one line naming the state and the elements.
 class LayoutProbe {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/ShopFixture.h"
+#include "economy/UIRandomHero.h"
 #include "engine/app/Display.h"
 #include "engine/render/SdlRenderer.h"
 #include "frontend/SceneLoader.h"
@@ -16,6 +17,9 @@
 #include "presentation/InterfaceScale.h"
 #include "scenes/FrontendScenes.h"
 #include "support/LayoutProbe.h"
+#include "traits/ClassActiveInfo.h"
+#include "traits/SpeciesActiveInfo.h"
+#include "ui/TraitIconGroup.h"
 #include "ui/UIActiveClassSpeciesInfo.h"
 #include "ui/UIInterface.h"
 #include "ui/UIResultPopup.h"
@@ -65,6 +69,24 @@ protected:
         EXPECT_EQ(Run("click " + name), "");
         engine::World::RunFrames(frames);
     }
+    // Every shown trait icon clear of the open shop's strip.
+    void ExpectTraitsAboveTheShop(const std::string& state) {
+        auto* shop = engine::FindObjectOfType<UIRandomHero>();
+        engine::Transform* strip = shop && shop->rootSlotHero ? shop->rootSlotHero->Find("Back") : nullptr;
+        ASSERT_NE(strip, nullptr);
+        const float shopTop = strip->gameObject()->rectTransform()->WorldRect().yMax();
+        int shown = 0;
+        for (auto* group : std::vector<TraitIconGroup*>{engine::FindObjectOfType<SpeciesGroupUI>(), engine::FindObjectOfType<ClassGroupUI>()}) {
+            ASSERT_NE(group, nullptr);
+            for (int i = 0; i < group->transform()->childCount(); ++i) {
+                engine::GameObject* icon = group->transform()->GetChild(i)->gameObject();
+                if (!icon->activeSelf()) continue;
+                ++shown;
+                EXPECT_GE(icon->rectTransform()->WorldRect().yMin(), shopTop) << state << ": " << icon->Name() << " runs under the shop";
+            }
+        }
+        EXPECT_EQ(shown, 10) << state;
+    }
     std::unique_ptr<engine::SdlRenderer> metrics;
     std::unique_ptr<LayoutProbe> probe;
     std::vector<std::string> faults;
@@ -90,6 +112,17 @@ TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
 
     Start(3);
     Look("prepare with the shop", 30);
+    // A full board's traits: the bar's columns end above the open shop and go on beside it.
+    for (int i = 0; i < 5; ++i) {
+        SpeciesActiveInfo species(static_cast<SpeciesHero>(i), 2, 4);
+        species.CheckActive(2);
+        EventHandler::OnActiveSpecieseUI(species);
+        ClassActiveInfo classes(static_cast<ClassHero>(i), 2, 4);
+        classes.CheckActive(2);
+        EventHandler::OnActiveClassUI(classes);
+    }
+    Look("prepare with five traits of each kind", 5);
+    ExpectTraitsAboveTheShop("prepare with five traits of each kind");
     Click("shop.ad", 0);
     Look("advert", 20);
     engine::World::RunFrames(300);  // the test advert runs its course

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -30,6 +31,33 @@ std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) 
             e.path().string().find("-wal") == std::string::npos && e.path().string().find("-shm") == std::string::npos)
             out.push_back(e.path());
     return out;
+}
+// Runs `body` in a child process and kills it once it reports ready (`SignalReady`): a crash at
+// the worst moment. True when the child died of the kill and not before.
+bool KilledOnceReady(const std::function<void(int readyFd)>& body) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return false;
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(pipeFd[0]);
+        body(pipeFd[1]);
+        _exit(4);  // the body was meant to wait for the kill
+    }
+    close(pipeFd[1]);
+    char got = 0;
+    bool ready = read(pipeFd[0], &got, 1) == 1;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFd[0]);
+    return ready && WIFSIGNALED(status);
+}
+
+void SignalReadyAndWait(int readyFd) {
+    char ok = '1';
+    if (write(readyFd, &ok, 1) != 1) _exit(3);
+    for (;;) pause();
 }
 }  // namespace
 
@@ -65,27 +93,12 @@ TEST_F(PlayerPrefsTest, ValuesSurviveReopeningAndTypesStayApart) {
 }
 
 TEST_F(PlayerPrefsTest, WriteSurvivesProcessKilledRightAfterIt) {
-    int pipeFd[2];
-    ASSERT_EQ(pipe(pipeFd), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFd[0]);
+    ASSERT_TRUE(KilledOnceReady([&](int readyFd) {
         PlayerPrefs::Open(File());
         PlayerPrefs::SetInt("Coin", 1234);
         PlayerPrefs::SetString("Version", "7");
-        char ok = '1';
-        if (write(pipeFd[1], &ok, 1) != 1) _exit(3);
-        for (;;) pause();  // killed here, with the connection still open
-    }
-    close(pipeFd[1]);
-    char got = 0;
-    ASSERT_EQ(read(pipeFd[0], &got, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFd[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+        SignalReadyAndWait(readyFd);  // killed here, with the connection still open
+    }));
 
     ASSERT_TRUE(PlayerPrefs::Open(File()));
     EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 1234);
@@ -164,30 +177,14 @@ TEST_F(PlayerPrefsTest, WritesInOneTransactionLandTogetherOrNotAtAll) {
     PlayerPrefs::Close();
 
     // Killed between the writes of a transaction: the store keeps what it had before it.
-    int pipeFd[2];
-    ASSERT_EQ(pipe(pipeFd), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFd[0]);
+    ASSERT_TRUE(KilledOnceReady([&](int readyFd) {
         PlayerPrefs::Open(File());
         PlayerPrefs::Atomically([&] {
             PlayerPrefs::SetInt("Coin", 999);
             PlayerPrefs::SetInt("Cash", 999);
-            char ok = '1';
-            if (write(pipeFd[1], &ok, 1) != 1) _exit(3);
-            for (;;) pause();
+            SignalReadyAndWait(readyFd);
         });
-        _exit(4);
-    }
-    close(pipeFd[1]);
-    char got = 0;
-    ASSERT_EQ(read(pipeFd[0], &got, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFd[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
 
     ASSERT_TRUE(PlayerPrefs::Open(File()));
     EXPECT_EQ(PlayerPrefs::GetInt("Coin", 0), 15);
