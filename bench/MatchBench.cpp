@@ -1,6 +1,8 @@
 // Whole levels played headless through the console, as balance runs and bots do it, and one battle frame of the match scene.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -40,15 +42,18 @@
 #include "match/GameStatics.h"
 #include "frontend/MapSelectionConfig.h"
 #include "frontend/LevelDataSelectionConfig.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/MainGameScene.h"
 
 namespace {
 
-const GameContent* ShippedContent(benchmark::State& state) {
+std::shared_ptr<const GameContent> SharedShippedContent(benchmark::State& state) {
     static ContentLoadResult loaded = ContentLoader::Load();
     if (!loaded) state.SkipWithError(loaded.Error().c_str());
-    return loaded ? &*loaded.Content() : nullptr;
+    return loaded ? loaded.Content() : nullptr;
 }
+
+const GameContent* ShippedContent(benchmark::State& state) { return SharedShippedContent(state).get(); }
 
 /// Plays level 5 of Zelphy once per iteration with `play` (after raising the hit points to `hp`
 /// when positive) and reports game time, rounds and game seconds per wall second.
@@ -219,5 +224,19 @@ BENCHMARK(BM_DrawMatchBattleFrame)
 
 void BM_DrawMatchPrepareShopOpen(benchmark::State& state) { DrawMatch(state, 1280, 720, false, state.range(0) != 0); }
 BENCHMARK(BM_DrawMatchPrepareShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// One frame of the hero library with a hero shown (the turntable and the stage's fit run every
+// frame), drawing left out; the painted tokens stand in for the art set.
+void BM_LibraryFrame(benchmark::State& state) {
+    std::shared_ptr<const GameContent> content = SharedShippedContent(state);
+    if (!content) return;
+    GameStatics::ResetAll();
+    FrontendScenes::Register(content);
+    engine::SceneManager::LoadScene("HeroInfomation");
+    engine::World::RunFrames(60);
+    for (auto _ : state) engine::World::RunFrame();
+    GameStatics::ResetAll();
+}
+BENCHMARK(BM_LibraryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 scale = lossyScale();
     Scene* scene = gameObject()->scene();
 
+    World::StructureChanged();
     auto& from = Siblings();
     from.erase(std::remove(from.begin(), from.end(), this), from.end());
     bool wasActive = gameObject()->activeInHierarchy();

@@ -46,6 +46,7 @@ size_t World::LiveObjects() { return _live; }
 // --- lifecycle --------------------------------------------------------------------
 
 void World::Attached(Component* c) {
+    StructureChanged();
     if (c->_isBehaviour) {
         auto* b = static_cast<Behaviour*>(c);
         for (int loop = 0; loop < 2; ++loop) {
@@ -146,6 +147,7 @@ GameObject* World::FindInTree(GameObject* go, bool includeInactive, const std::f
 // --- destruction -------------------------------------------------------------------
 
 void World::DestroyGameObject(GameObject* go) {
+    StructureChanged();
     std::vector<GameObject*> tree;
     VisitTree(go, true, [&](GameObject* g) { tree.push_back(g); });
     for (GameObject* g : tree) g->_destroyed = true;
@@ -172,6 +174,7 @@ void World::DestroyComponent(Component* c) {
         Log::Error("Destroy: a Transform goes only with its game object ('{}')", c->Name());
         return;
     }
+    StructureChanged();
     c->_destroyed = true;
     Disable(c);
     if (c->_awoken) c->OnDestroy();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
         return s.generation == h.generation ? s.ptr : nullptr;
     }
     static size_t LiveObjects();
+    /// Counts the changes to what the world is made of (an object or component added or destroyed,
+    /// an object given another parent): a cache of a subtree's components holds while it stays. Starts at 1.
+    static uint64_t StructureVersion() { return _structureVersion; }
+    static void StructureChanged() { ++_structureVersion; }
     static void Attached(Component* c);
     static void Enable(Component* c);
     static void Disable(Component* c);
@@ -129,6 +134,7 @@ private:
     static inline std::vector<HookEntry> _hooks;
     static inline int _nextHook = 1;
     static inline int _stepsPerFrame = 1;
+    static inline uint64_t _structureVersion = 1;
 };
 
 }  // namespace engine

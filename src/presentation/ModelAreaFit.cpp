@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
-#include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -20,7 +19,7 @@ engine::Rect ModelAreaFit::PicturesOnScreen() const {
     const engine::Vector3 right = camera->transform()->right(), up = camera->transform()->up();
     bool any = false;
     engine::Vector2 lo(0.f), hi(0.f);
-    for (const engine::BillboardRenderer* card : gameObject()->GetComponentsInChildren<engine::BillboardRenderer>()) {
+    for (const engine::BillboardRenderer* card : _cards.Get(gameObject())) {
         const engine::ArtImagePtr& image = card->image();
         // Only pictures already drawn: measuring must not decode what the screen never shows.
         if (!image || !image->decoded() || image->canvas().y <= 0.f) continue;
@@ -45,25 +44,23 @@ engine::Rect ModelAreaFit::PicturesOnScreen() const {
     return any ? engine::Rect::MinMax(lo, hi) : engine::Rect();
 }
 
-engine::GameObject* ModelAreaFit::Model() const {
-    const engine::BillboardRenderer* card = gameObject()->GetComponentInChildren<engine::BillboardRenderer>();
-    return card ? card->gameObject() : nullptr;
-}
-
 void ModelAreaFit::LateUpdate() {
     const engine::RectTransform* area = _area.Get();
     const engine::Camera* camera = engine::Camera::main();
     if (!area || !camera) return;
-    engine::GameObject* model = Model();
-    if (model != _model.Get()) {
+    const std::vector<engine::BillboardRenderer*>& cards = _cards.Get(gameObject());
+    engine::GameObject* model = cards.empty() ? nullptr : cards.front()->gameObject();
+    // The canvas lays itself over the screen when drawn; measure against this screen's layout.
+    if (auto* canvas = area->gameObject()->GetComponentInParent<engine::Canvas>()) canvas->UpdateLayout();
+    const engine::Rect box = area->WorldRect();
+    // Another model, or more room or less: fit again from the whole size.
+    if (model != _model.Get() || !(box == _box)) {
         _model = model;
+        _box = box;
         transform()->SetLocalScale(engine::Vector3(1.f));
     }
     const engine::Rect pictures = PicturesOnScreen();
     if (pictures.height <= 0.f) return;
-    // The canvas lays itself over the screen when drawn; measure against this screen's layout.
-    if (auto* canvas = area->gameObject()->GetComponentInParent<engine::Canvas>()) canvas->UpdateLayout();
-    const engine::Rect box = area->WorldRect();
     const engine::Vector3 f = camera->WorldToScreenPoint(transform()->position());
     // Shrinking about the feet cannot bring in feet that stand outside the rectangle.
     if (!box.Contains({f.x, f.y})) return;

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 
@@ -40,7 +39,7 @@ void TurntableModel::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const engine::Vector3 right = camera->transform()->right();
-    for (engine::BillboardRenderer* card : gameObject()->GetComponentsInChildren<engine::BillboardRenderer>()) {
+    for (engine::BillboardRenderer* card : _cards.Get(gameObject())) {
         card->SetWidthScale(WidthFor(card->transform()->forward(), right));
         card->SetShadow(0.f);  // the pedestal is its ground
         if (card->gameObject() != _placedFor.Get()) PlacePedestal(*card);

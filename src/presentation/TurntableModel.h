@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChildComponentCache.h"
 #include "engine/core/Ref.h"
+#include "engine/render/BillboardRenderer.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
-class BillboardRenderer;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -28,4 +29,5 @@ private:
     void PlacePedestal(const engine::BillboardRenderer& card);
     engine::Ref<engine::Transform> _pedestal;
     engine::Ref<engine::GameObject> _placedFor;
+    engine::ChildComponentCache<engine::BillboardRenderer> _cards;
 };

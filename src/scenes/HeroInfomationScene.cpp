@@ -68,7 +68,9 @@ UIAnchorMoveY* Filter(GameObject* bar, const std::string& name, const char* capt
 const Vector2 kCompactBodyRoom{1000.f, 560.f};
 constexpr float kNormalListInterval = 0.13f;
 constexpr float kCompactPanelHeight = 290.f;
-constexpr float kCompactPanelY = 168.f + kCompactPanelHeight * 0.5f;  // the panels' centre, above the list
+constexpr float kCompactListTop = 168.f;
+constexpr float kCompactTopRow = 90.f;  // the filter row's depth, a chosen filter pushed down included
+constexpr float kCompactPanelY = kCompactListTop + kCompactPanelHeight * 0.5f;  // the panels' lowest centre, on the list
 
 GameObject* Child(GameObject* panel, const char* name) {
     engine::Transform* t = panel->transform()->Find(name);
@@ -109,8 +111,13 @@ void BuildCompactLayout(GameObject* root, GameObject* body, GameObject* turn, Ga
     engine::Ref<engine::Text> descriptions[] = {Child(left, "ClassDescription")->GetComponent<engine::Text>(),
                                                 Child(left, "SpeciesDescription")->GetComponent<engine::Text>()};
     engine::Ref<engine::CarouselView> carousel = view;
-    layout->OnChange([bodyRect, descriptions, carousel](bool compact, Vector2 room) {
+    engine::Ref<engine::RectTransform> middle[] = {left->rectTransform(), right->rectTransform(), turn->rectTransform()};
+    layout->OnChange([bodyRect, descriptions, carousel, middle](bool compact, Vector2 room) {
         if (bodyRect) bodyRect->minimumSize = compact ? kCompactBodyRoom : UiKit::kReference;
+        // A taller screen (a tablet's) centres the panels between the list and the filter row.
+        if (compact)
+            for (const engine::Ref<engine::RectTransform>& piece : middle)
+                if (piece) piece->anchoredPosition.y = std::max(kCompactPanelY, kCompactListTop + (room.y - kCompactTopRow - kCompactListTop) * 0.5f);
         if (carousel) {
             // The cells as far apart as in the normal list, whatever the list's width.
             carousel->SetCellInterval(compact ? kNormalListInterval * 1240.f / std::max(1.f, room.x - 40.f) : kNormalListInterval);

@@ -1,5 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -49,6 +51,7 @@ const Vector2 kLevelTopRowRoom{1140.f, 0.f};
 const Vector2 kLevelContentRoom{1280.f, 680.f};
 const Vector2 kLevelNormalRoom{1280.f, 720.f};
 const Vector2 kCompactLevelContentRoom{1000.f, 560.f};
+constexpr float kCompactBandBottom = 246.f;  // the chapter band's lower edge, from the top
 
 /// Puts the element at its hidden place; Show() slides it in.
 UIAnchorMoveX* SlideX(GameObject* go, float shown, float hidden, float delay) {
@@ -190,7 +193,7 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     // the arrows) and the row of levels sits under it, all at the whole scale.
     auto* layout = root->AddComponent<AdaptiveLayout>();
     layout->SetNormalRoom(kLevelNormalRoom);
-    layout->Add(side, {0.5f, 1.f}, {0.f, -171.f}, {984.f, 150.f});
+    layout->Add(side, {0.5f, 1.f}, {0.f, -(kCompactBandBottom - 75.f)}, {984.f, 150.f});
     layout->Add(screen->m_iconChapter->gameObject(), {0.f, 0.5f}, {116.f, 0.f}, {200.f, 125.f});
     layout->Add(title->gameObject(), {0.f, 0.5f}, {478.f, 38.f}, {480.f, 50.f});
     layout->Add(screen->m_chapterDescription->gameObject(), {0.f, 0.5f}, {478.f, -24.f}, {480.f, 84.f});
@@ -209,6 +212,11 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
 
     screen->m_containerCell = UiBuilder::Box("Levels", content, {0.5f, 0.5f}, {210.f, 60.f}, {860.f, 240.f});
     layout->Add(screen->m_containerCell.Get(), {0.5f, 1.f}, {0.f, -381.f}, {860.f, 240.f});
+    // The row of levels in the middle of the room under the band.
+    engine::Ref<engine::RectTransform> levelsRect = screen->m_containerCell->rectTransform();
+    layout->OnChange([levelsRect](bool compact, Vector2 room) {
+        if (compact && levelsRect) levelsRect->anchoredPosition.y = -std::max(381.f, kCompactBandBottom + (room.y - kCompactBandBottom) * 0.5f);
+    });
     screen->m_cellPrefab = MainMenuScene::LevelCell();
     screen->m_notify = Notice(root);
     root->SetActive(false);

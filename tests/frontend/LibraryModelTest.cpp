@@ -16,6 +16,7 @@
 #include "presentation/ArtConfig.h"
 #include "presentation/ArtSetup.h"
 #include "presentation/DragRotateObject.h"
+#include "presentation/InterfaceScale.h"
 #include "presentation/ModelAreaFit.h"
 #include "presentation/TurntableModel.h"
 #include "support/FixtureArtSet.h"
@@ -41,6 +42,7 @@ protected:
     void TearDown() override {
         FrontendFixture::TearDown();
         ArtSetup::Reset();
+        InterfaceScale::Reset();
         engine::Screen::SetResolution(1280, 720);
     }
     void OpenLibrary() {
@@ -99,6 +101,33 @@ TEST_F(LibraryModelTest, AModelTooTallForTheScreenShrinksClearOfTheFilterRowAndT
         EXPECT_LE(shown.xMax(), RectOf("Stats").xMin() + 1.f);
         EXPECT_GE(shown.yMin(), RectOf("HeroList").yMax() - 1.f);
     }
+}
+
+// A model shrunk to a small room grows back when the room returns: the compact layout of a large
+// interface scale leaves a narrow middle, the normal one a wide middle again.
+TEST_F(LibraryModelTest, AShrunkModelGrowsBackWhenItsRoomGrows) {
+    OpenLibrary();
+    auto table = std::make_shared<UIScaleHeroConfig>();
+    table->m_heroUIScaler = {{lib->Configs()[0]->HeroID(), 12.f, {0.f, 0.f, 0.f}}};
+    lib->m_scalerConfig = table;
+    lib->OnSelectionChanged(0);
+    World::RunFrame();
+    ASSERT_NE(Card(), nullptr);
+    World::RunFrames(5);
+    const float roomy = fit->transform()->localScale().x;
+    ASSERT_LT(roomy, 0.9f);
+
+    InterfaceScale::Override(150);
+    World::RunFrames(5);
+    const float narrow = fit->transform()->localScale().x;
+    EXPECT_LT(narrow, roomy * 0.9f) << "the compact middle is narrower";
+    EXPECT_LE(fit->PicturesOnScreen().xMax(), RectOf("ModelTurn").xMax() + 1.f);
+
+    InterfaceScale::Override(100);
+    World::RunFrames(5);
+    // Its frames differ a little in size: the scale fitted to another frame is within a few per cent.
+    EXPECT_NEAR(fit->transform()->localScale().x, roomy, roomy * 0.08f) << "as large as the room allows again, not " << narrow;
+    EXPECT_LE(fit->PicturesOnScreen().yMax(), RectOf("library.all").yMin() + 1.f);
 }
 
 TEST_F(LibraryModelTest, DraggingTurnsTheCardEdgeOnThenMirroredAtTheBack) {

@@ -10,6 +10,9 @@
 #include "economy/UIRandomHero.h"
 #include "engine/app/Display.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/UIAllHeroInfoPopup.h"
 #include "match/EventHandler.h"
@@ -103,6 +106,10 @@ TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
     Click("settings.close");
     Click("menu.map.2", 0);
     Look("level list", 40);
+    // The level cells are laid out in canvas units like the rest of the screen, at every screen's pixels.
+    engine::Button* level = engine::EventSystem::FindButton("levels.level.1");
+    ASSERT_NE(level, nullptr);
+    EXPECT_NEAR(level->targetGraphic()->ScreenRect().width, 156.f * level->GetComponentInParent<engine::Canvas>()->scaleFactor(), 1.f);
     Click("levels.back");
 
     engine::SceneManager::LoadScene("HeroInfomation");
