@@ -137,13 +137,24 @@ void Span(uint32_t* row, int x0, int x1, uint32_t premul) {
     for (; x < x1; ++x) row[x] = Over(row[x], premul);
 }
 
-// n premultiplied texels, each times `mod`, over the row.
+// Whether four texels are all clear (they leave the row as it is).
+inline bool Clear4(const uint32_t* p) {
+    uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 2, 8);
+    return (a | b) == 0u;
+}
+
+// n premultiplied texels, each times `mod`, over the row. Sprites are mostly clear around the
+// figure: four clear texels in a row cost a test, not a blend.
 void BlendRow(uint32_t* row, const uint32_t* src, int n, const Modulate& mod) {
     int i = 0;
     if (mod.identity) {
-        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Load4(src + i)));
+        for (; i + 4 <= n; i += 4)
+            if (!Clear4(src + i)) Store4(row + i, Over4(Load4(row + i), Load4(src + i)));
     } else {
-        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Narrow(MulDiv255(Wide(Load4(src + i)), mod.lanes))));
+        for (; i + 4 <= n; i += 4)
+            if (!Clear4(src + i)) Store4(row + i, Over4(Load4(row + i), Narrow(MulDiv255(Wide(Load4(src + i)), mod.lanes))));
     }
     for (; i < n; ++i) row[i] = Over(row[i], mod(src[i]));
 }
@@ -298,6 +309,76 @@ void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const
     if ((color >> 24) == 0u) return;
     const uint32_t premul = Premultiply(color);
     WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) { Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul); });
+}
+
+namespace {
+
+// Whether corners i, j are in WalkTriangle's top-to-bottom order (ties by x).
+inline bool Before(const float xs[], const float ys[], int i, int j) { return ys[i] < ys[j] || (ys[i] == ys[j] && xs[i] < xs[j]); }
+
+// Convex: every turn the same way round and the outline goes down once and up once (a star
+// turns one way too, but goes down and up several times).
+bool IsConvex(const float xs[], const float ys[], int n) {
+    float turn = 0.f;
+    int reversals = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n, k = (i + 2) % n;
+        const float c = (xs[j] - xs[i]) * (ys[k] - ys[j]) - (ys[j] - ys[i]) * (xs[k] - xs[j]);
+        if (c != 0.f) {
+            if (turn != 0.f && (c > 0.f) != (turn > 0.f)) return false;
+            turn = c;
+        }
+        if (Before(xs, ys, i, j) != Before(xs, ys, j, k)) ++reversals;
+    }
+    return turn != 0.f && reversals <= 2;
+}
+
+// One side of the polygon, walked down from the top corner edge by edge. Each edge starts at the
+// row WalkTriangle starts it at, so its x on every row is the fan's to the bit.
+struct Side {
+    const float *xs, *ys;
+    int n, step, at, bottom;
+    int until = 0;  // the first row past the current edge
+    Edge edge{0.f, 0.f, 0.f, 0.f, 0};
+    void Start(int corner, int top) {
+        at = corner;
+        const int next = (at + step + n) % n;
+        edge = Edge(xs[at], ys[at], xs[next], ys[next], std::max(top, CentreCeil(ys[at])));
+        until = CentreCeil(ys[next]);
+    }
+    float At(int row, int top) {
+        while (row >= until && at != bottom) Start((at + step + n) % n, top);
+        return edge.Next();
+    }
+};
+
+}  // namespace
+
+bool FillConvex(PixelView& dst, const PixelBox& clip, const float xs[], const float ys[], int n, uint32_t color) {
+    if (n < 3 || n > kMaxCorners) return false;
+    float sum = 0.f;
+    for (int i = 0; i < n; ++i) sum += xs[i] + ys[i];
+    if (!std::isfinite(sum) || !IsConvex(xs, ys, n)) return false;
+    if ((color >> 24) == 0u) return true;
+    int first = 0, last = 0;
+    for (int i = 1; i < n; ++i) {
+        if (Before(xs, ys, i, first)) first = i;
+        if (Before(xs, ys, last, i)) last = i;
+    }
+    const PixelBox b = Bounds(dst, clip);
+    if (b.empty()) return true;
+    const int top = std::max(b.y0, CentreCeil(ys[first])), end = std::min(b.y1, CentreCeil(ys[last]));
+    Side a{xs, ys, n, 1, first, last}, c{xs, ys, n, -1, first, last};
+    a.Start(first, top);
+    c.Start(first, top);
+    const uint32_t premul = Premultiply(color);
+    for (int y = top; y < end; ++y) {
+        float xa = a.At(y, top), xb = c.At(y, top);
+        if (xa > xb) std::swap(xa, xb);
+        const int x0 = std::max(b.x0, CentreCeil(xa)), x1 = std::min(b.x1, CentreCeil(xb));
+        if (x0 < x1) Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul);
+    }
+    return true;
 }
 
 namespace {

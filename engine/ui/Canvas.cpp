@@ -172,7 +172,7 @@ void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
         for (auto& c : go->Components()) {
             if (!c->IsAlive() || KindOf(c.get()) != kGraphic) continue;
             auto* g = static_cast<Graphic*>(c.get());
-            if (g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, screen});
+            if (g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, screen, w.scale});
         }
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i)->gameObject(), w, out);
@@ -253,12 +253,34 @@ std::vector<Canvas::Item> Canvas::CollectAll() {
     return items;
 }
 
+namespace {
+// Whether the walk laid g out exactly as its RectTransform does on its own: every transform from
+// g up to the canvas is a RectTransform, and the canvas starts its layout afresh as a
+// RectTransform there does (no RectTransform above it, no minimum size). Otherwise g is placed by
+// its own RectTransform, as the rest of the game sees it.
+bool LaidOutAsItsOwn(const Graphic* g, const Canvas* canvas) {
+    for (const Transform* t = g->transform(); t; t = t->parent()) {
+        if (KindOf(t) != kRect) return false;
+        if (t != canvas->transform()) continue;
+        const Transform* above = t->parent();
+        return (!above || KindOf(above) != kRect) && static_cast<const RectTransform*>(t)->minimumSize == Vector2(0.f);
+    }
+    return false;
+}
+}  // namespace
+
 void Canvas::DrawAll(DrawList& list) {
-    for (const Item& it : CollectAll()) {
-        if (it.alpha <= 0.f) continue;
-        if (it.clipped) list.PushClip(it.clip);
-        it.graphic->Populate(list, it.alpha);
-        if (it.clipped) list.PopClip();
+    std::vector<Item> items;
+    for (Canvas* canvas : RootCanvases()) {
+        items.clear();
+        canvas->Collect(items);
+        for (const Item& it : items) {
+            if (it.alpha <= 0.f) continue;
+            if (it.clipped) list.PushClip(it.clip);
+            const Graphic::Placement at = LaidOutAsItsOwn(it.graphic, canvas) ? Graphic::Placement{it.rect, it.scale} : it.graphic->OwnPlacement();
+            it.graphic->Populate(list, it.alpha, at);
+            if (it.clipped) list.PopClip();
+        }
     }
 }
 

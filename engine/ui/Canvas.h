@@ -59,7 +59,8 @@ public:
         bool blocksRaycasts;
         bool clipped;
         Rect clip;
-        Rect rect;  // the graphic's screen rectangle, laid out in the same walk
+        Rect rect;      // the graphic's screen rectangle, laid out in the same walk
+        Vector2 scale;  // and its world scale
     };
     /// The graphics in drawing order (hierarchy order), with their groups' and masks' effect.
     void Collect(std::vector<Item>& out);
