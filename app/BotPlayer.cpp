@@ -131,7 +131,12 @@ void BotPlayer::StartRound() {
     _console.Execute("click hud.forcestart");
 }
 
-UIRandomHero* BotPlayer::Shop() const { return engine::FindObjectOfType<UIRandomHero>(); }
+UIRandomHero* BotPlayer::Shop() const {
+    // The match has one shop; it is looked up again only while it is not on an active object,
+    // where the search would not find it either.
+    if (!_shop || !_shop->gameObject()->activeInHierarchy()) _shop = engine::FindObjectOfType<UIRandomHero>();
+    return _shop.Get();
+}
 
 void BotPlayer::OpenShop() {
     if (UIRandomHero* shop = Shop(); shop && !shop->IsShown()) Do("click hud.shop");

@@ -92,6 +92,7 @@ private:
     std::vector<BotRound> _rounds;
     bool _noExpPopup = false;
     mutable engine::Ref<UITopHud> _hud;  // looked up once: Ended() runs every frame
+    mutable engine::Ref<UIRandomHero> _shop;
 };
 
 }  // namespace ct

@@ -201,13 +201,14 @@ def step(rng, x):
     return whole + (1 if rng.random() < x - whole else 0)
 
 
-def wave(seed, heroes, pool_species, s, weak, floor):
+def wave(seed, heroes, pool_species, s, weak, floor, most):
     """One round: count, ranks and levels follow difficulty s; types are drawn from the pool.
+    `most` caps the count: the player's board is small in the opening rounds.
     `seed` names the level, not the round: unit i draws the same numbers in every round of it, so
     as s rises each unit only ever gains rank or level and keeps its type until its rank moves.
     The army of a level grows round by round instead of being dealt anew. `floor` is the last
     round's (count, rank sum, level sum): no round is weaker than the one before it."""
-    count = max(floor[0], clamp(1 + step(random.Random(f"{seed}-count"), s / 3), 1, 10))
+    count = max(floor[0], clamp(1 + step(random.Random(f"{seed}-count"), s / COUNT_STEP), 1, most))
     # Ranks and levels spread around a mean that rises with s: the first units of a wave are the
     # strongest, the last the weakest. The opening rounds stay at rank and level 1.
     mean_rank = 1 + s / RANK_STEP
@@ -246,16 +247,22 @@ def wave(seed, heroes, pool_species, s, weak, floor):
 # x = ((r - 1) / (R - 1)) ** RISE, steeply up to the knee and slowly after it (difficulty below),
 # so the rounds feel like a climb rather than a wall.
 PEAKS = {
-    "Zelphy": [9.0, 12.2, 15.5, 17.2, 22.0],
-    "Crystal": [10.0, 11.6, 18.3, 23.2, 25.1],
-    "RangeOfFire": [9.5, 13.8, 14.4, 19.5, 21.7],
+    "Zelphy": [5.0, 6.0, 8.2, 11.6, 16.4],
+    "Crystal": [5.0, 6.8, 10.0, 16.2, 20.8],
+    "RangeOfFire": [5.0, 10.5, 10.75, 12.6, 18.6],
 }
 RISE = 1.0
 # Where the climb flattens: this share of the rounds reaches this share of the peak.
 KNEE_ROUND, KNEE_SHARE = 0.7, 0.9
 # Difficulty per rank step of the mean enemy, where levels start and per level step above that.
-RANK_STEP, LEVEL_START, LEVEL_STEP = 11, 9, 14
-TUNABLE = ("RISE", "KNEE_ROUND", "KNEE_SHARE", "RANK_STEP", "LEVEL_START", "LEVEL_STEP")
+# Every enemy left standing costs the crystal 1 for rank 1-2 at level 1, up to 7, and a level
+# multiplies its stats by 1.8 or 3.2 for 2 or 4 more: a lost round against a few levelled enemies
+# takes half the crystal at once. So the waves grow mostly by count, a rank now and then, and
+# LEVEL_START above every peak keeps the enemies at level 1; a narrow defeat then costs a few points.
+RANK_STEP, LEVEL_START, LEVEL_STEP = 20, 22, 14
+# Difficulty per extra enemy, and the most enemies a wave holds (the enemy rows have 32 cells).
+COUNT_STEP, MAX_COUNT = 1, 32
+TUNABLE = ("RISE", "KNEE_ROUND", "KNEE_SHARE", "RANK_STEP", "LEVEL_START", "LEVEL_STEP", "COUNT_STEP", "MAX_COUNT")
 
 
 def difficulty(peak, r, rounds):
@@ -276,7 +283,9 @@ def levels_of(map_index, map_id, pool_species, heroes):
         data, floor = [], (0, 0, 0)
         for r in range(1, rounds + 1):
             s = difficulty(peak, r, rounds)
-            entry, floor = wave(f"{map_id}-{level_index}", heroes, pool_species, s, weakest if s < 3 else None, floor)
+            # No more enemies than rounds played before: the player's board grows about that fast.
+            most = min(MAX_COUNT, max(1, r - 1))
+            entry, floor = wave(f"{map_id}-{level_index}", heroes, pool_species, s, weakest if s < 3 else None, floor, most)
             data.append(entry)
         levels.append({
             "m_background": f"level_{map_id}_{level_index + 1}",
@@ -305,6 +314,8 @@ def main():
                 globals()[key] = value
             else:
                 sys.exit(f"make_content.py: {sys.argv[2]}: unknown key '{key}'")
+        if not 1 <= MAX_COUNT <= 32:
+            sys.exit(f"make_content.py: {sys.argv[2]}: MAX_COUNT must be 1-32 (the enemy rows have 32 cells)")
     heroes = [hero_record(e) for e in HEROES]
     write(out / "heroes.json", {"_heroConfigs": heroes})
     write(out / "exp.json", exp_table())

@@ -2,14 +2,16 @@
 """Searches the wave peaks of scripts/make_content.py against target win rates of a bot.
 
     scripts/tune_content.py [--bot smart] [--seeds 100] [--steps 6] [--jobs 6] [--binary PATH]
-                            [--levels 2-5] [--base FILE.json]
+                            [--levels 2-5] [--base FILE.json] [--targets 0.99,0.96,...]
 
 Each step writes the content with the current guess of every tuned level's peak into a scratch
 directory, plays those levels with the balance simulator and halves every level's bracket toward
-its target win rate. Levels outside --levels keep the script's peaks (level 1 stays as written:
-the first level is there to be won, by the simple bot too). --base adds other wave parameters
-(RISE, ...) the way make_content.py reads them. It prints the peaks to paste into PEAKS; it changes
-no file of the project.
+its target win rate. Levels outside --levels keep the peaks of --base, or else the script's (level 1
+stays as written: the first level is there to be won, by the simple bot too). --base adds other
+wave parameters (RISE, ...) the way make_content.py reads them; --targets other win rates. The
+targets keep levels 2-4 comfortably won: the median match of a level won barely is a narrow win
+that lost its worst round in full. It prints the peaks to paste into PEAKS; it changes no file of
+the project.
 """
 import argparse
 import json
@@ -22,8 +24,8 @@ ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import make_content  # noqa: E402  (the peaks as committed)
 
-TARGETS = [0.99, 0.92, 0.78, 0.60, 0.35]          # win rate per level, level 1 first
-BRACKET = (4, 40)
+TARGETS = [0.99, 0.96, 0.90, 0.76, 0.38]          # win rate per level, level 1 first
+BRACKET = (3, 30)
 MAPS = list(make_content.PEAKS)
 
 
@@ -44,15 +46,20 @@ def main():
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--levels", default="2-5")
     ap.add_argument("--base", help="a JSON object of other wave parameters, as make_content.py takes it")
+    ap.add_argument("--targets", help="five win rates, level 1 first, comma-separated (default: TARGETS)")
     ap.add_argument("--binary", default=str(ROOT / "build" / "release" / "crystal-tactics"))
     args = ap.parse_args()
     first, last = (int(x) for x in args.levels.split("-"))
     levels = list(range(first, last + 1))
+    targets = [float(t) for t in args.targets.split(",")] if args.targets else TARGETS
+    if len(targets) != 5:
+        sys.exit("tune_content.py: --targets takes five win rates, level 1 first")
     base = json.loads(Path(args.base).read_text()) if args.base else {}
     bracket = {(m, lv): list(BRACKET) for m in MAPS for lv in levels}
+    fixed = {m: base.get(m, make_content.PEAKS[m]) for m in MAPS}
 
     def peaks():
-        return {m: [round(sum(bracket[(m, lv)]) / 2, 2) if lv in levels else make_content.PEAKS[m][lv - 1] for lv in range(1, 6)]
+        return {m: [round(sum(bracket[(m, lv)]) / 2, 2) if lv in levels else fixed[m][lv - 1] for lv in range(1, 6)]
                 for m in MAPS}
 
     with tempfile.TemporaryDirectory() as scratch:
@@ -66,7 +73,7 @@ def main():
                 (content / extra).write_text((ROOT / "data" / extra).read_text())
             rates = measure(args.binary, str(content), scratch, args.bot, args.seeds, args.jobs, levels)
             for (m, lv), b in bracket.items():
-                if rates[(m, lv)] > TARGETS[lv - 1]:
+                if rates[(m, lv)] > targets[lv - 1]:
                     b[0] = guess[m][lv - 1]  # too easy: harder from here
                 else:
                     b[1] = guess[m][lv - 1]

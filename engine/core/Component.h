@@ -23,6 +23,8 @@ public:
 
     /// True when its object is active in the hierarchy and, for a behaviour, it is enabled.
     virtual bool isActiveAndEnabled() const;
+    /// A RendererComponent: the draw walk visits every component of the world each frame.
+    bool isRenderer() const { return _isRenderer; }
 
 protected:
     virtual void Awake() {}
@@ -34,11 +36,13 @@ protected:
 private:
     friend class Behaviour;
     friend class GameObject;
+    friend class RendererComponent;
     friend class World;
     GameObject* _gameObject = nullptr;
     bool _awoken = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _isBehaviour = false;    // set by Behaviour: the frame loop's casts need no type look-up
+    bool _isRenderer = false;     // set by RendererComponent
 
 public:
     /// A walk over many components may note here what this one is to it (0: not yet known), so

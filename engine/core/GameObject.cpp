@@ -40,6 +40,7 @@ GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
     go->_scene = scene;
     auto t = std::make_unique<RectTransform>();
     go->_transform = t.get();
+    go->_rect = t.get();
     scene->_roots.push_back(go->_transform);
     go->Attach(std::move(t));
     return Place(go, parent);
@@ -64,7 +65,7 @@ GameObject* GameObject::Find(const std::string& name) {
     return nullptr;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+RectTransform* GameObject::rectTransform() const { return _rect; }
 
 Scene* GameObject::scene() const { return _transform->root()->gameObject()->_scene; }
 

@@ -80,6 +80,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;  // kept up to date on SetActive and SetParent; read every frame
     Transform* _transform = nullptr;
+    RectTransform* _rect = nullptr;  // _transform when it is one: layouts ask every frame
     Scene* _scene = nullptr;  // the scene of a root; children read it from their root
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 void RectTransform::SetAnchoredPosition3D(const Vector3& p) {
@@ -24,7 +26,7 @@ void RectTransform::SetOffsetMax(const Vector2& v) {
 }
 
 static const RectTransform* ParentRect(const RectTransform* rt) {
-    return rt->parent() ? dynamic_cast<const RectTransform*>(rt->parent()) : nullptr;
+    return rt->parent() ? rt->parent()->gameObject()->rectTransform() : nullptr;
 }
 
 float RectTransform::FitScale(const Vector2& parentSize) const {
@@ -34,42 +36,41 @@ float RectTransform::FitScale(const Vector2& parentSize) const {
     return std::max(k, 1e-3f);
 }
 
-Rect RectTransform::rect() const {
-    Vector2 parentSize(0.f);
-    if (const RectTransform* p = ParentRect(this)) parentSize = p->rect().size();
-    parentSize /= FitScale(parentSize);
-    Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
-Vector2 RectTransform::PivotInParent() const {
+void RectTransform::Resolve(Rect& rect, Vector2* scale, Vector2* offset) const {
     const RectTransform* p = ParentRect(this);
-    if (!p) return anchoredPosition;
-    Rect pr = p->rect();
-    Vector2 anchorLo = pr.min() + pr.size() * anchorMin;
-    Vector2 anchorSize = pr.size() * (anchorMax - anchorMin);
-    return anchorLo + anchorSize * pivot + anchoredPosition;
+    Rect parentRect;
+    Vector2 parentScale(1.f), parentOffset(0.f);
+    if (p) p->Resolve(parentRect, scale ? &parentScale : nullptr, scale ? &parentOffset : nullptr);
+    const Vector2 parentSize = p ? parentRect.size() : Vector2(0.f);
+    const float fit = FitScale(parentSize);
+    const Vector2 size = parentSize / fit * (anchorMax - anchorMin) + sizeDelta;
+    rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (!scale) return;
+    Vector2 local(localScale().x, localScale().y);
+    if (!p) {
+        *scale = local;
+        *offset = anchoredPosition;
+        return;
+    }
+    // The pivot in the parent's rectangle (relative to the parent's pivot).
+    const Vector2 anchorLo = parentRect.min() + parentSize * anchorMin;
+    const Vector2 anchorSize = parentSize * (anchorMax - anchorMin);
+    const Vector2 pos = anchorLo + anchorSize * pivot + anchoredPosition;
+    local *= fit;
+    *scale = parentScale * local;
+    *offset = parentOffset + parentScale * pos;
 }
 
-void RectTransform::WorldAffine(Vector2& scale, Vector2& offset) const {
-    Vector2 local(localScale().x, localScale().y);
-    Vector2 pos = PivotInParent();
-    if (const RectTransform* p = ParentRect(this)) {
-        local *= FitScale(p->rect().size());
-        Vector2 ps, po;
-        p->WorldAffine(ps, po);
-        scale = ps * local;
-        offset = po + ps * pos;
-    } else {
-        scale = local;
-        offset = pos;
-    }
+Rect RectTransform::rect() const {
+    Rect r;
+    Resolve(r, nullptr, nullptr);
+    return r;
 }
 
 Rect RectTransform::WorldRect() const {
     Vector2 s, o;
-    WorldAffine(s, o);
-    Rect r = rect();
+    Rect r;
+    Resolve(r, &s, &o);
     Vector2 a = o + s * r.min();
     Vector2 b = o + s * r.max();
     return Rect::MinMax(glm::min(a, b), glm::max(a, b));
@@ -77,13 +78,15 @@ Rect RectTransform::WorldRect() const {
 
 Vector2 RectTransform::WorldPivot() const {
     Vector2 s, o;
-    WorldAffine(s, o);
+    Rect r;
+    Resolve(r, &s, &o);
     return o;
 }
 
 Vector2 RectTransform::WorldScale() const {
     Vector2 s, o;
-    WorldAffine(s, o);
+    Rect r;
+    Resolve(r, &s, &o);
     return s;
 }
 

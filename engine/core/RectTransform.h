@@ -50,9 +50,9 @@ public:
     Vector2 WorldScale() const;
 
 private:
-    /// Pivot position in the parent's local rectangle space (relative to the parent's pivot).
-    Vector2 PivotInParent() const;
-    void WorldAffine(Vector2& scale, Vector2& offset) const;
+    /// rect(), and with `scale` and `offset` the map from it into the root's space, worked out
+    /// from the root down with each ancestor's rectangle computed once.
+    void Resolve(Rect& rect, Vector2* scale, Vector2* offset) const;
 };
 
 }  // namespace engine

@@ -96,6 +96,8 @@ void World::Deactivate(Component* c) { Disable(c); }
 void World::OnHierarchyActiveChanged(GameObject* go, bool wasActive) {
     bool now = go->activeInHierarchy();
     if (now == wasActive) return;
+    // Before the components wake, so they find the tweened values where they would have been.
+    if (now && _shownHook) _shownHook();
     // Collect first: hooks may change the hierarchy under us.
     std::vector<Handle> handles;
     std::vector<Component*> comps;

@@ -36,6 +36,9 @@ public:
     /// A function the frame loop calls at a stage; returns an id for RemoveHook.
     static int AddHook(Stage stage, Hook hook);
     static void RemoveHook(int id);
+    /// A function called whenever an object comes into view (becomes active in the hierarchy),
+    /// before its components wake; the tweens use it to catch up what they skipped while hidden.
+    static void SetShownHook(void (*hook)()) { _shownHook = hook; }
 
     /// While a build is open, Awake/OnEnable of new components wait until the outermost build ends,
     /// so a template's components see the whole tree when they wake.
@@ -134,6 +137,7 @@ private:
     static inline std::vector<HookEntry> _hooks;
     static inline int _nextHook = 1;
     static inline int _stepsPerFrame = 1;
+    static inline void (*_shownHook)() = nullptr;
     static inline uint64_t _structureVersion = 1;
 };
 

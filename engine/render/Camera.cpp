@@ -54,16 +54,27 @@ Vector3 Camera::WorldToCameraSpace(const Vector3& world) const {
     return glm::inverse(transform()->rotation()) * (world - transform()->position());
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    Vector3 c = WorldToCameraSpace(world);
-    float halfH = _orthographic ? _orthographicSize : c.z * TanHalfFov();
-    float halfW = halfH * aspect();
+Camera::Projection::Projection(const Camera& camera)
+    : _inverse(glm::inverse(camera.transform()->rotation())),
+      _position(camera.transform()->position()),
+      _orthographic(camera._orthographic),
+      _orthographicSize(camera._orthographicSize),
+      _tanHalfFov(camera.TanHalfFov()),
+      _aspect(camera.aspect()),
+      _width(static_cast<float>(camera.pixelWidth())),
+      _height(static_cast<float>(camera.pixelHeight())) {}
+
+Vector3 Camera::Projection::ToScreen(const Vector3& world) const {
+    Vector3 c = ToCameraSpace(world);
+    float halfH = _orthographic ? _orthographicSize : c.z * _tanHalfFov;
+    float halfW = halfH * _aspect;
     // A point in the camera's own plane has no projection; keep it finite and far off screen.
     if (std::fabs(halfH) < 1e-7f) halfH = halfW = 1e-7f;
     float nx = c.x / halfW, ny = c.y / halfH;
-    return {(nx + 1.f) * 0.5f * static_cast<float>(pixelWidth()), (ny + 1.f) * 0.5f * static_cast<float>(pixelHeight()),
-            c.z};
+    return {(nx + 1.f) * 0.5f * _width, (ny + 1.f) * 0.5f * _height, c.z};
 }
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return Projection(*this).ToScreen(world); }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
     float nx = s.x / static_cast<float>(pixelWidth()) * 2.f - 1.f;

@@ -53,6 +53,22 @@ public:
     /// The point in camera space: x right, y up, z forward.
     Vector3 WorldToCameraSpace(const Vector3& world) const;
 
+    /// The camera's place and lens taken once, for projecting many points: a frame projects
+    /// thousands, and asking the camera walks its transform and inverts its rotation each time.
+    /// Gives exactly what WorldToScreenPoint and WorldToCameraSpace give while the camera stays.
+    class Projection {
+    public:
+        explicit Projection(const Camera& camera);
+        Vector3 ToCameraSpace(const Vector3& world) const { return _inverse * (world - _position); }
+        Vector3 ToScreen(const Vector3& world) const;
+
+    private:
+        Quaternion _inverse;
+        Vector3 _position;
+        bool _orthographic;
+        float _orthographicSize, _tanHalfFov, _aspect, _width, _height;
+    };
+
     /// Places and turns the camera, looking toward +z tilted down by pitchDegrees, so every point
     /// shows inside `area` (a part of the screen in 0..1 of its width and height, lower-left
     /// origin) with `margin` (a share of that area) left at the tightest edge; the points'

@@ -5,13 +5,13 @@
 namespace engine {
 
 bool RenderContext::Project(const Vector3& world, Vector2& screen) const {
-    Vector3 s = _camera.WorldToScreenPoint(world);
+    Vector3 s = _projection.ToScreen(world);
     if (s.z < _camera.nearClipPlane()) return false;
     screen = {s.x, s.y};
     return true;
 }
 
-float RenderContext::Depth(const Vector3& world) const { return _camera.WorldToCameraSpace(world).z; }
+float RenderContext::Depth(const Vector3& world) const { return _projection.ToCameraSpace(world).z; }
 
 float RenderContext::PixelsPerUnitAt(const Vector3& world) const { return _camera.PixelsPerUnitAt(Depth(world)); }
 

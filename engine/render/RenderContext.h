@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
-class Camera;
 struct Sprite;
 
 /// What world renderers draw into: the frame's draw list and the camera that projects it.
 /// Shapes with any point behind the near plane are dropped (they would fold over the screen).
 class RenderContext {
 public:
-    RenderContext(const Camera& camera, DrawList& list) : _camera(camera), _list(list) {}
+    RenderContext(const Camera& camera, DrawList& list) : _camera(camera), _projection(camera), _list(list) {}
     const Camera& camera() const { return _camera; }
     DrawList& list() { return _list; }
 
@@ -38,6 +38,7 @@ public:
 
 private:
     const Camera& _camera;
+    Camera::Projection _projection;  // the camera does not move while a frame is built
     DrawList& _list;
 };
 

@@ -12,6 +12,7 @@ class RenderContext;
 /// (back to front).
 class RendererComponent : public Behaviour {
 public:
+    RendererComponent() { _isRenderer = true; }
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     /// Drawn in the ground pass.

@@ -4,12 +4,27 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+
+namespace {
+// Renderers on active objects in hierarchy order, as FindObjectsOfType finds them (its order
+// breaks the sort's ties), without its per-object lists and type look-ups.
+void CollectRenderers(GameObject* go, std::vector<RendererComponent*>& out) {
+    if (!go->IsAlive() || !go->activeSelf()) return;
+    for (const auto& c : go->Components())
+        if (c->IsAlive() && c->isRenderer()) out.push_back(static_cast<RendererComponent*>(c.get()));
+    const Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) CollectRenderers(t->GetChild(i)->gameObject(), out);
+}
+}  // namespace
 
 void SceneRenderer::Build(DrawList& list, const Camera* camera) {
     list.Clear();
@@ -21,22 +36,29 @@ void SceneRenderer::Build(DrawList& list, const Camera* camera) {
             int order;
             float depth;
         };
-        std::vector<Entry> entries;
-        for (RendererComponent* r : FindObjectsOfType<RendererComponent>()) {
+        // Their room is kept from frame to frame (per thread: simulations build lists on their
+        // workers); what they hold is only for this call.
+        static thread_local std::vector<RendererComponent*> found;
+        static thread_local std::vector<Entry> entries;
+        for (Scene* s : SceneManager::LoadedScenes())
+            for (GameObject* root : s->GetRootGameObjects()) CollectRenderers(root, found);
+        RenderContext ctx(*camera, list);
+        for (RendererComponent* r : found) {
             if (!r->enabled()) continue;
             const int tier = r->IsGround() ? (r->IsAnimated() ? 1 : 0) : 2;
-            entries.push_back({r, tier, r->sortingOrder(), camera->WorldToCameraSpace(r->SortPoint()).z});
+            entries.push_back({r, tier, r->sortingOrder(), ctx.Depth(r->SortPoint())});
         }
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
             if (a.tier != b.tier) return a.tier < b.tier;
             if (a.order != b.order) return a.order < b.order;
             return a.depth > b.depth;  // farther first
         });
-        RenderContext ctx(*camera, list);
         size_t i = 0;
         for (; i < entries.size() && entries[i].tier == 0; ++i) entries[i].r->Render(ctx);
         list.MarkGroundEnd();
         for (; i < entries.size(); ++i) entries[i].r->Render(ctx);
+        found.clear();
+        entries.clear();
     }
     Canvas::DrawAll(list);
 }

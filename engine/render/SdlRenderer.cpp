@@ -256,7 +256,12 @@ size_t SdlRenderer::FilteredKeyHash::operator()(const FilteredKey& k) const {
 // from their font size) is filtered
 // untinted once at that size, exactly as it would be in place: the screen position of a
 // whole-pixel rectangle does not change the filter. The tint is applied as it is blended.
-const SoftImage* SdlRenderer::FilteredImage(uint64_t image, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip) {
+const SoftImage* SdlRenderer::FilteredImage(uint64_t image, const SoftImage& img, int sx, int sy, int sw, int sh, float width,
+                                            float height, int flip) {
+    // One copy may take at most half the room: a picture blown up far past the screen would
+    // otherwise push out everything else, or ask for more memory than there is.
+    if (!(width * height <= static_cast<float>(FilteredRoom() / 2))) return nullptr;
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
     const FilteredKey key{image, sx, sy, sw, sh, w, h, flip};
     auto it = _filtered.find(key);
     if (it == _filtered.end()) {
@@ -276,10 +281,15 @@ const SoftImage* SdlRenderer::FilteredImage(uint64_t image, const SoftImage& img
     return &it->second.image;
 }
 
+// Room for a few screenfuls of filtered copies.
+size_t SdlRenderer::FilteredRoom() const {
+    return 3 * static_cast<size_t>(std::max(1, _view.width)) * static_cast<size_t>(std::max(1, _view.height));
+}
+
 void SdlRenderer::TrimFilteredImages() {
-    // Room for a few screenfuls; past that, what was not drawn for a second goes, then what was
-    // not drawn this frame (a unit walking in perspective changes size every frame).
-    const size_t budget = 3 * static_cast<size_t>(std::max(1, _view.width)) * static_cast<size_t>(std::max(1, _view.height));
+    // Past the room, what was not drawn for a second goes, then what was not drawn this frame (a
+    // unit walking in perspective changes size every frame).
+    const size_t budget = FilteredRoom();
     for (long age : {60L, 1L}) {
         if (_filteredPixels <= budget) return;
         for (auto it = _filtered.begin(); it != _filtered.end();) {
@@ -402,9 +412,9 @@ void SdlRenderer::DrawText(const TextBlock& block, const PixelBox* clip) {
             if (_tracking)
                 _drawing.Mark(clip->Intersect({static_cast<int>(d.x) - 1, static_cast<int>(d.y) - 1, static_cast<int>(d.x + d.w) + 2,
                                                static_cast<int>(d.y + d.h) + 2}));
-            const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
             const SoftImage* img = &t->soft;
-            if ((w != t->w || h != t->h) && w > 0 && h > 0) img = FilteredImage(t->id, t->soft, 0, 0, t->w, t->h, w, h, 0);
+            if ((d.w != static_cast<float>(t->w) || d.h != static_cast<float>(t->h)) && d.w > 0.f && d.h > 0.f)
+                if (const SoftImage* filtered = FilteredImage(t->id, t->soft, 0, 0, t->w, t->h, d.w, d.h, 0)) img = filtered;
             SoftwareRaster::DrawImage(_view, *clip, *img, 0, 0, img->width, img->height, d.x, d.y, d.x + d.w, d.y + d.h, Argb(col));
             return;
         }
@@ -487,12 +497,14 @@ void SdlRenderer::DrawRects(const DrawList::Command& c, const std::vector<int>& 
         if (src.w <= 0 || src.h <= 0) continue;
         const bool crisp = c.sampling == Sampling::Crisp && SoftwareRaster::WholeFactor(src.w, src.h, dst.w, dst.h);
         if (clip) {
-            const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-            if (!crisp && (w != src.w || h != src.h)) {
-                if (w <= 0 || h <= 0) continue;
-                const SoftImage* filtered = FilteredImage(c.sprite->id, *img, src.x, src.y, src.w, src.h, w, h, flip);
-                SoftwareRaster::DrawImage(_view, *clip, *filtered, 0, 0, w, h, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, Argb(col));
-                continue;
+            // dst is in whole pixels here.
+            if (!crisp && (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h))) {
+                if (!(dst.w > 0.f && dst.h > 0.f)) continue;
+                if (const SoftImage* filtered = FilteredImage(c.sprite->id, *img, src.x, src.y, src.w, src.h, dst.w, dst.h, flip)) {
+                    SoftwareRaster::DrawImage(_view, *clip, *filtered, 0, 0, filtered->width, filtered->height, dst.x, dst.y,
+                                              dst.x + dst.w, dst.y + dst.h, Argb(col));
+                    continue;
+                }
             }
             SoftwareRaster::DrawImage(_view, *clip, *img, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.x + dst.w,
                                       dst.y + dst.h, Argb(col), flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, crisp);
@@ -528,6 +540,14 @@ bool SdlRenderer::DrawTrianglesDirect(const DrawList::Command& c, const std::vec
     const SoftImage* img = c.sprite ? SpriteImage(c.sprite) : nullptr;
     if (c.sprite && !img) return true;  // an empty sprite draws nothing
     for (uint32_t k = c.firstIndex; k + 3 <= end; k += 3) {
+        if (!img) {
+            // A fan from one corner in one colour (a convex shape) goes out a span a row.
+            const uint32_t fanEnd = FanEnd(idx, k, end);
+            if (fanEnd > k + 3 && DrawFanDirect(idx, k, fanEnd, clip)) {
+                k = fanEnd - 3;
+                continue;
+            }
+        }
         float xs[3], ys[3], us[3], vs[3];
         for (int j = 0; j < 3; ++j) {
             const SDL_Vertex& v = _verts[static_cast<size_t>(idx[k + static_cast<uint32_t>(j)])];
@@ -541,6 +561,31 @@ bool SdlRenderer::DrawTrianglesDirect(const DrawList::Command& c, const std::vec
         else SoftwareRaster::FillTriangle(_view, clip, xs, ys, color);
     }
     return true;
+}
+
+// Where the fan starting at triangle k ends: the triangles after it that share its first corner
+// and its colour, each turning on from the last one's far corner.
+uint32_t SdlRenderer::FanEnd(const std::vector<int>& idx, uint32_t k, uint32_t end) const {
+    const int hub = idx[k];
+    const SDL_Color& color = _verts[static_cast<size_t>(hub)].color;
+    uint32_t j = k + 3;
+    while (j + 3 <= end && idx[j] == hub && idx[j + 1] == idx[j - 1] && SameColor(_verts[static_cast<size_t>(idx[j + 2])].color, color)) j += 3;
+    return j;
+}
+
+bool SdlRenderer::DrawFanDirect(const std::vector<int>& idx, uint32_t k, uint32_t end, const PixelBox& clip) {
+    float xs[SoftwareRaster::kMaxCorners], ys[SoftwareRaster::kMaxCorners];
+    const int n = static_cast<int>((end - k) / 3 + 2);
+    if (n > SoftwareRaster::kMaxCorners) return false;
+    auto corner = [&](int i, int v) {
+        const SDL_FPoint& p = _verts[static_cast<size_t>(v)].position;
+        xs[i] = p.x;
+        ys[i] = p.y;
+    };
+    corner(0, idx[k]);
+    corner(1, idx[k + 1]);
+    for (int i = 2; i < n; ++i) corner(i, idx[k + 3 * static_cast<uint32_t>(i - 2) + 2]);
+    return SoftwareRaster::FillConvex(_view, clip, xs, ys, n, Argb(_verts[static_cast<size_t>(idx[k])].color));
 }
 
 bool SdlRenderer::BeginDirect() {

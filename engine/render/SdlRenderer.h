@@ -57,6 +57,8 @@ public:
     SDL_Surface* surface() const { return _surface; }
     /// Strings held in the text cache.
     size_t cachedTexts() const { return _texts.size(); }
+    /// Pixels held by filtered copies of pictures drawn at another size.
+    size_t filteredPixels() const { return _filteredPixels; }
     bool hasFonts() const { return _fontsOk; }
     /// Keep the ground layer drawn while it does not change (on by default).
     void SetGroundCache(bool on) { _groundCacheOn = on; }
@@ -84,7 +86,11 @@ private:
     TTF_Font* Font(int size, bool bold);
     int Bucket(float pixelSize) const;
     const SoftImage* SpriteImage(const Sprite* s);
-    const SoftImage* FilteredImage(uint64_t image, const SoftImage& img, int sx, int sy, int sw, int sh, int w, int h, int flip);
+    /// Region (sx, sy, sw, sh) of `img` filtered at width x height (whole pixels), kept for the
+    /// next frames; nullptr when a copy that large may not be kept (the caller filters in place).
+    const SoftImage* FilteredImage(uint64_t image, const SoftImage& img, int sx, int sy, int sw, int sh, float width, float height,
+                                   int flip);
+    size_t FilteredRoom() const;
     void TrimFilteredImages();
     struct CachedText {
         SDL_Texture* texture = nullptr;
@@ -99,6 +105,8 @@ private:
     PixelBox ClipBox(bool clipped, const struct Rect& r) const;
     void DrawRects(const DrawList::Command& c, const std::vector<int>& idx, SDL_Texture* tex, const PixelBox* clip);
     bool DrawTrianglesDirect(const DrawList::Command& c, const std::vector<int>& idx, const PixelBox& clip);
+    uint32_t FanEnd(const std::vector<int>& idx, uint32_t k, uint32_t end) const;
+    bool DrawFanDirect(const std::vector<int>& idx, uint32_t k, uint32_t end, const PixelBox& clip);
     void TrimTextCache();
     void DrawCommands(const DrawList& list, size_t from, size_t to);
     bool BeginDirect();

@@ -137,13 +137,24 @@ void Span(uint32_t* row, int x0, int x1, uint32_t premul) {
     for (; x < x1; ++x) row[x] = Over(row[x], premul);
 }
 
-// n premultiplied texels, each times `mod`, over the row.
+// Whether four texels are all clear (they leave the row as it is).
+inline bool Clear4(const uint32_t* p) {
+    uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 2, 8);
+    return (a | b) == 0u;
+}
+
+// n premultiplied texels, each times `mod`, over the row. Sprites are mostly clear around the
+// figure: four clear texels in a row cost a test, not a blend.
 void BlendRow(uint32_t* row, const uint32_t* src, int n, const Modulate& mod) {
     int i = 0;
     if (mod.identity) {
-        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Load4(src + i)));
+        for (; i + 4 <= n; i += 4)
+            if (!Clear4(src + i)) Store4(row + i, Over4(Load4(row + i), Load4(src + i)));
     } else {
-        for (; i + 4 <= n; i += 4) Store4(row + i, Over4(Load4(row + i), Narrow(MulDiv255(Wide(Load4(src + i)), mod.lanes))));
+        for (; i + 4 <= n; i += 4)
+            if (!Clear4(src + i)) Store4(row + i, Over4(Load4(row + i), Narrow(MulDiv255(Wide(Load4(src + i)), mod.lanes))));
     }
     for (; i < n; ++i) row[i] = Over(row[i], mod(src[i]));
 }
@@ -226,6 +237,14 @@ void SoftImage::FindClearBlocks() {
                 for (int bx = std::max(0, (x - 1) / kBlock); bx <= x / kBlock; ++bx)
                     clearBlocks[static_cast<size_t>(by) * static_cast<size_t>(blocksPerRow) + static_cast<size_t>(bx)] = 0;
         }
+    firstBlock = {blocksPerRow, rows};
+    lastBlock = {-1, -1};
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < blocksPerRow; ++bx) {
+            if (clearBlocks[static_cast<size_t>(by) * static_cast<size_t>(blocksPerRow) + static_cast<size_t>(bx)]) continue;
+            firstBlock = {std::min(firstBlock.x, bx), std::min(firstBlock.y, by)};
+            lastBlock = {std::max(lastBlock.x, bx), std::max(lastBlock.y, by)};
+        }
 }
 
 SoftImage SoftImage::FromARGB(const uint32_t* argb, int width, int height, int pitchBytes) {
@@ -302,6 +321,76 @@ void FillTriangle(PixelView& dst, const PixelBox& clip, const float xs[3], const
 
 namespace {
 
+// Whether corners i, j are in WalkTriangle's top-to-bottom order (ties by x).
+inline bool Before(const float xs[], const float ys[], int i, int j) { return ys[i] < ys[j] || (ys[i] == ys[j] && xs[i] < xs[j]); }
+
+// Convex: every turn the same way round and the outline goes down once and up once (a star
+// turns one way too, but goes down and up several times).
+bool IsConvex(const float xs[], const float ys[], int n) {
+    float turn = 0.f;
+    int reversals = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n, k = (i + 2) % n;
+        const float c = (xs[j] - xs[i]) * (ys[k] - ys[j]) - (ys[j] - ys[i]) * (xs[k] - xs[j]);
+        if (c != 0.f) {
+            if (turn != 0.f && (c > 0.f) != (turn > 0.f)) return false;
+            turn = c;
+        }
+        if (Before(xs, ys, i, j) != Before(xs, ys, j, k)) ++reversals;
+    }
+    return turn != 0.f && reversals <= 2;
+}
+
+// One side of the polygon, walked down from the top corner edge by edge. Each edge starts at the
+// row WalkTriangle starts it at, so its x on every row is the fan's to the bit.
+struct Side {
+    const float *xs, *ys;
+    int n, step, at, bottom;
+    int until = 0;  // the first row past the current edge
+    Edge edge{0.f, 0.f, 0.f, 0.f, 0};
+    void Start(int corner, int top) {
+        at = corner;
+        const int next = (at + step + n) % n;
+        edge = Edge(xs[at], ys[at], xs[next], ys[next], std::max(top, CentreCeil(ys[at])));
+        until = CentreCeil(ys[next]);
+    }
+    float At(int row, int top) {
+        while (row >= until && at != bottom) Start((at + step + n) % n, top);
+        return edge.Next();
+    }
+};
+
+}  // namespace
+
+bool FillConvex(PixelView& dst, const PixelBox& clip, const float xs[], const float ys[], int n, uint32_t color) {
+    if (n < 3 || n > kMaxCorners) return false;
+    float sum = 0.f;
+    for (int i = 0; i < n; ++i) sum += xs[i] + ys[i];
+    if (!std::isfinite(sum) || !IsConvex(xs, ys, n)) return false;
+    if ((color >> 24) == 0u) return true;
+    int first = 0, last = 0;
+    for (int i = 1; i < n; ++i) {
+        if (Before(xs, ys, i, first)) first = i;
+        if (Before(xs, ys, last, i)) last = i;
+    }
+    const PixelBox b = Bounds(dst, clip);
+    if (b.empty()) return true;
+    const int top = std::max(b.y0, CentreCeil(ys[first])), end = std::min(b.y1, CentreCeil(ys[last]));
+    Side a{xs, ys, n, 1, first, last}, c{xs, ys, n, -1, first, last};
+    a.Start(first, top);
+    c.Start(first, top);
+    const uint32_t premul = Premultiply(color);
+    for (int y = top; y < end; ++y) {
+        float xa = a.At(y, top), xb = c.At(y, top);
+        if (xa > xb) std::swap(xa, xb);
+        const int x0 = std::max(b.x0, CentreCeil(xa)), x1 = std::min(b.x1, CentreCeil(xb));
+        if (x0 < x1) Span(dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride, x0, x1, premul);
+    }
+    return true;
+}
+
+namespace {
+
 // Pixels, this one included, whose coordinate t (16.16, stepping dt, clamped to [0, max]) stays
 // in the block of texels its clamped value c lies in; a large number when it never leaves.
 int StepsInBlock(int32_t t, int32_t c, int32_t dt, int32_t max) {
@@ -343,11 +432,42 @@ void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage&
     const int w = img.width;
     const uint8_t* blocks = img.clearBlocks.empty() ? nullptr : img.clearBlocks.data();
     constexpr int kBlock = SoftImage::kBlock;
+    if (blocks && img.lastBlock.x < img.firstBlock.x) return;  // all clear
+    // Samples (16.16, clamped) that may fall in a block that is not clear.
+    const int64_t uLo = int64_t{img.firstBlock.x} * kBlock << 16, uHi = (int64_t{img.lastBlock.x + 1} * kBlock << 16) - 1;
+    const int64_t vLo = int64_t{img.firstBlock.y} * kBlock << 16, vHi = (int64_t{img.lastBlock.y + 1} * kBlock << 16) - 1;
+    // Narrows [k0, k1], pixels from a row's start, to those whose coordinate (t + k dt, then
+    // clamped to [0, max]) may lie in [lo, hi]: outside it every block is clear. Two pixels more
+    // each way than the quotients say, so rounding never drops one that draws.
+    auto narrow = [](int32_t t, int32_t dt, int64_t lo, int64_t hi, int32_t max, int& k0, int& k1) {
+        const bool anyLow = lo <= 0, anyHigh = hi >= max;  // the clamp keeps every sample inside on that side
+        if (dt == 0) {
+            if (!((anyLow || t >= lo) && (anyHigh || t <= hi))) k1 = k0 - 1;
+            return;
+        }
+        double from = -1e18, to = 1e18;
+        if (!anyLow) (dt > 0 ? from : to) = static_cast<double>(lo - t) / dt;
+        if (!anyHigh) (dt > 0 ? to : from) = static_cast<double>(hi - t) / dt;
+        k0 = std::max(k0, static_cast<int>(std::clamp(std::floor(from) - 2.0, -1e9, 1e9)));
+        k1 = std::min(k1, static_cast<int>(std::clamp(std::ceil(to) + 2.0, -1e9, 1e9)));
+    };
     WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) {
         uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         const float px = static_cast<float>(x0) + 0.5f - xs[0], py = static_cast<float>(y) + 0.5f - ys[0];
         // Centred on texels, as the blits are.
         int32_t u = fixed(us[0] * tw + dudx * px + dudy * py - 0.5f), v = fixed(vs[0] * th + dvdx * px + dvdy * py - 0.5f);
+        if (blocks) {
+            // Most of a turned projectile's rows cross its clear margins: start and stop where
+            // its drawn blocks can be.
+            int k0 = 0, k1 = x1 - x0 - 1;
+            narrow(u, du, uLo, uHi, uMax, k0, k1);
+            narrow(v, dv, vLo, vHi, vMax, k0, k1);
+            if (k1 < k0) return;
+            u = static_cast<int32_t>(u + int64_t{du} * k0);
+            v = static_cast<int32_t>(v + int64_t{dv} * k0);
+            x1 = x0 + k1 + 1;
+            x0 += k0;
+        }
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             const int32_t uc = std::clamp(u, 0, uMax), vc = std::clamp(v, 0, vMax);
             const int iu = uc >> 16, iv = vc >> 16;

@@ -28,6 +28,12 @@ struct SoftImage {
     static constexpr int kBlock = 8;
     std::vector<uint8_t> clearBlocks;
     int blocksPerRow = 0;
+    /// The blocks that are not clear lie in columns firstBlock.x..lastBlock.x and rows
+    /// firstBlock.y..lastBlock.y (none when lastBlock.x < firstBlock.x).
+    struct BlockAt {
+        int x, y;
+    };
+    BlockAt firstBlock{0, 0}, lastBlock{-1, -1};
     void FindClearBlocks();
     /// From straight-alpha bytes in R, G, B, A order (ImageBuffer's layout).
     static SoftImage FromRGBA(const uint8_t* rgba, int width, int height, int pitchBytes);
@@ -45,6 +51,11 @@ namespace SoftwareRaster {
 /// Pixels whose centre lies inside the triangle (top-left rule, so triangles sharing an edge
 /// never cover a pixel twice). Coordinates in pixels, y down.
 void FillTriangle(PixelView& dst, const PixelBox& clip, const float x[3], const float y[3], uint32_t color);
+/// The pixels of a convex polygon (corners in order, either way round), exactly those its fan of
+/// triangles from the first corner covers, in one span a row instead of one a triangle. False,
+/// drawing nothing, when the corners do not make a convex polygon or are more than kMaxCorners.
+constexpr int kMaxCorners = 64;
+bool FillConvex(PixelView& dst, const PixelBox& clip, const float x[], const float y[], int count, uint32_t color);
 /// The same pixels as FillTriangle, textured: the corners' texture coordinates (0..1, top-left
 /// origin) interpolated across the screen and filtered bilinearly, each texel times `color`.
 void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage& img, const float x[3], const float y[3],

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -30,8 +31,10 @@ void ImageBuffer::SetPixel(int x, int y, const Color& c) {
 }
 
 void ImageBuffer::Clear(const Color& c) {
-    for (int y = 0; y < _h; ++y)
-        for (int x = 0; x < _w; ++x) SetPixel(x, y, c);
+    // The colour goes to bytes once, not once a pixel: every picture loaded from the art set is
+    // made clear first.
+    const uint8_t rgba[4] = {c.R8(), c.G8(), c.B8(), c.A8()};
+    for (size_t i = 0; i < _px.size(); i += 4) std::memcpy(&_px[i], rgba, 4);
 }
 
 void ImageBuffer::Blend(int x, int y, const Color& c, float coverage) {

@@ -78,9 +78,7 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 
 TweenHandle& TweenHandle::SetUpdate(bool realTime) {
     if (auto* r = Record()) {
-        if (realTime && !r->realtime) TweenManager::_realtimeSeenComplete = false;
-        r->realtime = realTime;
-        TweenManager::_realtimeDue |= realTime;  // switched during the scaled pass: still runs this frame
+        TweenManager::SetClock(*r, realTime);
     }
     return *this;
 }

@@ -65,6 +65,7 @@ Vector3 PathPoint(const detail::TweenRecord& r, float e) {
 void TweenManager::Install() {
     if (_hookId) return;
     _hookId = World::AddHook(World::Stage::Tweens, [] { Update(); });
+    World::SetShownHook(&RenderShown);
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
@@ -74,7 +75,7 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     size_t want = static_cast<size_t>(_tweenCapacity + _sequenceCapacity);
     size_t have = _free.size() + _pendingFree.size() + static_cast<size_t>(_liveTweens + _liveSequences);
     for (; have < want; ++have) _free.push_back(NewRecord().index);
-    _active.reserve(want);
+    for (auto& list : _lists) list.reserve(want);
     _pendingFree.reserve(want);
     Install();
 }
@@ -117,7 +118,7 @@ TweenHandle TweenManager::NewTween(Shape shape, Object* target, float duration) 
         r.hasTarget = true;
         r.targetOwner = OwnerOf(target);
     }
-    _active.push_back({&r, r.generation});
+    Listed(r);
     CountLive(false, 1);
     return TweenHandle(r.index, r.generation);
 }
@@ -128,9 +129,43 @@ Sequence TweenManager::NewSequence() {
     r.alive = true;
     r.isSequence = true;
     r.ease = Ease::Linear;  // a sequence's own timeline is never eased
-    _active.push_back({&r, r.generation});
+    Listed(r);
     CountLive(true, 1);
     return Sequence(r.index, r.generation);
+}
+
+void TweenManager::Listed(Record& r) {
+    r.serial = ++_serial;
+    List(r);
+}
+
+void TweenManager::List(Record& r) {
+    const int clock = r.realtime ? 1 : 0;
+    if (r.listed[clock]) return;  // its entry is still there: no compaction since it left
+    r.listed[clock] = true;
+    std::vector<Active>& list = _lists[clock];
+    const auto at = list.empty() || list.back().serial < r.serial
+                        ? list.end()
+                        : std::lower_bound(list.begin(), list.end(), r.serial,
+                                           [](const Active& e, uint64_t serial) { return e.serial < serial; });
+    const size_t pos = static_cast<size_t>(at - list.begin());
+    list.insert(at, {&r, r.generation, r.serial});
+    if (_passList != clock || r.serial > _passSerial) return;
+    if (pos <= _cursor) ++_cursor;  // already passed: it waits for the next pass
+    ++_end;
+}
+
+void TweenManager::Unpark(Record& r) {
+    if (!r.parked || !r.playing) return;
+    r.parked = false;
+    List(r);
+}
+
+void TweenManager::SetClock(Record& r, bool realtime) {
+    if (r.realtime == realtime) return;
+    r.realtime = realtime;
+    _compactDue = true;
+    if (r.alive && !r.nested && !r.parked) List(r);
 }
 
 void TweenManager::Free(Record& r) {
@@ -150,7 +185,8 @@ void TweenManager::Free(Record& r) {
     r.autoKill = true;
     r.pos = {};
     r.playing = true;
-    r.backwards = r.complete = r.started = false;
+    r.backwards = r.complete = r.started = r.hidden = r.parked = false;
+    r.listed[0] = r.listed[1] = false;
     r.onComplete = nullptr;
     r.onRewind = nullptr;
     r.onUpdate = nullptr;
@@ -179,7 +215,14 @@ void TweenManager::FlushFrees() {
 void TweenManager::Compact() {
     if (!_compactDue) return;
     _compactDue = false;
-    std::erase_if(_active, [](const Active& a) { return !a.live() || a.record->nested; });
+    for (int clock = 0; clock < 2; ++clock)
+        std::erase_if(_lists[clock], [clock](const Active& a) {
+            if (!a.live() || a.record->nested) return true;
+            if (!a.record->parked && a.record->realtime == (clock == 1)) return false;
+            a.record->listed[clock] = false;
+            return true;
+        });
+    std::erase_if(_hidden, [](const Active& a) { return !a.live(); });
 }
 
 void TweenManager::Call(const std::function<void()>& fn) {
@@ -192,12 +235,12 @@ void TweenManager::Call(const std::function<void()>& fn) {
 
 void TweenManager::Reset() {
     _compactDue = true;
-    _realtimeDue = true;
     for (uint32_t i = 1; i < _count; ++i)
         if (At(i).alive) KillRecord(At(i), false);
     if (_busy > 0) return;  // the running update compacts and frees when it unwinds
     FlushFrees();
-    _active.clear();
+    for (auto& list : _lists) list.clear();
+    _hidden.clear();
 }
 
 // --- timeline -----------------------------------------------------------------------------
@@ -281,6 +324,40 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     return r.id.kind() == TweenId::Kind::Object && !World::ResolveHandle(r.id.object());
 }
 
+[[gnu::always_inline]] inline bool TweenManager::Shows(Record& r) {
+    // Only endless plain tweens of a transform: what they write nothing reads but the picture.
+    // Finite tweens end on a value the game may read; an update callback may read it any frame.
+    if (r.loops >= 0 || r.shape < Shape::Move || r.duration <= 0.f || r.onUpdate) return true;
+    if (r.transform.Get()->gameObject()->activeInHierarchy()) return true;
+    if (!r.hidden) {
+        r.hidden = true;
+        _hidden.push_back({&r, r.generation, r.serial});
+    }
+    return false;
+}
+
+void TweenManager::RenderShown() {
+    if (_hidden.empty()) return;
+    std::vector<Active> still;
+    std::vector<Active> list;
+    list.swap(_hidden);
+    for (const Active& a : list) {
+        if (!a.live() || !a.record->hidden) continue;
+        Record& r = *a.record;
+        Transform* tr = r.transform.Get();
+        if (!tr) continue;  // the next step kills it
+        if (!tr->gameObject()->activeInHierarchy()) {
+            still.push_back(a);
+            continue;
+        }
+        r.hidden = false;
+        Render(r, r.pos);
+    }
+    // Renders cannot hide anything, but keep whatever was noted meanwhile.
+    still.insert(still.end(), _hidden.begin(), _hidden.end());
+    _hidden.swap(still);
+}
+
 void TweenManager::Step(Record& r, float dt) {
     if (!r.playing || !(dt > 0.f)) return;
     if (TargetLost(r)) {
@@ -302,7 +379,7 @@ void TweenManager::Step(Record& r, float dt) {
         const float local = r.pos.local + dt;
         if (local < r.duration - kTimeEps) {
             r.complete = false;
-            Render(r, {r.pos.loop, local});
+            if (Shows(r)) Render(r, {r.pos.loop, local});
             if (r.generation != gen) return;
             r.pos.local = local;
             if (r.onUpdate) Call(r.onUpdate);
@@ -312,7 +389,7 @@ void TweenManager::Step(Record& r, float dt) {
     Pos to;
     const bool edge = Advance(r, r.pos, dt, forward, to);
     r.complete = forward && edge;
-    Seek(r, r.pos, to, forward, true);
+    if (r.isSequence || Shows(r)) Seek(r, r.pos, to, forward, true);
     if (r.generation != gen) return;
     r.pos = to;
     if (edge) r.playing = false;
@@ -524,6 +601,7 @@ void TweenManager::Play(Record& r, bool setDirection, bool backwards) {
     if (setDirection) r.backwards = backwards;
     if (r.backwards) r.playing = !(r.pos == Pos{});
     else r.playing = !(Loops(r) > 0 && r.complete);
+    Unpark(r);
 }
 
 void TweenManager::Restart(Record& r, bool includeDelay) {
@@ -539,6 +617,7 @@ void TweenManager::Restart(Record& r, bool includeDelay) {
     r.backwards = false;
     r.delayLeft = includeDelay ? r.delay : 0.f;
     r.playing = true;
+    Unpark(r);
 }
 
 void TweenManager::Goto(Record& r, float time, bool andPlay) {
@@ -595,47 +674,40 @@ bool TweenManager::Matches(const Record& r, const TweenId& id) {
 // --- update ----------------------------------------------------------------------------------
 
 void TweenManager::Update() {
-    _realtimeDue = false;
-    _realtimeSeen.clear();
-    _realtimeSeenComplete = true;
-    Pass(false, Time::deltaTime(), _active, &_realtimeSeen);
-    // Most frames have no real-time tween at all (only paused screens use them); the others
-    // revisit just the real-time records the scaled pass met, in the same order, unless one was
-    // switched to real time during the pass, which only a full look finds.
-    if (!_realtimeDue) return;
-    if (!_realtimeSeenComplete) {
-        Pass(true, Time::unscaledDeltaTime(), _active, nullptr);
-        return;
-    }
-    std::vector<Active> seen;
-    seen.swap(_realtimeSeen);
-    Pass(true, Time::unscaledDeltaTime(), seen, nullptr);
-    seen.clear();
-    if (_realtimeSeen.empty()) _realtimeSeen.swap(seen);  // keep the storage for the next frame
+    Pass(false, Time::deltaTime());
+    // Most frames have no real-time tween at all (only paused screens use them).
+    if (!_lists[1].empty()) Pass(true, Time::unscaledDeltaTime());
 }
 
-void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt, _active, nullptr); }
+void TweenManager::Update(bool realtime, float dt) { Pass(realtime, dt); }
 
-void TweenManager::Pass(bool realtime, float dt, const std::vector<Active>& list, std::vector<Active>* realtimeSeen) {
+void TweenManager::Pass(bool realtime, float dt) {
     ++_busy;
-    const size_t n = list.size();  // tweens made during this pass start next time
-    for (size_t i = 0; i < n; ++i) {
-        const Active a = list[i];
+    // A pass run from inside another (a callback updating the tweens) keeps the outer one's place.
+    const int outerList = _passList;
+    const size_t outerCursor = _cursor, outerEnd = _end;
+    const uint64_t outerSerial = _passSerial;
+    const int clock = realtime ? 1 : 0;
+    std::vector<Active>& list = _lists[clock];
+    _passList = clock;
+    _passSerial = _serial;
+    _end = list.size();  // tweens made during this pass start next time
+    for (_cursor = 0; _cursor < _end; ++_cursor) {
+        const Active a = list[_cursor];
         if (!a.live() || a.record->nested) continue;
         Record& r = *a.record;
-        if (r.realtime != realtime) {
-            if (r.realtime) {
-                _realtimeDue = true;
-                if (realtimeSeen) realtimeSeen->push_back(a);
-            }
+        if (r.realtime != realtime) continue;  // moved to the other clock: compaction drops this entry
+        if (!r.playing) {
+            r.parked = true;
+            _compactDue = true;
             continue;
         }
         Step(r, dt);
     }
-    if (list.size() > n) {
-        _realtimeDue = true;
-        if (realtimeSeen) realtimeSeen->insert(realtimeSeen->end(), list.begin() + static_cast<std::ptrdiff_t>(n), list.end());
-    }
+    _passList = outerList;
+    _cursor = outerCursor;
+    _end = outerEnd;
+    _passSerial = outerSerial;
     --_busy;
     if (_busy > 0) return;
     Compact();

@@ -49,6 +49,7 @@ private:
     struct Active {
         Record* record;
         uint32_t generation;
+        uint64_t serial;
         bool live() const { return record->alive && record->generation == generation; }
     };
 
@@ -78,10 +79,24 @@ private:
     static void Render(Record& r, Pos p);
     static void Apply(Record& r, float eased, float linear);
     static bool TargetLost(const Record& r);
-    /// Steps the top-level records of `list` (its first entries: those made meanwhile wait) on one
-    /// clock; the scaled pass notes the real-time records it passes, and those made meanwhile,
-    /// in `realtimeSeen`.
-    static void Pass(bool realtime, float dt, const std::vector<Active>& list, std::vector<Active>* realtimeSeen);
+    /// Whether a frame step should render r. An endless tween that moves a hidden object keeps
+    /// its time but skips rendering (nothing sees it); it is noted and rendered where it stands
+    /// as soon as the object shows again, so every shown frame is the same.
+    static bool Shows(Record& r);
+    /// Renders the noted tweens whose objects show again (the world calls it on activation).
+    static void RenderShown();
+    /// Steps the listed top-level records of one clock (those made meanwhile wait for the next
+    /// pass) and parks the paused ones it meets.
+    static void Pass(bool realtime, float dt);
+    static void Listed(Record& r);
+    /// Gives r an entry in its clock's list, at its place in creation order, unless it has one.
+    /// A running pass over that list reaches it there if it has not passed that place yet, as
+    /// if it had been listed all along; one made during the pass waits for the next.
+    static void List(Record& r);
+    /// A parked record that plays again goes back into its clock's list.
+    static void Unpark(Record& r);
+    /// Moves r to the other clock's list; its old entry is dropped at the next compaction.
+    static void SetClock(Record& r, bool realtime);
 
     // Control.
     static void Play(Record& r, bool setDirection, bool backwards);
@@ -102,7 +117,16 @@ private:
     static inline uint32_t _count = 1;  // records made so far; index 0 is the null handle
     static inline std::vector<uint32_t> _free;
     static inline std::vector<uint32_t> _pendingFree;
-    static inline std::vector<Active> _active;  // top-level records in creation order
+    // Top-level records of each clock (scaled, real time) in creation order; paused ones leave
+    // (parked) until they play again, so the frame loop visits only what can move on that clock.
+    static inline std::vector<Active> _lists[2];
+    static inline std::vector<Active> _hidden;  // records with `hidden` set
+    static inline uint64_t _serial = 0;
+    // The running pass: its list (-1: none), place, end and the last record made before it.
+    static inline int _passList = -1;
+    static inline size_t _cursor = 0;
+    static inline size_t _end = 0;
+    static inline uint64_t _passSerial = 0;
     static inline int _tweenCapacity = kDefaultTweens;
     static inline int _sequenceCapacity = kDefaultSequences;
     static inline int _liveTweens = 0;
@@ -111,12 +135,6 @@ private:
     static inline int _busy = 0;  // updates and callbacks in progress: frees wait
     // Records left the frame loop (killed, nested) since the active list was last compacted.
     static inline bool _compactDue = false;
-    // The scaled pass met a real-time record (or made new ones): the real-time pass has work.
-    static inline bool _realtimeDue = true;
-    // The real-time records the scaled pass of this frame met, for the real-time pass; false
-    // once a record was switched to real time meanwhile (it may sit anywhere in the list).
-    static inline std::vector<Active> _realtimeSeen;
-    static inline bool _realtimeSeenComplete = true;
     static inline int _hookId = 0;
 };
 

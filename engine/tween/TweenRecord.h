@@ -68,6 +68,9 @@ struct TweenRecord {
     bool backwards = false;
     bool complete = false;
     bool started = false;
+    bool hidden = false;  // an endless tween whose target is hidden: stepped, not rendered
+    bool parked = false;  // paused and left out of the frame loop until it plays again
+    bool listed[2] = {};  // has an entry in the frame loop's list of each clock (scaled, real time)
     Shape shape = Shape::None;
     Ease ease = Easing::kDefault;
     LoopType loopType = LoopType::Restart;
@@ -86,6 +89,8 @@ struct TweenRecord {
     Ref<Transform> transform;  // what the transform shapes move
     AnyAccess access;
     std::vector<SeqItem> items;  // sequence contents
+
+    uint64_t serial = 0;  // creation order, which the frame loop keeps
 
     // Cold: read at start-up, on kill and for callbacks.
     Handle targetOwner;  // the target's game object, so a kill by game object finds component targets

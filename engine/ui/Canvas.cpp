@@ -136,14 +136,15 @@ Kind KindOf(const Component* c) {
     return k;
 }
 
-void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
-    if (!go->IsAlive() || !go->activeSelf()) return;
+// Lays go out under its parent's walk and applies its groups and mask; false when go is hidden.
+bool Enter(GameObject* go, Walk& w, Rect& screen, bool& hasGraphic) {
+    if (!go->IsAlive() || !go->activeSelf()) return false;
     if (KindOf(go->transform()) == kRect) {
         Walk parent = w;
         Layout(*static_cast<const RectTransform*>(go->transform()), parent, w);
     }
-    Rect screen = ToScreen(w);
-    bool hasGraphic = false;
+    screen = ToScreen(w);
+    hasGraphic = false;
     for (auto& c : go->Components()) {
         if (!c->IsAlive()) continue;
         Kind kind = KindOf(c.get());
@@ -159,22 +160,63 @@ void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
             w.clipped = true;
         }
     }
+    return true;
+}
+
+void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
+    Rect screen;
+    bool hasGraphic;
+    if (!Enter(go, w, screen, hasGraphic)) return;
     // Graphics after the object's groups and mask, which apply to them too.
     if (hasGraphic)
         for (auto& c : go->Components()) {
             if (!c->IsAlive() || KindOf(c.get()) != kGraphic) continue;
             auto* g = static_cast<Graphic*>(c.get());
-            if (g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, screen});
+            if (g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, screen, w.scale});
         }
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i)->gameObject(), w, out);
 }
+
+// The walk of Visit backwards, from the last graphic drawn: the first that takes the point is
+// the topmost hit. Masks only narrow, so a mask that misses the point rules out its subtree.
+Graphic* Topmost(GameObject* go, Walk w, const Vector2& p, const GameObject* skip) {
+    Rect screen;
+    bool hasGraphic;
+    if (go == skip || !Enter(go, w, screen, hasGraphic)) return nullptr;
+    if (w.clipped && !w.clip.Contains(p)) return nullptr;
+    Transform* t = go->transform();
+    for (int i = t->childCount(); i-- > 0;)
+        if (Graphic* g = Topmost(t->GetChild(i)->gameObject(), w, p, skip)) return g;
+    if (!hasGraphic || !w.blocks || screen.width <= 0.f || screen.height <= 0.f || !screen.Contains(p)) return nullptr;
+    const auto& comps = go->Components();
+    for (size_t i = comps.size(); i-- > 0;) {
+        Component* c = comps[i].get();
+        if (!c->IsAlive() || KindOf(c) != kGraphic) continue;
+        auto* g = static_cast<Graphic*>(c);
+        if (g->enabled() && g->raycastTarget()) return g;
+    }
+    return nullptr;
+}
+}  // namespace
+
+namespace {
+// The root's own layout starts from an empty parent at the origin (see UpdateLayout).
+constexpr Walk kRootWalk{1.f, true, true, false, Rect(), Rect(), Vector2(1.f), Vector2(0.f)};
 }  // namespace
 
 void Canvas::Collect(std::vector<Item>& out) {
     UpdateLayout();
-    // The root's own layout starts from an empty parent at the origin (see UpdateLayout).
-    Visit(gameObject(), Walk{1.f, true, true, false, Rect(), Rect(), Vector2(1.f), Vector2(0.f)}, out);
+    Visit(gameObject(), kRootWalk, out);
+}
+
+Graphic* Canvas::RaycastTop(const Vector2& screen, const GameObject* skip) {
+    std::vector<Canvas*> roots = RootCanvases();
+    for (size_t i = roots.size(); i-- > 0;) {
+        roots[i]->UpdateLayout();
+        if (Graphic* g = Topmost(roots[i]->gameObject(), kRootWalk, screen, skip)) return g;
+    }
+    return nullptr;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -209,12 +251,34 @@ std::vector<Canvas::Item> Canvas::CollectAll() {
     return items;
 }
 
+namespace {
+// Whether the walk laid g out exactly as its RectTransform does on its own: every transform from
+// g up to the canvas is a RectTransform, and the canvas starts its layout afresh as a
+// RectTransform there does (no RectTransform above it, no minimum size). Otherwise g is placed by
+// its own RectTransform, as the rest of the game sees it.
+bool LaidOutAsItsOwn(const Graphic* g, const Canvas* canvas) {
+    for (const Transform* t = g->transform(); t; t = t->parent()) {
+        if (KindOf(t) != kRect) return false;
+        if (t != canvas->transform()) continue;
+        const Transform* above = t->parent();
+        return (!above || KindOf(above) != kRect) && static_cast<const RectTransform*>(t)->minimumSize == Vector2(0.f);
+    }
+    return false;
+}
+}  // namespace
+
 void Canvas::DrawAll(DrawList& list) {
-    for (const Item& it : CollectAll()) {
-        if (it.alpha <= 0.f) continue;
-        if (it.clipped) list.PushClip(it.clip);
-        it.graphic->Populate(list, it.alpha);
-        if (it.clipped) list.PopClip();
+    std::vector<Item> items;
+    for (Canvas* canvas : RootCanvases()) {
+        items.clear();
+        canvas->Collect(items);
+        for (const Item& it : items) {
+            if (it.alpha <= 0.f) continue;
+            if (it.clipped) list.PushClip(it.clip);
+            const Graphic::Placement at = LaidOutAsItsOwn(it.graphic, canvas) ? Graphic::Placement{it.rect, it.scale} : it.graphic->OwnPlacement();
+            it.graphic->Populate(list, it.alpha, at);
+            if (it.clipped) list.PopClip();
+        }
     }
 }
 

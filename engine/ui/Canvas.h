@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawList;
+class GameObject;
 class Graphic;
 
 /// A screen-space interface root, drawn over the world. Its RectTransform is laid over the
@@ -58,7 +59,8 @@ public:
         bool blocksRaycasts;
         bool clipped;
         Rect clip;
-        Rect rect;  // the graphic's screen rectangle, laid out in the same walk
+        Rect rect;      // the graphic's screen rectangle, laid out in the same walk
+        Vector2 scale;  // and its world scale
     };
     /// The graphics in drawing order (hierarchy order), with their groups' and masks' effect.
     void Collect(std::vector<Item>& out);
@@ -66,6 +68,9 @@ public:
     static std::vector<Canvas*> RootCanvases();
     /// Every root canvas's graphics in drawing order (the last one drawn is the topmost).
     static std::vector<Item> CollectAll();
+    /// The topmost graphic at a screen point that takes raycasts (what RaycastAll would list
+    /// first), leaving out everything under `skip`; walks back from the top and stops there.
+    static Graphic* RaycastTop(const Vector2& screen, const GameObject* skip = nullptr);
     /// Draws every root canvas.
     static void DrawAll(DrawList& list);
 

@@ -1,7 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 
@@ -14,20 +12,20 @@ void CanvasGroup::SetInteractable(bool v) {
 }
 
 CanvasGroup::State CanvasGroup::Effective(const GameObject* go) {
-    // Collect from the object upwards, stopping after a group that ignores its parents.
-    std::vector<const CanvasGroup*> groups;
+    // From the object upwards, stopping after a group that ignores its parents. Buttons ask
+    // this often: no list is built on the way.
+    State s;
     bool stop = false;
     for (Transform* t = go->transform(); t && !stop; t = t->parent())
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            groups.push_back(g);
+        for (const auto& c : t->gameObject()->Components()) {
+            if (!c->IsAlive()) continue;
+            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!g) continue;
+            s.alpha *= g->alpha();
+            s.interactable = s.interactable && g->interactable();
+            s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
             if (g->ignoreParentGroups()) stop = true;
         }
-    State s;
-    for (const CanvasGroup* g : groups) {
-        s.alpha *= g->alpha();
-        s.interactable = s.interactable && g->interactable();
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
-    }
     return s;
 }
 

@@ -85,8 +85,8 @@ bool EventSystem::IsPointerOverGameObject() {
     // updates); otherwise a fresh cast.
     Vector3 m = Input::mousePosition();
     Vector2 p(m.x, m.y);
-    if (_processedFrame == Time::frameCount() && _processedAt == p) return _hitCount > 0;
-    return !RaycastAll(p).empty();
+    if (_processedFrame == Time::frameCount() && _processedAt == p) return _overInterface;
+    return Canvas::RaycastTop(p, _overlay.Get()) != nullptr;
 }
 
 float EventSystem::dragThreshold() { return 10.f * static_cast<float>(Screen::height()) / Screen::kReferenceHeight; }
@@ -161,8 +161,8 @@ EventSystem::PressResult EventSystem::CanPress(const std::string& name, Button**
     if (r.width <= 0.f || r.height <= 0.f || c.x < 0.f || c.y < 0.f || c.x > static_cast<float>(Screen::width()) ||
         c.y > static_cast<float>(Screen::height()))
         return fail("button '" + name + "' is off screen");
-    std::vector<RaycastResult> hits = RaycastAll(c, true);
-    GameObject* top = hits.empty() ? nullptr : hits[0].gameObject;
+    Graphic* hit = Canvas::RaycastTop(c);  // the overlay's buttons too: the console presses them
+    GameObject* top = hit ? hit->gameObject() : nullptr;
     GameObject* clicker = HandlerAbove<IPointerClickHandler>(top);
     if (clicker != b->gameObject()) {
         std::string by = top ? top->Name() : std::string("nothing (it does not catch the pointer)");
@@ -219,12 +219,13 @@ void EventSystem::Process() {
     _idlePassFrame = Time::frameCount();
     _data.delta = pos - _data.position;
     _data.position = pos;
-    std::vector<RaycastResult> hits = RaycastAll(pos);
-    GameObject* top = hits.empty() ? nullptr : hits[0].gameObject;
+    // Only the top hit matters here: the cast stops at it instead of listing every hit.
+    Graphic* hit = Canvas::RaycastTop(pos, _overlay.Get());
+    GameObject* top = hit ? hit->gameObject() : nullptr;
     _data.pointerCurrentRaycast = top;
     _processedFrame = Time::frameCount();
     _processedAt = pos;
-    _hitCount = hits.size();
+    _overInterface = hit != nullptr;
 
     bool canceled = Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Canceled;
     UpdateHover(top);
@@ -289,7 +290,7 @@ void EventSystem::Reset() {
     _data = PointerEventData{};
     _processedFrame = -1;
     _idlePassFrame = -1000;
-    _hitCount = 0;
+    _overInterface = false;
     _hovered.clear();
     _overlay.Reset();
 }

@@ -35,7 +35,7 @@ public:
     /// console's PressButton still finds them. One root; none clears it.
     static void SetOverlay(GameObject* root) { _overlay = root; }
     /// True when the pointer's current position is over at least one interface element: the
-    /// hit count of this frame's pass (so a popup opened later in the frame counts from the next
+    /// answer of this frame's pass (so a popup opened later in the frame counts from the next
     /// one), or a fresh cast when the pass has not run this frame or the pointer moved since.
     static bool IsPointerOverGameObject();
 
@@ -84,7 +84,7 @@ private:
     static inline int _idlePassFrame = -1000;
     static inline int _processedFrame = -1;
     static inline Vector2 _processedAt{0.f};
-    static inline size_t _hitCount = 0;
+    static inline bool _overInterface = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@ Rect Graphic::ScreenRect() const {
     return rt ? rt->WorldRect() : Rect();
 }
 
+Graphic::Placement Graphic::OwnPlacement() const {
+    RectTransform* rt = rectTransform();
+    return rt ? Placement{rt->WorldRect(), rt->WorldScale()} : Placement{};
+}
+
 bool Graphic::Raycast(const Vector2& screen) const {
     Rect r = ScreenRect();
     return r.width > 0.f && r.height > 0.f && r.Contains(screen);

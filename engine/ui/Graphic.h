@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -28,8 +29,17 @@ public:
     /// Whether a screen point hits it (inside its rectangle).
     virtual bool Raycast(const Vector2& screen) const;
 
-    /// Adds what it draws. groupAlpha comes from the canvas groups above it.
-    virtual void Populate(DrawList& list, float groupAlpha) = 0;
+    /// Where it lies: its screen rectangle and its RectTransform's world scale.
+    struct Placement {
+        Rect screen;
+        Vector2 scale{1.f};
+    };
+    /// Worked out from its RectTransform (an empty rectangle and scale 1 without one).
+    Placement OwnPlacement() const;
+    /// Adds what it draws at `at`. groupAlpha comes from the canvas groups above it. The canvas
+    /// passes what its walk down the hierarchy laid out, which spares every graphic working its
+    /// ancestors' layout out again.
+    virtual void Populate(DrawList& list, float groupAlpha, const Placement& at) = 0;
 
 protected:
     Color FinalColor(float groupAlpha) const;

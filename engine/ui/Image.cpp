@@ -10,8 +10,9 @@
 
 namespace engine {
 
-Rect Image::DrawRect() const {
-    Rect r = ScreenRect();
+Rect Image::DrawRect() const { return DrawRect(ScreenRect()); }
+
+Rect Image::DrawRect(const Rect& r) const {
     if (!_preserveAspect || !_sprite || _type == Type::Sliced || _sprite->height() == 0 || r.height <= 0.f) return r;
     float spriteAspect = static_cast<float>(_sprite->width()) / static_cast<float>(_sprite->height());
     float rectAspect = r.width / r.height;
@@ -23,12 +24,12 @@ Rect Image::DrawRect() const {
     return {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
 }
 
-void Image::Populate(DrawList& list, float groupAlpha) {
+void Image::Populate(DrawList& list, float groupAlpha, const Placement& at) {
     Color c = FinalColor(groupAlpha);
     if (c.a <= 0.f) return;
-    Rect r = DrawRect();
+    Rect r = DrawRect(at.screen);
     if (r.width <= 0.f || r.height <= 0.f) return;
-    if (_type == Type::Sliced && _sprite && _sprite->hasBorder()) DrawSliced(list, r, c);
+    if (_type == Type::Sliced && _sprite && _sprite->hasBorder()) DrawSliced(list, r, c, at.scale.y);
     else if (_type == Type::Filled) DrawFilled(list, r, c);
     else {
         Vector4 uv;
@@ -37,11 +38,10 @@ void Image::Populate(DrawList& list, float groupAlpha) {
     }
 }
 
-void Image::DrawSliced(DrawList& list, const Rect& r, const Color& c) const {
+void Image::DrawSliced(DrawList& list, const Rect& r, const Color& c, float scale) const {
     const Sprite& s = *_sprite;
     // Margins keep their size in canvas units (100 sprite pixels per unit of reference).
-    RectTransform* rt = rectTransform();
-    float unit = (rt ? rt->WorldScale().y : 1.f) * 100.f / s.pixelsPerUnit;
+    float unit = scale * 100.f / s.pixelsPerUnit;
     float l = s.border.x * unit, b = s.border.y * unit, rr = s.border.z * unit, t = s.border.w * unit;
     // Too small a rectangle shrinks the margins instead of overlapping them.
     float kx = l + rr > r.width ? r.width / (l + rr) : 1.f;

@@ -34,10 +34,12 @@ public:
 
     /// The rectangle the sprite actually covers (after preserveAspect).
     Rect DrawRect() const;
-    void Populate(DrawList& list, float groupAlpha) override;
+    void Populate(DrawList& list, float groupAlpha, const Placement& at) override;
 
 private:
-    void DrawSliced(DrawList& list, const Rect& r, const Color& c) const;
+    Rect DrawRect(const Rect& screen) const;
+    /// `scale`: the vertical world scale, which the margins keep.
+    void DrawSliced(DrawList& list, const Rect& r, const Color& c, float scale) const;
     void DrawFilled(DrawList& list, const Rect& r, const Color& c) const;
 
     SpritePtr _sprite;

@@ -7,25 +7,25 @@
 
 namespace engine {
 
-TextBlock Text::Block(float groupAlpha) const {
+TextBlock Text::Block(float groupAlpha) const { return Block(groupAlpha, OwnPlacement()); }
+
+TextBlock Text::Block(float groupAlpha, const Placement& at) const {
     TextBlock b;
     Color c = FinalColor(groupAlpha);
     if (_rich) b.runs = RichText::Parse(_text, c);
     else b.runs = {{_text, c}};
-    RectTransform* rt = rectTransform();
-    float scale = rt ? std::fabs(rt->WorldScale().y) : 1.f;
-    b.pixelSize = static_cast<float>(_fontSize) * scale;
+    b.pixelSize = static_cast<float>(_fontSize) * std::fabs(at.scale.y);
     b.bold = _bold;
-    b.box = ScreenRect();
+    b.box = at.screen;
     b.anchor = _alignment;
     b.wrap = _wrap;
     b.lineSpacing = _lineSpacing;
     return b;
 }
 
-void Text::Populate(DrawList& list, float groupAlpha) {
+void Text::Populate(DrawList& list, float groupAlpha, const Placement& at) {
     if (_text.empty()) return;
-    TextBlock b = Block(groupAlpha);
+    TextBlock b = Block(groupAlpha, at);
     if (b.runs.empty()) return;
     list.AddText(std::move(b));
 }

@@ -31,7 +31,8 @@ public:
 
     /// The block a backend draws (runs parsed, sizes in screen pixels).
     TextBlock Block(float groupAlpha) const;
-    void Populate(DrawList& list, float groupAlpha) override;
+    TextBlock Block(float groupAlpha, const Placement& at) const;
+    void Populate(DrawList& list, float groupAlpha, const Placement& at) override;
 
 private:
     std::string _text;

@@ -24,7 +24,7 @@ engine::GameObject* DebugLayer::Build(engine::Transform* parent) {
 
 void DebugLayer::LateUpdate() { GUIHelper::RunFrame(engine::Time::unscaledDeltaTime()); }
 
-void DebugLayer::Populate(engine::DrawList& list, float) {
+void DebugLayer::Populate(engine::DrawList& list, float, const Placement&) {
     if (engine::Camera* cam = engine::Camera::main()) {
         for (const DebugHelper::Line& l : DebugHelper::Lines()) {
             engine::Vector3 a = cam->WorldToScreenPoint(l.a), b = cam->WorldToScreenPoint(l.b);

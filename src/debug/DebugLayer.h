@@ -9,7 +9,7 @@ class DebugLayer : public engine::Graphic {
 public:
     /// The layer under `parent`, hidden; returns its object.
     static engine::GameObject* Build(engine::Transform* parent);
-    void Populate(engine::DrawList& list, float groupAlpha) override;
+    void Populate(engine::DrawList& list, float groupAlpha, const Placement& at) override;
     bool Raycast(const engine::Vector2&) const override { return false; }
     /// Screen thickness of a debug line, in pixels.
     static constexpr float kLineWidth = 2.f;

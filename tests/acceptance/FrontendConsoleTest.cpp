@@ -14,7 +14,7 @@ using Json = nlohmann::json;
 namespace {
 
 std::vector<std::string> BootArgs(const TempDir& dir) {
-    return {"--headless", "--seed", "3", "--data-dir", dir.path(), "--skip-tutorial", "--script", "-"};
+    return {"--headless", "--seed", "2", "--data-dir", dir.path(), "--skip-tutorial", "--script", "-"};
 }
 
 std::vector<std::string> Statuses(const Json& dump) {

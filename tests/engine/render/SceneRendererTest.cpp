@@ -7,6 +7,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestFixture.h"
 
 using namespace engine;
@@ -138,6 +139,50 @@ TEST_F(SceneRendererTest, ImageFillAmountsCutTheDrawnArea) {
         Object::Destroy(canvas);
         World::RunFrame();
     }
+}
+
+// The canvas hands each graphic the rectangle and scale its walk laid out; they must be what
+// the graphic's own RectTransform gives (which raycasts, layout checks and the console read),
+// through scaled and shrunk-to-fit parents, and where a plain Transform breaks the chain.
+TEST_F(SceneRendererTest, InterfaceGraphicsDrawOverTheirOwnScreenRectangles) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* panel = Box("Panel", canvas, {100.3f, 80.7f, 600.f, 400.f});
+    panel->rectTransform()->SetLocalScale({1.37f, 0.91f, 1.f});
+    GameObject* inner = Box("Inner", panel, {33.1f, 21.9f, 210.f, 150.f});
+    GameObject* fitted = Box("Fitted", inner, {0.f, 0.f, 0.f, 0.f});
+    auto* frt = fitted->rectTransform();
+    frt->anchorMin = {0.1f, 0.2f};
+    frt->anchorMax = {0.9f, 0.7f};
+    frt->minimumSize = {400.f, 10.f};  // wider than its parent: shrinks to fit
+    GameObject* deep = Box("Deep", fitted, {5.5f, 7.25f, 40.f, 30.f});
+    GameObject* plain = GameObject::Create("Plain", panel->transform());
+    GameObject* cut = Box("UnderPlain", plain, {12.f, 14.f, 50.f, 60.f});
+    GameObject* label = GameObject::CreateUI("Label", inner->transform());
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Round 3");
+    text->SetFontSize(17);
+
+    const std::pair<GameObject*, uint8_t> boxes[] = {{panel, 10}, {inner, 20}, {fitted, 30}, {deep, 40}, {cut, 50}};
+    for (auto& [go, shade] : boxes) go->GetComponent<Image>()->SetColor(Color::FromBytes(shade, 0, 0));
+    SceneRenderer::Build(list, camera);
+    for (auto& [go, shade] : boxes) {
+        SCOPED_TRACE(go->Name());
+        Vector2 lo(1e9f), hi(-1e9f);
+        for (const DrawVertex& v : list.vertices())
+            if (v.color == Color::FromBytes(shade, 0, 0)) {
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+            }
+        const Rect own = go->GetComponent<Image>()->ScreenRect();
+        EXPECT_EQ(lo, own.min());
+        EXPECT_EQ(hi, own.max());
+    }
+    ASSERT_EQ(list.texts().size(), 1u);
+    const TextBlock& drawn = list.texts()[0];
+    const TextBlock expected = text->Block(1.f);
+    EXPECT_EQ(drawn.box.min(), expected.box.min());
+    EXPECT_EQ(drawn.box.max(), expected.box.max());
+    EXPECT_EQ(drawn.pixelSize, expected.pixelSize);
 }
 
 }  // namespace

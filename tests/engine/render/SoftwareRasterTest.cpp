@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/render/DirtyTiles.h"
@@ -42,6 +43,66 @@ TEST(SoftwareRasterTest, TrianglesSharingAnEdgeCoverEachPixelOnce) {
     EXPECT_NEAR(covered, 1000, 60);
     EXPECT_EQ(c.At(20, 20), 0xff808080u);
     EXPECT_EQ(c.At(1, 1), 0xff000000u);
+}
+
+// A convex shape goes out a span a row; it must cover exactly the pixels its fan of triangles
+// does (half-transparent, so a pixel blended twice or missed shows), and refuse what is not convex.
+TEST(SoftwareRasterTest, ConvexShapesCoverExactlyTheirFansPixels) {
+    struct Case {
+        const char* name;
+        std::vector<float> x, y;
+        PixelBox clip;
+    };
+    std::vector<float> discX, discY;  // a token's top: a 16-gon, clockwise on screen
+    for (int i = 0; i < 16; ++i) {
+        discX.push_back(30.f + 21.3f * std::cos(0.3927f * static_cast<float>(i)));
+        discY.push_back(28.f + 13.7f * std::sin(0.3927f * static_cast<float>(i)));
+    }
+    std::vector<float> backX(discX.rbegin(), discX.rend()), backY(discY.rbegin(), discY.rend());
+    const Case cases[] = {
+        {"16-gon", discX, discY, kAll},
+        {"16-gon the other way round", backX, backY, kAll},
+        {"16-gon clipped on every side", discX, discY, PixelBox{14, 19, 44, 37}},
+        {"pointer triangle", {12.5f, 30.25f, 20.75f}, {40.5f, 44.f, 52.5f}, kAll},
+        {"square with corners on pixel centres", {10.5f, 20.5f, 20.5f, 10.5f}, {10.5f, 10.5f, 20.5f, 20.5f}, kAll},
+        {"thin sliver", {2.1f, 57.9f, 57.6f, 2.3f}, {30.1f, 31.2f, 31.9f, 30.6f}, kAll},
+        {"off the top left", {-20.f, 25.f, 8.f}, {-15.f, 6.f, 30.f}, kAll},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const int n = static_cast<int>(k.x.size());
+        Canvas fan(60, 60, 0xff000000u), convex(60, 60, 0xff000000u);
+        for (int i = 1; i + 1 < n; ++i) {
+            const float tx[3] = {k.x[0], k.x[static_cast<size_t>(i)], k.x[static_cast<size_t>(i + 1)]};
+            const float ty[3] = {k.y[0], k.y[static_cast<size_t>(i)], k.y[static_cast<size_t>(i + 1)]};
+            SoftwareRaster::FillTriangle(fan.view, k.clip, tx, ty, 0x80ffffffu);
+        }
+        ASSERT_TRUE(SoftwareRaster::FillConvex(convex.view, k.clip, k.x.data(), k.y.data(), n, 0x80ffffffu));
+        int covered = 0, differing = 0;
+        for (size_t i = 0; i < fan.px.size(); ++i) {
+            covered += convex.px[i] != 0xff000000u;
+            differing += convex.px[i] != fan.px[i];
+            ASSERT_TRUE(convex.px[i] == 0xff000000u || convex.px[i] == 0xff808080u) << "pixel " << i << " drawn twice";
+        }
+        EXPECT_GT(covered, 0);
+        EXPECT_EQ(differing, 0);
+    }
+    struct Refused {
+        const char* name;
+        std::vector<float> x, y;
+    };
+    const Refused refused[] = {
+        {"concave arrow", {10.f, 50.f, 30.f, 50.f}, {10.f, 10.f, 25.f, 40.f}},
+        {"five-pointed star", {30.f, 41.8f, 11.f, 49.f, 18.2f}, {5.f, 41.f, 19.f, 19.f, 41.f}},
+        {"all on one line", {1.f, 20.f, 40.f}, {1.f, 20.f, 40.f}},
+        {"a corner at infinity", {1.f, 20.f, INFINITY}, {1.f, 30.f, 5.f}},
+    };
+    for (const Refused& k : refused) {
+        Canvas c(60, 60, 0xff000000u);
+        EXPECT_FALSE(SoftwareRaster::FillConvex(c.view, kAll, k.x.data(), k.y.data(), static_cast<int>(k.x.size()), 0xffffffffu))
+            << k.name;
+        EXPECT_TRUE(std::all_of(c.px.begin(), c.px.end(), [](uint32_t p) { return p == 0xff000000u; })) << k.name << " drew";
+    }
 }
 
 TEST(SoftwareRasterTest, RectanglesBlendSourceOverAndStayInTheClip) {
@@ -182,34 +243,56 @@ TEST(SoftwareRasterTest, CrispPicturesRepeatTexelsAtWholeFactorsAndFilterOtherwi
 }
 
 TEST(SoftwareRasterTest, TurnedPicturesSkipClearBlocksWithoutChangingAPixel) {
-    // A sparse picture (a projectile's streak is mostly clear canvas), turned and stretched: passing
-    // over its clear blocks must leave exactly the pixels that sampling every texel leaves.
-    std::vector<uint8_t> rgba(41 * 37 * 4, 0);
-    for (int i = 0; i < 41; ++i) {
-        const int y = (i * 7) % 37;
-        for (int c = 0; c < 4; ++c) rgba[static_cast<size_t>((y * 41 + i) * 4 + c)] = static_cast<uint8_t>(c == 3 ? 200 : 60 * c + i);
-    }
-    SoftImage sparse = SoftImage::FromRGBA(rgba.data(), 41, 37, 41 * 4);
-    ASSERT_FALSE(sparse.clearBlocks.empty());
-    SoftImage plain = sparse;
-    plain.clearBlocks.clear();
-    const float us[2][3] = {{0.f, 1.f, 1.f}, {0.f, 1.f, 0.f}}, vs[2][3] = {{0.f, 0.f, 1.f}, {0.f, 1.f, 1.f}};
-    for (float turn : {0.f, 0.4f, 2.1f, 3.9f}) {
-        Canvas a(120, 120, 0xff203040u), b(120, 120, 0xff203040u);
-        auto corner = [&](float cu, float cv, float& x, float& y) {  // the picture 2.3 times its size, turned
-            const float px = (cu - 0.5f) * 41.f * 2.3f, py = (cv - 0.5f) * 37.f * 2.3f;
-            x = 60.f + px * std::cos(turn) - py * std::sin(turn);
-            y = 60.f + px * std::sin(turn) + py * std::cos(turn);
-        };
-        for (int t = 0; t < 2; ++t) {
-            float xs[3], ys[3];
-            for (int j = 0; j < 3; ++j) corner(us[t][j], vs[t][j], xs[j], ys[j]);
-            SoftwareRaster::DrawTexturedTriangle(a.view, kAll, sparse, xs, ys, us[t], vs[t], 0xe0ffc080u);
-            SoftwareRaster::DrawTexturedTriangle(b.view, kAll, plain, xs, ys, us[t], vs[t], 0xe0ffc080u);
+    // Sparse pictures (a projectile is mostly clear canvas), turned and stretched: passing over
+    // their clear blocks and margins must leave exactly the pixels that sampling every texel leaves.
+    struct Picture {
+        const char* name;
+        int x0, y0, x1, y1;  // where the texels that are not clear lie
+        bool solid;          // every texel there, or a streak through it
+    };
+    const Picture pictures[] = {
+        {"streak across the whole canvas", 0, 0, 41, 37, false},
+        {"a glow in the middle, clear margins", 13, 11, 29, 26, true},
+        {"a mark in one corner, held by the clamp", 34, 0, 41, 6, true},
+    };
+    struct Mapping {
+        const char* name;
+        float lo, hi;  // texture coordinates across the quad
+    };
+    const Mapping mappings[] = {{"the picture once", 0.f, 1.f}, {"past its edges", -0.35f, 1.4f}};
+    for (const Picture& pic : pictures)
+        for (const Mapping& map : mappings) {
+            SCOPED_TRACE(std::string(pic.name) + ", " + map.name);
+            std::vector<uint8_t> rgba(41 * 37 * 4, 0);
+            for (int y = 0; y < 37; ++y)
+                for (int i = 0; i < 41; ++i) {
+                    if (i < pic.x0 || i >= pic.x1 || y < pic.y0 || y >= pic.y1 || (!pic.solid && y != (i * 7) % 37)) continue;
+                    for (int c = 0; c < 4; ++c)
+                        rgba[static_cast<size_t>((y * 41 + i) * 4 + c)] = static_cast<uint8_t>(c == 3 ? 200 : 60 * c + i + y);
+                }
+            SoftImage sparse = SoftImage::FromRGBA(rgba.data(), 41, 37, 41 * 4);
+            ASSERT_FALSE(sparse.clearBlocks.empty());
+            SoftImage plain = sparse;
+            plain.clearBlocks.clear();
+            const float a0 = map.lo, a1 = map.hi;
+            const float us[2][3] = {{a0, a1, a1}, {a0, a1, a0}}, vs[2][3] = {{a0, a0, a1}, {a0, a1, a1}};
+            for (float turn : {0.f, 0.4f, 2.1f, 3.9f}) {
+                Canvas a(120, 120, 0xff203040u), b(120, 120, 0xff203040u);
+                auto corner = [&](float cu, float cv, float& x, float& y) {  // the picture 2.3 times its size, turned
+                    const float px = (cu - 0.5f) * 41.f * 2.3f, py = (cv - 0.5f) * 37.f * 2.3f;
+                    x = 60.f + px * std::cos(turn) - py * std::sin(turn);
+                    y = 60.f + px * std::sin(turn) + py * std::cos(turn);
+                };
+                for (int t = 0; t < 2; ++t) {
+                    float xs[3], ys[3];
+                    for (int j = 0; j < 3; ++j) corner((us[t][j] - a0) / (a1 - a0), (vs[t][j] - a0) / (a1 - a0), xs[j], ys[j]);
+                    SoftwareRaster::DrawTexturedTriangle(a.view, kAll, sparse, xs, ys, us[t], vs[t], 0xe0ffc080u);
+                    SoftwareRaster::DrawTexturedTriangle(b.view, kAll, plain, xs, ys, us[t], vs[t], 0xe0ffc080u);
+                }
+                EXPECT_EQ(a.px, b.px) << "turned " << turn;
+                EXPECT_NE(std::count(a.px.begin(), a.px.end(), 0xff203040u), static_cast<long>(a.px.size())) << "something was drawn";
+            }
         }
-        EXPECT_EQ(a.px, b.px) << "turned " << turn;
-        EXPECT_NE(std::count(a.px.begin(), a.px.end(), 0xff203040u), static_cast<long>(a.px.size())) << "something was drawn";
-    }
 }
 
 TEST(DirtyTilesTest, MarkedBoxesComeBackAsWholeTileRunsInsideTheScreen) {
@@ -304,33 +387,78 @@ TEST_F(SdlDirectTest, KeptGroundAndSkippedFramesShowTheSamePicture) {
 
 namespace {
 
+// A 64 x 40 opaque gradient.
+const SpritePtr& Gradient() {
+    static SpritePtr picture = [] {
+        ImageBuffer img(64, 40);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x) img.SetPixel(x, y, Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 6), 90));
+        return MakeSprite("picture", std::move(img));
+    }();
+    return picture;
+}
+
+// Pixels of the renderer's frame that differ from `expected` (alpha aside).
+int Differing(SdlRenderer& renderer, const Canvas& expected) {
+    SDL_Surface* s = renderer.surface();
+    int differing = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if ((static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffffu) != (expected.At(x, y) & 0xffffffu)) ++differing;
+    return differing;
+}
+
+const Color kTint(0.8f, 0.8f, 0.84f, 1.f);
+constexpr uint32_t kTintArgb = 0xff000000u | (204u << 16) | (204u << 8) | 214u;
+constexpr uint32_t kClearArgb = 0xff101820u;
+
 // A large opaque picture drawn magnified (the match backdrop) goes out from a copy scaled once;
 // it must show exactly what filtering it in place shows, on the first frame and the next.
 TEST_F(SdlDirectTest, ALargeMagnifiedPictureDrawsAsIfFilteredInPlace) {
-    ImageBuffer img(64, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) img.SetPixel(x, y, Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 6), 90));
-    static SpritePtr picture = MakeSprite("picture", std::move(img));
-    const SoftImage source = SoftImage::FromRGBA(picture->image().pixels().data(), 64, 40, 64 * 4);
+    const SoftImage source = SoftImage::FromRGBA(Gradient()->image().pixels().data(), 64, 40, 64 * 4);
     ASSERT_TRUE(source.opaque);
-    const Color tint(0.8f, 0.8f, 0.84f, 1.f);
     auto renderer = SdlRenderer::CreateSoftware(400, 240);
     ASSERT_TRUE(renderer);
     renderer->SetGroundCache(false);
     DrawList list;
-    list.AddRect(picture.get(), Rect(10.f, 0.f, 380.f, 230.f), tint);
-    const uint32_t clear = 0xff101820u;
-    Canvas expected(400, 240, clear);
-    SoftwareRaster::DrawImage(expected.view, kAll, source, 0, 0, 64, 40, 10.f, 10.f, 390.f, 240.f,
-                              0xff000000u | (204u << 16) | (204u << 8) | 214u);
+    list.AddRect(Gradient().get(), Rect(10.f, 0.f, 380.f, 230.f), kTint);
+    Canvas expected(400, 240, kClearArgb);
+    SoftwareRaster::DrawImage(expected.view, kAll, source, 0, 0, 64, 40, 10.f, 10.f, 390.f, 240.f, kTintArgb);
     for (int frame = 0; frame < 2; ++frame) {
         renderer->Render(list, Color::FromBytes(0x10, 0x18, 0x20));
-        SDL_Surface* s = renderer->surface();
-        int differing = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 400; ++x)
-                if ((static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffffu) != (expected.At(x, y) & 0xffffffu)) ++differing;
-        EXPECT_EQ(differing, 0) << "frame " << frame;
+        EXPECT_EQ(Differing(*renderer, expected), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer->filteredPixels(), 380u * 230u) << "kept";
+}
+
+// One filtered copy may take at most half the cache's room (three screenfuls): a picture blown up
+// far past the screen is filtered where it is drawn, to the same pixels, and nothing is kept.
+TEST_F(SdlDirectTest, PicturesBlownUpPastTheScreenAreFilteredInPlaceNotKept) {
+    const SoftImage source = SoftImage::FromRGBA(Gradient()->image().pixels().data(), 64, 40, 64 * 4);
+    struct Case {
+        const char* name;
+        Rect rect;  // lower-left origin, as the list has it
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"within its share", Rect(20.f, 10.f, 150.f, 80.f), 150u * 80u},
+        {"just past it: 1.5 screenfuls and a row", Rect(-20.f, -10.f, 200.f, 121.f), 0u},
+        {"blown up far past the screen", Rect(-300.f, -200.f, 800.f, 500.f), 0u},
+        {"larger than memory would hold", Rect(-1.0e7f, -1.0e7f, 3.0e7f, 3.0e7f), 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto renderer = SdlRenderer::CreateSoftware(160, 100);
+        ASSERT_TRUE(renderer);
+        renderer->SetGroundCache(false);
+        DrawList list;
+        list.AddRect(Gradient().get(), c.rect, kTint);
+        renderer->Render(list, Color::FromBytes(0x10, 0x18, 0x20));
+        EXPECT_EQ(renderer->filteredPixels(), c.kept);
+        Canvas expected(160, 100, kClearArgb);
+        SoftwareRaster::DrawImage(expected.view, kAll, source, 0, 0, 64, 40, c.rect.xMin(), 100.f - c.rect.yMax(), c.rect.xMax(),
+                                  100.f - c.rect.yMin(), kTintArgb);
+        EXPECT_EQ(Differing(*renderer, expected), 0);
     }
 }
 

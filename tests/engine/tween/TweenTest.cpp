@@ -288,6 +288,32 @@ TEST_F(TweenTest, EndlessLoopsKeepPlaying) {
     EXPECT_EQ(t.Duration(true), -1.f);
 }
 
+// An endless tween of a hidden object skips its renders; whenever the object shows again it must
+// stand exactly where a tween that never skipped would have put it, before its components wake.
+TEST_F(TweenTest, EndlessTweenOfAHiddenObjectShowsWhereItWouldHaveBeen) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* hidden = GameObject::Create("hidden", parent->transform());
+    GameObject* shown = GameObject::Create("shown");
+    const std::vector<Vector3> path = {{4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}};
+    for (GameObject* g : {hidden, shown}) Tween::DOPath(g->transform(), path, 1.3f, true).SetEase(Ease::Linear).SetLoops(-1);
+    // A finite tween on the same hidden object still renders: its end value may be read.
+    GameObject* finite = GameObject::Create("finite", parent->transform());
+    Tween::DOMove(finite->transform(), {8, 0, 0}, 10.f).SetEase(Ease::Linear);
+    Frames(10);
+    parent->SetActive(false);
+    Frames(47);  // hidden past a loop's end
+    EXPECT_NEAR(finite->transform()->position().x, 8.f * 57.f / 600.f, kEps);
+    parent->SetActive(true);  // shown between frames, as a console command does
+    EXPECT_EQ(hidden->transform()->localPosition(), shown->transform()->localPosition());
+    Frames(5);
+    hidden->SetActive(false);  // hidden by its own flag this time
+    Frames(31);
+    hidden->SetActive(true);
+    EXPECT_EQ(hidden->transform()->localPosition(), shown->transform()->localPosition());
+    Frames(3);
+    EXPECT_EQ(hidden->transform()->localPosition(), shown->transform()->localPosition());
+}
+
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadAfterIt) {
     float v = 0.f;
     bool done = false;
@@ -387,6 +413,34 @@ TEST_F(TweenTest, PauseHoldsAndPlayResumes) {
     EXPECT_EQ(v, 1.f);
 }
 
+// A paused tween leaves the frame loop; played again by another tween's callback, it keeps its
+// place in creation order: an earlier tween's callback lets it move in that same frame, a later
+// one's from the next frame, and every other tween still moves once a frame.
+TEST_F(TweenTest, APausedTweenPlayedAgainKeepsItsPlaceInTheFrame) {
+    for (bool byEarlier : {true, false}) {
+        SCOPED_TRACE(byEarlier ? "played by an earlier tween" : "played by a later tween");
+        float v = 0.f, firstV = 0.f, lastV = 0.f;
+        int updates = 0;
+        TweenHandle paused;
+        auto ramp = [](float& out) { return Tween::Float(0.f, 60.f, 1.f, [&out](float x) { out = x; }).SetEase(Ease::Linear); };
+        TweenHandle first = ramp(firstV);
+        paused = ramp(v).SetAutoKill(false);
+        TweenHandle last = ramp(lastV);
+        (byEarlier ? first : last).OnUpdate([&] {
+            if (++updates == 5) paused.Play();
+        });
+        paused.Pause();
+        Frames(5);
+        EXPECT_NEAR(v, byEarlier ? 1.f : 0.f, 1e-3f);
+        EXPECT_NEAR(firstV, 5.f, 1e-3f);
+        EXPECT_NEAR(lastV, 5.f, 1e-3f);
+        Frames(1);
+        EXPECT_NEAR(v, byEarlier ? 2.f : 1.f, 1e-3f);
+        EXPECT_NEAR(lastV, 6.f, 1e-3f);
+        for (TweenHandle* t : {&first, &paused, &last}) t->Kill();
+    }
+}
+
 TEST_F(TweenTest, GotoJumpsWithoutCallbacks) {
     float v = 0.f;
     int completes = 0;
@@ -465,6 +519,31 @@ TEST_F(TweenTest, TweensMadeOrSwitchedToRealTimeMidFrameRunInThatFramesRealTimeP
     Frames(1);
     EXPECT_NEAR(switched - before, 2.f / 60.f, 1e-5f);  // its scaled step, then its real-time one
     EXPECT_NEAR(made, 1.f / 60.f, 1e-5f);
+}
+
+// Switched back and forth within a frame, a tween ends up moving once a frame on its last clock:
+// in the scaled pass that switched it when it comes later in creation order, never twice.
+TEST_F(TweenTest, ATweenSwitchedBackAndForthMovesOnceAFrameOnItsLastClock) {
+    float v = 0.f;
+    int updates = 0;
+    TweenHandle t;
+    Tween::Float(0.f, 1.f, 10.f, nullptr).OnUpdate([&] {
+        if (++updates != 3) return;
+        t.SetUpdate(false);
+        t.SetUpdate(true);
+        t.SetUpdate(false);
+    });
+    t = Tween::Float(0.f, 60.f, 1.f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetUpdate(true);
+    Frames(2);
+    EXPECT_NEAR(v, 2.f, 1e-3f);
+    Frames(1);
+    EXPECT_NEAR(v, 3.f, 1e-3f);
+    Frames(2);
+    EXPECT_NEAR(v, 5.f, 1e-3f);
+    engine::Time::SetTimeScale(0.f);  // now on the scaled clock for good: it holds
+    Frames(2);
+    EXPECT_NEAR(v, 5.f, 1e-3f);
+    engine::Time::SetTimeScale(1.f);
 }
 
 // --- killing ----------------------------------------------------------------------------------------

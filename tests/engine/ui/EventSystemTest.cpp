@@ -4,7 +4,9 @@
 
 #include "engine/core/World.h"
 #include "engine/input/ScriptInput.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestFixture.h"
 
@@ -14,8 +16,11 @@ namespace {
 
 class EventSystemTest : public ct::test::UiTest {
 protected:
+    // The top of the full cast, checked against the cast that stops at the top (the frame's).
     static std::string TopAt(Vector2 p) {
         auto hits = EventSystem::RaycastAll(p);
+        Graphic* top = Canvas::RaycastTop(p);
+        EXPECT_EQ(top, hits.empty() ? nullptr : hits[0].graphic) << "at " << p.x << ", " << p.y;
         return hits.empty() ? std::string("-") : hits[0].gameObject->Name();
     }
 };
