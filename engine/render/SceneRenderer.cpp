@@ -36,14 +36,13 @@ void SceneRenderer::Build(DrawList& list, const Camera* camera) {
             int order;
             float depth;
         };
-        // Kept from frame to frame (and per thread: simulations build lists on their workers).
+        // Their room is kept from frame to frame (per thread: simulations build lists on their
+        // workers); what they hold is only for this call.
         static thread_local std::vector<RendererComponent*> found;
         static thread_local std::vector<Entry> entries;
-        found.clear();
         for (Scene* s : SceneManager::LoadedScenes())
             for (GameObject* root : s->GetRootGameObjects()) CollectRenderers(root, found);
         RenderContext ctx(*camera, list);
-        entries.clear();
         for (RendererComponent* r : found) {
             if (!r->enabled()) continue;
             const int tier = r->IsGround() ? (r->IsAnimated() ? 1 : 0) : 2;
@@ -58,6 +57,8 @@ void SceneRenderer::Build(DrawList& list, const Camera* camera) {
         for (; i < entries.size() && entries[i].tier == 0; ++i) entries[i].r->Render(ctx);
         list.MarkGroundEnd();
         for (; i < entries.size(); ++i) entries[i].r->Render(ctx);
+        found.clear();
+        entries.clear();
     }
     Canvas::DrawAll(list);
 }

@@ -237,6 +237,14 @@ void SoftImage::FindClearBlocks() {
                 for (int bx = std::max(0, (x - 1) / kBlock); bx <= x / kBlock; ++bx)
                     clearBlocks[static_cast<size_t>(by) * static_cast<size_t>(blocksPerRow) + static_cast<size_t>(bx)] = 0;
         }
+    firstBlock = {blocksPerRow, rows};
+    lastBlock = {-1, -1};
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < blocksPerRow; ++bx) {
+            if (clearBlocks[static_cast<size_t>(by) * static_cast<size_t>(blocksPerRow) + static_cast<size_t>(bx)]) continue;
+            firstBlock = {std::min(firstBlock.x, bx), std::min(firstBlock.y, by)};
+            lastBlock = {std::max(lastBlock.x, bx), std::max(lastBlock.y, by)};
+        }
 }
 
 SoftImage SoftImage::FromARGB(const uint32_t* argb, int width, int height, int pitchBytes) {
@@ -424,11 +432,42 @@ void DrawTexturedTriangle(PixelView& dst, const PixelBox& clip, const SoftImage&
     const int w = img.width;
     const uint8_t* blocks = img.clearBlocks.empty() ? nullptr : img.clearBlocks.data();
     constexpr int kBlock = SoftImage::kBlock;
+    if (blocks && img.lastBlock.x < img.firstBlock.x) return;  // all clear
+    // Samples (16.16, clamped) that may fall in a block that is not clear.
+    const int64_t uLo = int64_t{img.firstBlock.x} * kBlock << 16, uHi = (int64_t{img.lastBlock.x + 1} * kBlock << 16) - 1;
+    const int64_t vLo = int64_t{img.firstBlock.y} * kBlock << 16, vHi = (int64_t{img.lastBlock.y + 1} * kBlock << 16) - 1;
+    // Narrows [k0, k1], pixels from a row's start, to those whose coordinate (t + k dt, then
+    // clamped to [0, max]) may lie in [lo, hi]: outside it every block is clear. Two pixels more
+    // each way than the quotients say, so rounding never drops one that draws.
+    auto narrow = [](int32_t t, int32_t dt, int64_t lo, int64_t hi, int32_t max, int& k0, int& k1) {
+        const bool anyLow = lo <= 0, anyHigh = hi >= max;  // the clamp keeps every sample inside on that side
+        if (dt == 0) {
+            if (!((anyLow || t >= lo) && (anyHigh || t <= hi))) k1 = k0 - 1;
+            return;
+        }
+        double from = -1e18, to = 1e18;
+        if (!anyLow) (dt > 0 ? from : to) = static_cast<double>(lo - t) / dt;
+        if (!anyHigh) (dt > 0 ? to : from) = static_cast<double>(hi - t) / dt;
+        k0 = std::max(k0, static_cast<int>(std::clamp(std::floor(from) - 2.0, -1e9, 1e9)));
+        k1 = std::min(k1, static_cast<int>(std::clamp(std::ceil(to) + 2.0, -1e9, 1e9)));
+    };
     WalkTriangle(dst, clip, xs, ys, [&](int y, int x0, int x1) {
         uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.stride;
         const float px = static_cast<float>(x0) + 0.5f - xs[0], py = static_cast<float>(y) + 0.5f - ys[0];
         // Centred on texels, as the blits are.
         int32_t u = fixed(us[0] * tw + dudx * px + dudy * py - 0.5f), v = fixed(vs[0] * th + dvdx * px + dvdy * py - 0.5f);
+        if (blocks) {
+            // Most of a turned projectile's rows cross its clear margins: start and stop where
+            // its drawn blocks can be.
+            int k0 = 0, k1 = x1 - x0 - 1;
+            narrow(u, du, uLo, uHi, uMax, k0, k1);
+            narrow(v, dv, vLo, vHi, vMax, k0, k1);
+            if (k1 < k0) return;
+            u = static_cast<int32_t>(u + int64_t{du} * k0);
+            v = static_cast<int32_t>(v + int64_t{dv} * k0);
+            x1 = x0 + k1 + 1;
+            x0 += k0;
+        }
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             const int32_t uc = std::clamp(u, 0, uMax), vc = std::clamp(v, 0, vMax);
             const int iu = uc >> 16, iv = vc >> 16;

@@ -28,6 +28,12 @@ struct SoftImage {
     static constexpr int kBlock = 8;
     std::vector<uint8_t> clearBlocks;
     int blocksPerRow = 0;
+    /// The blocks that are not clear lie in columns firstBlock.x..lastBlock.x and rows
+    /// firstBlock.y..lastBlock.y (none when lastBlock.x < firstBlock.x).
+    struct BlockAt {
+        int x, y;
+    };
+    BlockAt firstBlock{0, 0}, lastBlock{-1, -1};
     void FindClearBlocks();
     /// From straight-alpha bytes in R, G, B, A order (ImageBuffer's layout).
     static SoftImage FromRGBA(const uint8_t* rgba, int width, int height, int pitchBytes);

@@ -205,7 +205,10 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     });
 
     GameObject* top = UiBuilder::Fitted("TopRow", root, kLevelTopRowRoom);
-    UiBuilder::Label("Heading", top, {0.5f, 1.f}, {200.f, -62.f}, {700.f, 60.f}, "Choose a level", 40)->SetBold(true);
+    engine::Text* heading = UiBuilder::Label("Heading", top, {0.5f, 1.f}, {200.f, -62.f}, {700.f, 60.f}, "Choose a level", 40);
+    heading->SetBold(true);
+    // Over the levels in both layouts: they stand in the middle of the compact one.
+    layout->Add(heading->gameObject(), {0.5f, 1.f}, {0.f, -62.f}, {500.f, 60.f});
     engine::Button* back = UiBuilder::Button("levels.back", top, {1.f, 1.f}, {-100.f, -48.f}, {160.f, 56.f}, "Back",
                                              UiBuilder::kPanelLight, 22);
     back->onClick.AddListener(screen, [screen] { screen->Hide(); });

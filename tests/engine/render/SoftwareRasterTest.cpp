@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/render/DirtyTiles.h"
@@ -242,34 +243,56 @@ TEST(SoftwareRasterTest, CrispPicturesRepeatTexelsAtWholeFactorsAndFilterOtherwi
 }
 
 TEST(SoftwareRasterTest, TurnedPicturesSkipClearBlocksWithoutChangingAPixel) {
-    // A sparse picture (a projectile's streak is mostly clear canvas), turned and stretched: passing
-    // over its clear blocks must leave exactly the pixels that sampling every texel leaves.
-    std::vector<uint8_t> rgba(41 * 37 * 4, 0);
-    for (int i = 0; i < 41; ++i) {
-        const int y = (i * 7) % 37;
-        for (int c = 0; c < 4; ++c) rgba[static_cast<size_t>((y * 41 + i) * 4 + c)] = static_cast<uint8_t>(c == 3 ? 200 : 60 * c + i);
-    }
-    SoftImage sparse = SoftImage::FromRGBA(rgba.data(), 41, 37, 41 * 4);
-    ASSERT_FALSE(sparse.clearBlocks.empty());
-    SoftImage plain = sparse;
-    plain.clearBlocks.clear();
-    const float us[2][3] = {{0.f, 1.f, 1.f}, {0.f, 1.f, 0.f}}, vs[2][3] = {{0.f, 0.f, 1.f}, {0.f, 1.f, 1.f}};
-    for (float turn : {0.f, 0.4f, 2.1f, 3.9f}) {
-        Canvas a(120, 120, 0xff203040u), b(120, 120, 0xff203040u);
-        auto corner = [&](float cu, float cv, float& x, float& y) {  // the picture 2.3 times its size, turned
-            const float px = (cu - 0.5f) * 41.f * 2.3f, py = (cv - 0.5f) * 37.f * 2.3f;
-            x = 60.f + px * std::cos(turn) - py * std::sin(turn);
-            y = 60.f + px * std::sin(turn) + py * std::cos(turn);
-        };
-        for (int t = 0; t < 2; ++t) {
-            float xs[3], ys[3];
-            for (int j = 0; j < 3; ++j) corner(us[t][j], vs[t][j], xs[j], ys[j]);
-            SoftwareRaster::DrawTexturedTriangle(a.view, kAll, sparse, xs, ys, us[t], vs[t], 0xe0ffc080u);
-            SoftwareRaster::DrawTexturedTriangle(b.view, kAll, plain, xs, ys, us[t], vs[t], 0xe0ffc080u);
+    // Sparse pictures (a projectile is mostly clear canvas), turned and stretched: passing over
+    // their clear blocks and margins must leave exactly the pixels that sampling every texel leaves.
+    struct Picture {
+        const char* name;
+        int x0, y0, x1, y1;  // where the texels that are not clear lie
+        bool solid;          // every texel there, or a streak through it
+    };
+    const Picture pictures[] = {
+        {"streak across the whole canvas", 0, 0, 41, 37, false},
+        {"a glow in the middle, clear margins", 13, 11, 29, 26, true},
+        {"a mark in one corner, held by the clamp", 34, 0, 41, 6, true},
+    };
+    struct Mapping {
+        const char* name;
+        float lo, hi;  // texture coordinates across the quad
+    };
+    const Mapping mappings[] = {{"the picture once", 0.f, 1.f}, {"past its edges", -0.35f, 1.4f}};
+    for (const Picture& pic : pictures)
+        for (const Mapping& map : mappings) {
+            SCOPED_TRACE(std::string(pic.name) + ", " + map.name);
+            std::vector<uint8_t> rgba(41 * 37 * 4, 0);
+            for (int y = 0; y < 37; ++y)
+                for (int i = 0; i < 41; ++i) {
+                    if (i < pic.x0 || i >= pic.x1 || y < pic.y0 || y >= pic.y1 || (!pic.solid && y != (i * 7) % 37)) continue;
+                    for (int c = 0; c < 4; ++c)
+                        rgba[static_cast<size_t>((y * 41 + i) * 4 + c)] = static_cast<uint8_t>(c == 3 ? 200 : 60 * c + i + y);
+                }
+            SoftImage sparse = SoftImage::FromRGBA(rgba.data(), 41, 37, 41 * 4);
+            ASSERT_FALSE(sparse.clearBlocks.empty());
+            SoftImage plain = sparse;
+            plain.clearBlocks.clear();
+            const float a0 = map.lo, a1 = map.hi;
+            const float us[2][3] = {{a0, a1, a1}, {a0, a1, a0}}, vs[2][3] = {{a0, a0, a1}, {a0, a1, a1}};
+            for (float turn : {0.f, 0.4f, 2.1f, 3.9f}) {
+                Canvas a(120, 120, 0xff203040u), b(120, 120, 0xff203040u);
+                auto corner = [&](float cu, float cv, float& x, float& y) {  // the picture 2.3 times its size, turned
+                    const float px = (cu - 0.5f) * 41.f * 2.3f, py = (cv - 0.5f) * 37.f * 2.3f;
+                    x = 60.f + px * std::cos(turn) - py * std::sin(turn);
+                    y = 60.f + px * std::sin(turn) + py * std::cos(turn);
+                };
+                for (int t = 0; t < 2; ++t) {
+                    float xs[3], ys[3];
+                    for (int j = 0; j < 3; ++j) corner((us[t][j] - a0) / (a1 - a0), (vs[t][j] - a0) / (a1 - a0), xs[j], ys[j]);
+                    SoftwareRaster::DrawTexturedTriangle(a.view, kAll, sparse, xs, ys, us[t], vs[t], 0xe0ffc080u);
+                    SoftwareRaster::DrawTexturedTriangle(b.view, kAll, plain, xs, ys, us[t], vs[t], 0xe0ffc080u);
+                }
+                EXPECT_EQ(a.px, b.px) << "turned " << turn;
+                EXPECT_NE(std::count(a.px.begin(), a.px.end(), 0xff203040u), static_cast<long>(a.px.size())) << "something was drawn";
+            }
         }
-        EXPECT_EQ(a.px, b.px) << "turned " << turn;
-        EXPECT_NE(std::count(a.px.begin(), a.px.end(), 0xff203040u), static_cast<long>(a.px.size())) << "something was drawn";
-    }
 }
 
 TEST(DirtyTilesTest, MarkedBoxesComeBackAsWholeTileRunsInsideTheScreen) {
