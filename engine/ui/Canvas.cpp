@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,14 +57,19 @@ float Canvas::scaleFactor() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
-    return true;
+    // Only the parents and their components decide, and any change to either is a change of
+    // the world's structure.
+    if (_rootVersion == World::StructureVersion()) return _isRoot;
+    _rootVersion = World::StructureVersion();
+    _isRoot = true;
+    for (Transform* t = transform()->parent(); t && _isRoot; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) _isRoot = false;
+    return _isRoot;
 }
 
 void Canvas::UpdateLayout() {
     if (!isRootCanvas()) return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = gameObject()->rectTransform();
     if (!rt) {
         Log::Error("Canvas '{}' needs a RectTransform (create it with CreateUI)", gameObject()->Name());
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -86,6 +87,9 @@ private:
     float _match = 0.5f;
     bool _followsInterfaceScale = true;
     Vector2 _minimumUnits{0.f, 0.f};
+    // isRootCanvas as of a version of the world's structure: every cast asks it of every canvas.
+    mutable uint64_t _rootVersion = 0;
+    mutable bool _isRoot = true;
     static inline float _interfaceScale = 1.f;
 };
 

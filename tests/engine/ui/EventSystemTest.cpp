@@ -49,6 +49,27 @@ TEST_F(EventSystemTest, LaterSiblingsAndLaterCanvasesAreOnTop) {
     EXPECT_EQ(TopAt({850, 450}), "InA");
 }
 
+// A canvas moved under another becomes part of it (drawn and hit in its place), and a root again
+// once it leaves or its parent's canvas goes.
+TEST_F(EventSystemTest, ACanvasIsARootOnlyWhileNoCanvasIsAboveIt) {
+    GameObject* high = MakeCanvas(5, "High");
+    GameObject* low = MakeCanvas(0, "Low");
+    Box("InHigh", high, {0, 0, 100, 100});
+    Box("InLow", low, {0, 0, 100, 100});
+    EXPECT_EQ(TopAt({50, 50}), "InHigh");
+    auto* lowCanvas = low->GetComponent<Canvas>();
+    ASSERT_TRUE(lowCanvas->isRootCanvas());
+    GameObject* holder = GameObject::CreateUI("Holder", high->transform());
+    low->transform()->SetParent(holder->transform(), false);
+    EXPECT_FALSE(lowCanvas->isRootCanvas());
+    EXPECT_EQ(Canvas::RootCanvases().size(), 1u);
+    low->transform()->SetParent(nullptr, false);
+    EXPECT_TRUE(lowCanvas->isRootCanvas());
+    low->transform()->SetParent(holder->transform(), false);
+    Object::Destroy(high->GetComponent<Canvas>());
+    EXPECT_TRUE(lowCanvas->isRootCanvas());
+}
+
 TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatCatchesThePointer) {
     struct Case {
         const char* name;
