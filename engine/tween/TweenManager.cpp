@@ -336,6 +336,29 @@ bool TweenManager::Advance(const Record& r, Pos from, float dt, bool forward, Po
     return false;
 }
 
+[[gnu::always_inline]] inline bool TweenManager::MoveInLoop(Record& r, float dt) {
+    const float local = r.pos.local + dt;
+    if (!(local < r.duration - kTimeEps)) return false;
+    r.complete = false;
+    // A hidden tween's object still hides (showing it clears the mark), so while nothing that
+    // Shows reads of the tween itself changed, only its time moves.
+    if (r.hidden && r.loops < 0 && !r.onUpdate) {
+        r.pos.local = local;
+        return true;
+    }
+    const uint32_t gen = r.generation;
+    if (Shows(r)) Render(r, {r.pos.loop, local});
+    if (r.generation != gen) return true;
+    r.pos.local = local;
+    if (r.onUpdate) Call(r.onUpdate);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool TweenManager::StepInLoop(Record& r, float dt) {
+    if (!r.playing || !(dt > 0.f) || r.backwards || r.delayLeft > 0.f || !r.started || r.isSequence || TargetLost(r)) return false;
+    return MoveInLoop(r, dt);
+}
+
 void TweenManager::RenderShown() {
     if (_hidden.empty()) return;
     std::vector<Active> still;
@@ -374,18 +397,7 @@ void TweenManager::Step(Record& r, float dt) {
     }
     if (!r.started) Startup(r);
     if (r.generation != gen) return;
-    // Most steps move a started plain tween forward inside one loop: no edge, no loop change.
-    if (forward && !r.isSequence) {
-        const float local = r.pos.local + dt;
-        if (local < r.duration - kTimeEps) {
-            r.complete = false;
-            if (Shows(r)) Render(r, {r.pos.loop, local});
-            if (r.generation != gen) return;
-            r.pos.local = local;
-            if (r.onUpdate) Call(r.onUpdate);
-            return;
-        }
-    }
+    if (forward && !r.isSequence && MoveInLoop(r, dt)) return;
     Pos to;
     const bool edge = Advance(r, r.pos, dt, forward, to);
     r.complete = forward && edge;
@@ -702,6 +714,7 @@ void TweenManager::Pass(bool realtime, float dt) {
             _compactDue = true;
             continue;
         }
+        if (StepInLoop(r, dt)) continue;
         Step(r, dt);
     }
     _passList = outerList;

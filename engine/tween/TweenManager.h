@@ -83,6 +83,11 @@ private:
     /// its time but skips rendering (nothing sees it); it is noted and rendered where it stands
     /// as soon as the object shows again, so every shown frame is the same.
     static bool Shows(Record& r);
+    /// Moves a started plain tween forward by dt if that keeps it inside its loop (no edge, no
+    /// loop change: most steps); false leaves the record as it was.
+    static bool MoveInLoop(Record& r, float dt);
+    /// Step for the common case, run in the frame loop itself: false leaves the record to Step.
+    static bool StepInLoop(Record& r, float dt);
     /// Renders the noted tweens whose objects show again (the world calls it on activation).
     static void RenderShown();
     /// Steps the listed top-level records of one clock (those made meanwhile wait for the next

@@ -179,12 +179,14 @@ void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
 }
 
 // The walk of Visit backwards, from the last graphic drawn: the first that takes the point is
-// the topmost hit. Masks only narrow, so a mask that misses the point rules out its subtree.
+// the topmost hit. Masks only narrow, so a mask that misses the point rules out its subtree, and
+// so does a group that does not block raycasts while no group below can undo that.
 Graphic* Topmost(GameObject* go, Walk w, const Vector2& p, const GameObject* skip) {
     Rect screen;
     bool hasGraphic;
     if (go == skip || !Enter(go, w, screen, hasGraphic)) return nullptr;
     if (w.clipped && !w.clip.Contains(p)) return nullptr;
+    if (!w.blocks && !CanvasGroup::AnyIgnoresParents()) return nullptr;
     Transform* t = go->transform();
     for (int i = t->childCount(); i-- > 0;)
         if (Graphic* g = Topmost(t->GetChild(i)->gameObject(), w, p, skip)) return g;

@@ -10,6 +10,7 @@ namespace engine {
 /// blocksRaycasts is cleared.
 class CanvasGroup : public Component {
 public:
+    ~CanvasGroup() override { SetIgnoreParentGroups(false); }
     float alpha() const { return _alpha; }
     /// Clamped to 0..1.
     void SetAlpha(float a) { _alpha = a < 0.f ? 0.f : (a > 1.f ? 1.f : a); }
@@ -20,7 +21,13 @@ public:
     bool blocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
     bool ignoreParentGroups() const { return _ignoreParent; }
-    void SetIgnoreParentGroups(bool v) { _ignoreParent = v; }
+    void SetIgnoreParentGroups(bool v) {
+        if (v != _ignoreParent) _ignoring += v ? 1 : -1;
+        _ignoreParent = v;
+    }
+    /// Whether some group ignores its parents: until one does, nothing under a group that does
+    /// not block raycasts can catch the pointer, and the pointer's cast passes such subtrees over.
+    static bool AnyIgnoresParents() { return _ignoring > 0; }
 
     /// The combined state at an object from every group on it and above it.
     struct State {
@@ -35,6 +42,7 @@ private:
     bool _interactable = true;
     bool _blocksRaycasts = true;
     bool _ignoreParent = false;
+    static inline int _ignoring = 0;  // groups that ignore their parents, destroyed ones until freed
 };
 
 /// Clips the interface below it to its own rectangle, for drawing and for the pointer.

@@ -42,7 +42,33 @@ float BackgroundScaler::CoverScale(float spriteWidth, float spriteHeight, float 
 void BackgroundScaler::CheckResize() {
     OnScreenResize::CheckResize();
     engine::Camera* cam = ViewCamera();
-    if (cam && ViewHalfHeight(*cam, transform()->position()) != m_fCameraOrthographicSize) OnResize();
+    if (!cam) return;
+    // Twice a frame: the matrices are worked out only when something they come from moved.
+    if (SameView(*cam) && m_fCameraOrthographicSize == _viewSize) return;
+    if (ViewHalfHeight(*cam, transform()->position()) != m_fCameraOrthographicSize) OnResize();
+    _viewSize = m_fCameraOrthographicSize;
+}
+
+bool BackgroundScaler::SameView(const engine::Camera& camera) {
+    // Every transform the view's height depends on, the camera's chain first; false stops.
+    auto each = [&](auto&& take) {
+        for (const engine::Transform* from : {camera.transform(), transform()})
+            for (const engine::Transform* t = from; t; t = t->parent())
+                if (!take(Placement{t->GetHandle(), t->localPosition(), t->localRotation(), t->localScale()})) return;
+    };
+    const engine::Vector3 lens(camera.orthographic() ? 1.f : 0.f, camera.orthographicSize(), camera.fieldOfView());
+    bool same = camera.GetHandle() == _viewCamera && lens == _lens;
+    size_t n = 0;
+    if (same) each([&](const Placement& p) { return same = n < _view.size() && _view[n++] == p; });
+    if (same && n == _view.size()) return true;
+    _view.clear();
+    each([&](const Placement& p) {
+        _view.push_back(p);
+        return true;
+    });
+    _viewCamera = camera.GetHandle();
+    _lens = lens;
+    return false;
 }
 
 void BackgroundScaler::OnResize() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -33,5 +35,20 @@ protected:
 
 private:
     engine::Camera* ViewCamera() const;
+    /// Whether the view's height here would come out as at the last check: the same camera and
+    /// lens, and the same local placement of every transform above the camera and above this
+    /// object. Records the present state when it differs.
+    bool SameView(const engine::Camera& camera);
     engine::SpritePtr m_sprite;
+    struct Placement {
+        engine::Handle transform;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+        bool operator==(const Placement&) const = default;
+    };
+    std::vector<Placement> _view;  // the camera's chain, then this object's
+    engine::Handle _viewCamera;
+    engine::Vector3 _lens{0.f};    // orthographic, its size, field of view
+    float _viewSize = -2.f;        // m_fCameraOrthographicSize after the last check
 };

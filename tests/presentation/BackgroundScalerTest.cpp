@@ -98,6 +98,17 @@ TEST_F(BackgroundScalerTest, PerspectiveViewFollowsFieldOfViewScreenAndSprite) {
     World::RunFrame();
     EXPECT_NEAR(bg->transform()->localScale().x, 8.f, 1e-3f);
     EXPECT_EQ(scaler->m_fCameraOrthographicSize, 0.f);
+
+    // Whatever carries the camera moves the view too: a rig sliding back doubles the distance.
+    bg->transform()->SetPosition({0.f, 0.f, 10.f});
+    World::RunFrame();
+    GameObject* rig = GameObject::Create("rig");
+    camera->transform()->SetParent(rig->transform());
+    World::RunFrame();
+    const float near = bg->transform()->localScale().x;
+    rig->transform()->SetPosition({0.f, 0.f, -10.f});
+    World::RunFrame();
+    EXPECT_NEAR(bg->transform()->localScale().x, 2.f * near, 1e-3f);
 }
 
 }  // namespace
