@@ -53,7 +53,9 @@ GameObject* GameObject::Instantiate(const Prefab& prefab, Transform* parent) {
     }
     World::BeginBuild();
     GameObject* go = prefab.build();
-    if (go && parent) go->transform()->SetParent(parent, true);
+    // A template's interface pieces are laid out in canvas units: keeping their world (pixel)
+    // scale under a scaled canvas would shrink or grow them by the canvas's factor.
+    if (go && parent) go->transform()->SetParent(parent, !go->rectTransform());
     World::EndBuild();
     return go;
 }

@@ -23,7 +23,9 @@ public:
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
     /// Same, with a RectTransform (interface objects).
     static GameObject* CreateUI(const std::string& name = "GameObject", Transform* parent = nullptr);
-    /// Builds a copy of a template; components' Awake runs once the whole tree exists.
+    /// Builds a copy of a template; components' Awake runs once the whole tree exists. Under a
+    /// parent a world object keeps its place in the world, an interface object its layout in
+    /// the parent's units.
     static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     /// First active object with this name in the loaded scenes.
     static GameObject* Find(const std::string& name);

@@ -7,24 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-
-namespace {
-// Renderers on active objects in hierarchy order, as FindObjectsOfType finds them (its order
-// breaks the sort's ties), without its per-object lists and type look-ups.
-void CollectRenderers(GameObject* go, std::vector<RendererComponent*>& out) {
-    if (!go->IsAlive() || !go->activeSelf()) return;
-    for (const auto& c : go->Components())
-        if (c->IsAlive() && c->isRenderer()) out.push_back(static_cast<RendererComponent*>(c.get()));
-    const Transform* t = go->transform();
-    for (int i = 0; i < t->childCount(); ++i) CollectRenderers(t->GetChild(i)->gameObject(), out);
-}
-}  // namespace
 
 void SceneRenderer::Build(DrawList& list, const Camera* camera) {
     list.Clear();
@@ -40,8 +29,14 @@ void SceneRenderer::Build(DrawList& list, const Camera* camera) {
         // workers); what they hold is only for this call.
         static thread_local std::vector<RendererComponent*> found;
         static thread_local std::vector<Entry> entries;
+        // Renderers on active objects in hierarchy order (it breaks the sort's ties), found by
+        // their flag rather than a type look-up per component.
         for (Scene* s : SceneManager::LoadedScenes())
-            for (GameObject* root : s->GetRootGameObjects()) CollectRenderers(root, found);
+            for (GameObject* root : s->GetRootGameObjects())
+                World::VisitTree(root, false, [](GameObject* go) {
+                    for (const auto& c : go->Components())
+                        if (c->IsAlive() && c->isRenderer()) found.push_back(static_cast<RendererComponent*>(c.get()));
+                });
         RenderContext ctx(*camera, list);
         for (RendererComponent* r : found) {
             if (!r->enabled()) continue;

@@ -539,13 +539,17 @@ bool SdlRenderer::DrawTrianglesDirect(const DrawList::Command& c, const std::vec
     }
     const SoftImage* img = c.sprite ? SpriteImage(c.sprite) : nullptr;
     if (c.sprite && !img) return true;  // an empty sprite draws nothing
+    uint32_t plainUntil = c.firstIndex;  // the rest of a refused fan goes triangle by triangle
     for (uint32_t k = c.firstIndex; k + 3 <= end; k += 3) {
-        if (!img) {
+        if (!img && k >= plainUntil) {
             // A fan from one corner in one colour (a convex shape) goes out a span a row.
             const uint32_t fanEnd = FanEnd(idx, k, end);
-            if (fanEnd > k + 3 && DrawFanDirect(idx, k, fanEnd, clip)) {
-                k = fanEnd - 3;
-                continue;
+            if (fanEnd > k + 3) {
+                if (DrawFanDirect(idx, k, fanEnd, clip)) {
+                    k = fanEnd - 3;
+                    continue;
+                }
+                plainUntil = fanEnd;
             }
         }
         float xs[3], ys[3], us[3], vs[3];

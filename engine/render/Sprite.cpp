@@ -12,7 +12,8 @@ namespace engine {
 
 ImageBuffer::ImageBuffer(int width, int height, Color fill)
     : _w(std::max(0, width)), _h(std::max(0, height)), _px(static_cast<size_t>(_w) * static_cast<size_t>(_h) * 4) {
-    Clear(fill);
+    // The bytes start at zero, which is already clear: loaded pictures are written over at once.
+    if (fill.R8() | fill.G8() | fill.B8() | fill.A8()) Clear(fill);
 }
 
 Color ImageBuffer::GetPixel(int x, int y) const {
@@ -31,8 +32,7 @@ void ImageBuffer::SetPixel(int x, int y, const Color& c) {
 }
 
 void ImageBuffer::Clear(const Color& c) {
-    // The colour goes to bytes once, not once a pixel: every picture loaded from the art set is
-    // made clear first.
+    // The colour goes to bytes once, not once a pixel.
     const uint8_t rgba[4] = {c.R8(), c.G8(), c.B8(), c.A8()};
     for (size_t i = 0; i < _px.size(); i += 4) std::memcpy(&_px[i], rgba, 4);
 }

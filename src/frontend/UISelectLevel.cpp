@@ -67,8 +67,6 @@ void UISelectLevel::SpawnLevel(const LevelDataSelectionConfig* levels) {
         }
         go->SetActive(true);
         if (auto* rt = go->rectTransform()) {
-            // In the container's units: the copy is made unparented, in screen pixels.
-            rt->SetLocalScale(engine::Vector3(1.f));
             // Rows of m_columns, centred in the container, top row first.
             int col = j % columns, row = j / columns;
             rt->anchoredPosition = {(static_cast<float>(col) - static_cast<float>(rowsFirst - 1) * 0.5f) * m_cellSpacing.x,

@@ -27,7 +27,7 @@ void AdaptiveLayout::Put(engine::RectTransform& rect, const Spot& spot) {
 void AdaptiveLayout::Refresh() {
     engine::Transform* top = transform();
     while (top->parent()) top = top->parent();
-    auto* canvas = dynamic_cast<engine::RectTransform*>(top);
+    engine::RectTransform* canvas = top->gameObject()->rectTransform();
     if (!canvas) return;
     // Whole units: the room of a screen does not flicker with rounding.
     const Vector2 size = canvas->rect().size();
