@@ -72,14 +72,14 @@ void UITopHud::Start() {
     if (_ui.groupCanvasButtonDebug) _ui.groupCanvasButtonDebug->SetAlpha(0.f);
     if (_ui.textCoin) _ui.textCoin->SetText(std::to_string(currentCoin));
     if (_ui.textAddCoin) _ui.textAddCoin->gameObject()->SetActive(false);
-    EventHandler_OnChangedHeroInBoard(0);
     if (_ui.textMaxSlotHero) _ui.textMaxSlotHero->SetText(std::to_string(BattleManager::Instance()->HeroInBoardMax()));
     if (_ui.buttonForceStart) {
         engine::Tween::DOScale(_ui.buttonForceStart->transform(), kForceStartPulseScale, kForceStartPulseTime)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
-    SetForceStartShown(false);
-    SetShown(_ui.buttonShowInfoActiveSpecsClass, false);
+    // The board may already hold heroes (a continued match puts them back before this runs):
+    // the count, the fight button and the trait list start from what stands there.
+    EventHandler_OnChangedHeroInBoard(BattleManager::Instance()->LengthHero());
 }
 
 void UITopHud::OnDestroy() {

@@ -179,6 +179,29 @@ TEST_F(ReplayTest, DamagedOrForeignReplaysAreRefused) {
     EXPECT_NE(foreign.err.find("other game content"), std::string::npos) << foreign.err;
 }
 
+// A continued match gives its heroes back to the top bar too: they count, and FIGHT! starts the
+// round with them (the bar used to reset itself to an empty board after the heroes came back).
+TEST(SaveReplayTest, AContinuedMatchCanFightWithTheHeroesItGotBack) {
+    TempDir dir;
+    auto first = RunGame({"--headless", "--seed", "4", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1",
+                          "--skip-tutorial", "--script", "-"},
+                         "until Prepare 10\nstep 30\nclick shop.buy.1\nclick shop.close\nstep 30\ndrag slot:1 cell:3,3\n"
+                         "click hud.forcestart\nuntil Prepare 90\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    auto saves = first.Events("save");
+    ASSERT_FALSE(saves.empty());
+    ASSERT_EQ(saves.back()["round"], 2);
+    ASSERT_EQ(saves.back()["heroes"].size(), 1u) << "the hero won its round and was saved";
+
+    auto again = RunGame({"--headless", "--data-dir", dir.path(), "--skip-tutorial", "--script", "-"},
+                         "until-scene MainMenu 20\nclick menu.continue\nuntil-scene MainGame 20\nuntil Prepare 20\nstep 30\n"
+                         "dump\nclick hud.forcestart\nuntil Battle 20\n");
+    ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+    auto dumps = again.Events("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["board"].size(), 1u);
+}
+
 // Killed at random moments (in a Prepare, while saving, in a battle), the game restarts offering
 // the last save it acknowledged (or the one it was committing), and continuing it gives back
 // exactly that Prepare's hit points, coins, experience and heroes.
