@@ -161,7 +161,7 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {
         EXPECT_EQ(downs, pressedOnIt ? 1 : 0);
         EXPECT_EQ(ups, pressedOnIt ? 1 : 0);
         EXPECT_GE(enters, 1);
-        EXPECT_EQ(exits, c.path.back() == in || c.path.back() == in2 ? enters - 1 : enters);
+        EXPECT_EQ(exits, enters);  // the finger has lifted: nothing stays hovered
         Object::Destroy(canvas);
         World::RunFrame();
         Input::Reset();
