@@ -152,9 +152,14 @@ int GameApp::Start() {
 int GameApp::Run() {
     if (int status = Start()) return status;
     if (!_options.replay.empty()) return RunReplay();
-    if (!_options.screenshot.empty()) return TakeScreenshot();
-    if (!_options.script.empty()) return RunScript();
-    if (!_options.bot.empty()) return RunBot();
+    if (!_options.script.empty() || !_options.bot.empty()) {
+        const int status = !_options.script.empty() ? RunScript() : RunBot();
+        // With a script or a bot driving the run, the picture shows where they left it (after
+        // --frames more, if given).
+        if (status != 0 || _options.screenshot.empty()) return status;
+        return TakeScreenshot(0);
+    }
+    if (!_options.screenshot.empty()) return TakeScreenshot(1);
     if (_options.headless || _options.frames >= 0) {
         engine::World::RunFrames(_options.frames < 0 ? 0 : _options.frames);
         return 0;
@@ -180,8 +185,8 @@ void GameApp::StartDevices() {
     if (mode == Display::Mode::Windowed) engine::FramePacer::Install();
 }
 
-int GameApp::TakeScreenshot() {
-    engine::World::RunFrames(_options.frames < 0 ? 1 : _options.frames);
+int GameApp::TakeScreenshot(int framesByDefault) {
+    engine::World::RunFrames(_options.frames < 0 ? framesByDefault : _options.frames);
     if (!engine::Display::Screenshot(_options.screenshot)) return Fail("could not write screenshot '" + _options.screenshot + "'");
     return 0;
 }
@@ -201,7 +206,7 @@ int GameApp::RunReplay() {
     if (!ReplayPlayer::Start(std::move(*replay), false, error)) return Fail(error);
     engine::World::RunFrame();
     // A screenshot shows the frame --frames in, or without a count the end of the recording.
-    if (!_options.screenshot.empty() && _options.frames >= 0) return TakeScreenshot();
+    if (!_options.screenshot.empty() && _options.frames >= 0) return TakeScreenshot(0);
     if (!_options.script.empty()) return RunScript();
     if (!_options.headless && _options.screenshot.empty() && _options.frames < 0) {
         RunWindowed();

@@ -38,7 +38,8 @@ private:
     int RunReplay();
     /// Opens the window (or offscreen surface) and the audio device the options ask for.
     void StartDevices();
-    int TakeScreenshot();
+    /// Writes --screenshot after --frames more frames, or `framesByDefault` without a count.
+    int TakeScreenshot(int framesByDefault);
     /// Runs frames until the window is closed.
     void RunWindowed();
     void WatchScenes();

@@ -94,6 +94,9 @@ struct Walk {
     Rect rect;
     Vector2 scale;
     Vector2 offset;
+    // Laid out exactly as each RectTransform on the way lays itself out: every transform down from
+    // a canvas that starts its layout afresh (no RectTransform above it, no minimum size) is one.
+    bool own;
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -148,6 +151,8 @@ bool Enter(GameObject* go, Walk& w, Rect& screen, bool& hasGraphic) {
     if (KindOf(go->transform()) == kRect) {
         Walk parent = w;
         Layout(*static_cast<const RectTransform*>(go->transform()), parent, w);
+    } else {
+        w.own = false;
     }
     screen = ToScreen(w);
     hasGraphic = false;
@@ -178,7 +183,7 @@ void Visit(GameObject* go, Walk w, std::vector<Canvas::Item>& out) {
         for (auto& c : go->Components()) {
             if (!c->IsAlive() || KindOf(c.get()) != kGraphic) continue;
             auto* g = static_cast<Graphic*>(c.get());
-            if (g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, screen, w.scale});
+            if (g->enabled()) out.push_back({g, w.alpha, w.interactable, w.blocks, w.clipped, w.clip, screen, w.scale, w.own});
         }
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i)->gameObject(), w, out);
@@ -210,12 +215,16 @@ Graphic* Topmost(GameObject* go, Walk w, const Vector2& p, const GameObject* ski
 
 namespace {
 // The root's own layout starts from an empty parent at the origin (see UpdateLayout).
-constexpr Walk kRootWalk{1.f, true, true, false, Rect(), Rect(), Vector2(1.f), Vector2(0.f)};
+constexpr Walk kRootWalk{1.f, true, true, false, Rect(), Rect(), Vector2(1.f), Vector2(0.f), true};
 }  // namespace
 
 void Canvas::Collect(std::vector<Item>& out) {
     UpdateLayout();
-    Visit(gameObject(), kRootWalk, out);
+    Walk root = kRootWalk;
+    const Transform* above = transform()->parent();
+    const auto* own = gameObject()->rectTransform();
+    root.own = own && (!above || KindOf(above) != kRect) && own->minimumSize == Vector2(0.f);
+    Visit(gameObject(), root, out);
 }
 
 Graphic* Canvas::RaycastTop(const Vector2& screen, const GameObject* skip) {
@@ -259,35 +268,21 @@ std::vector<Canvas::Item> Canvas::CollectAll() {
     return items;
 }
 
-namespace {
-// Whether the walk laid g out exactly as its RectTransform does on its own: every transform from
-// g up to the canvas is a RectTransform, and the canvas starts its layout afresh as a
-// RectTransform there does (no RectTransform above it, no minimum size). Otherwise g is placed by
-// its own RectTransform, as the rest of the game sees it.
-bool LaidOutAsItsOwn(const Graphic* g, const Canvas* canvas) {
-    for (const Transform* t = g->transform(); t; t = t->parent()) {
-        if (KindOf(t) != kRect) return false;
-        if (t != canvas->transform()) continue;
-        const Transform* above = t->parent();
-        return (!above || KindOf(above) != kRect) && static_cast<const RectTransform*>(t)->minimumSize == Vector2(0.f);
-    }
-    return false;
-}
-}  // namespace
-
 void Canvas::DrawAll(DrawList& list) {
-    std::vector<Item> items;
+    // Its room is kept from frame to frame (per thread: simulations draw on their workers).
+    static thread_local std::vector<Item> items;
     for (Canvas* canvas : RootCanvases()) {
         items.clear();
         canvas->Collect(items);
         for (const Item& it : items) {
             if (it.alpha <= 0.f) continue;
             if (it.clipped) list.PushClip(it.clip);
-            const Graphic::Placement at = LaidOutAsItsOwn(it.graphic, canvas) ? Graphic::Placement{it.rect, it.scale} : it.graphic->OwnPlacement();
+            const Graphic::Placement at = it.own ? Graphic::Placement{it.rect, it.scale} : it.graphic->OwnPlacement();
             it.graphic->Populate(list, it.alpha, at);
             if (it.clipped) list.PopClip();
         }
     }
+    items.clear();
 }
 
 }  // namespace engine

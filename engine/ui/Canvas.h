@@ -62,6 +62,7 @@ public:
         Rect clip;
         Rect rect;      // the graphic's screen rectangle, laid out in the same walk
         Vector2 scale;  // and its world scale
+        bool own;       // laid out exactly as its own RectTransform lays it out
     };
     /// The graphics in drawing order (hierarchy order), with their groups' and masks' effect.
     void Collect(std::vector<Item>& out);

@@ -30,13 +30,15 @@ engine::SpritePtr CellSprite(bool alternate) {
 
 // Over painted ground a cell is a pane of glass: a clear rim and a faint fill, so the terrain
 // shows through while the state tint (which multiplies both) still reads from across the board.
-// The alternate pane is fainter for the checkerboard.
+// A dark edge round the rim keeps the grid visible on pale ground (snow, sand). The alternate
+// pane is fainter for the checkerboard.
 engine::SpritePtr GlassCellSprite(bool alternate) {
     const char* name = alternate ? "cellGlassAlt" : "cellGlass";
     if (engine::SpriteAtlas::Has(name)) return engine::SpriteAtlas::Get(name);
     // Painted when the board is first drawn: a headless match only needs its size.
     auto paint = [alternate] {
         engine::ImageBuffer img(64, 64);
+        img.StrokeRoundedRect(1, 1, 62, 62, 11, 2, engine::Color(0.f, 0.f, 0.f, 0.5f));
         img.FillRoundedRect(3, 3, 58, 58, 9, engine::Color(1.f, 1.f, 1.f, alternate ? 0.16f : 0.3f));
         img.StrokeRoundedRect(3, 3, 58, 58, 9, 3, engine::Color(1.f, 1.f, 1.f, 0.85f));
         return img;

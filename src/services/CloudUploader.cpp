@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <system_error>
-#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/MainThread.h"
@@ -149,10 +148,9 @@ DependencyStatus CloudDependencies::Check(const std::filesystem::path& dir) {
 
 void CloudDependencies::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     engine::MainThread::Install();
-    // The worker gets its own copy of the path: the process may end, and its statics go, while
-    // the probe still runs.
-    std::thread([dir = engine::Application::dataPath(), continuation = std::move(continuation)] {
-        DependencyStatus status = Check(dir);
-        engine::MainThread::Post([continuation, status] { continuation(status); });
-    }).detach();
+    // The probe is one small file made and removed, so it runs here; its answer still comes on
+    // the next frame. On a worker its arrival hung on the clock, and a headless run, which races
+    // through its frames, logged its first events before the analytics had their user id.
+    const DependencyStatus status = Check(engine::Application::dataPath());
+    engine::MainThread::Post([continuation = std::move(continuation), status] { continuation(status); });
 }

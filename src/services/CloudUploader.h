@@ -58,8 +58,8 @@ private:
 };
 
 /// The platform's dependency check of the cloud services: the data directory must be writable
-/// (local uploads and analytics live there). The probe runs on a worker thread over the data
-/// directory as it was at the call; the continuation runs on the main thread.
+/// (local uploads and analytics live there). The probe looks at the data directory as it is at
+/// the call; the continuation runs on the main thread at the next frame.
 class CloudDependencies {
 public:
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/GameProcess.h"
 
 using ct::test::RunGame;
@@ -45,6 +47,28 @@ TEST(BotTest, TheConsoleHandsTheMatchToTheBotAndRefusesUnknownPlayers) {
 
     auto bad = RunGame({"--headless", "--bot", "clever"});
     EXPECT_EQ(bad.exitCode, 2);
+}
+
+// A screenshot asked for beside a bot or a script shows where they leave the game: they drive the
+// run first (the shot once took their place, so the bot never played).
+TEST(BotTest, AScreenshotBesideABotOrAScriptIsTakenWhereTheyEnd) {
+    TempDir dir;
+    const std::string afterBot = dir.path() + "/bot.png", afterScript = dir.path() + "/script.png";
+    auto args = Args(dir, "Crystal");
+    args.insert(args.end(), {"--bot", "basic", "--screenshot", afterBot});
+    auto run = RunGame(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Events("bot").size(), 10u);
+    EXPECT_EQ(run.Events("end").size(), 1u);
+    EXPECT_GT(std::filesystem::file_size(afterBot), 0u);
+
+    args = Args(dir, "Zelphy");
+    args.insert(args.end(), {"--script", "-", "--screenshot", afterScript});
+    run = RunGame(args, "until Prepare 10\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.Events("dump").size(), 1u);
+    EXPECT_EQ(run.Events("dump")[0]["phase"], "Prepare");
+    EXPECT_GT(std::filesystem::file_size(afterScript), 0u);
 }
 
 // A bot that cannot finish its match says why and fails; it never ends quietly without an end event.

@@ -184,16 +184,28 @@ TEST_F(ReplayTest, DamagedOrForeignReplaysAreRefused) {
 // exactly that Prepare's hit points, coins, experience and heroes.
 TEST(SaveKillTest, EveryRestartContinuesTheLastAcknowledgedSave) {
     TempDir dir;
+    auto match = [&](int seed, const std::string& dataDir) {
+        return std::vector<std::string>{"--headless", "--seed", std::to_string(seed), "--data-dir", dataDir, "--map",
+                                        "Zelphy", "--level", "2", "--skip-tutorial", "--bot", "basic"};
+    };
+    // An untouched match sets how long one lasts on this build and machine, so the kills spread
+    // over all of it however fast the game runs.
+    TempDir untouched;
+    const auto start = std::chrono::steady_clock::now();
+    auto whole = RunGame(match(1, untouched.path()));
+    const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    ASSERT_EQ(whole.Events("end").size(), 1u) << whole.out;
+
     std::mt19937 random(20261224);
     nlohmann::json acknowledged;  // the last save event seen on any run
     int checked = 0;
     for (int iteration = 0; iteration < 6; ++iteration) {
         SCOPED_TRACE("iteration " + std::to_string(iteration));
         // Counted from the match scene's arrival, so a slow start-up does not eat the time.
-        const int killAfter = std::uniform_int_distribution<int>(0, 2500)(random);
-        auto run = RunGame({"--headless", "--seed", std::to_string(iteration + 1), "--data-dir", dir.path(), "--map",
-                                       "Zelphy", "--level", "2", "--skip-tutorial", "--bot", "basic"},
-                           "", std::chrono::milliseconds(killAfter), "\"scene\"");
+        const double at = std::uniform_real_distribution<double>(0.0, 1.0)(random);
+        const auto killAfter = std::chrono::microseconds(static_cast<int64_t>(at * static_cast<double>(runTime.count())));
+        auto run = RunGame(match(iteration + 1, dir.path()), "", killAfter, "\"scene\"");
         for (auto& e : run.Events()) {
             if (e["event"] == "save") acknowledged = e;
             if (e["event"] == "end") acknowledged = nullptr;  // a finished match deletes its save

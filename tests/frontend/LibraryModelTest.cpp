@@ -59,6 +59,17 @@ protected:
         cards[0]->image()->Get();
         return cards[0];
     }
+    /// The first unit again, its scale table making it far too big for the stage, after the frames
+    /// the stage takes to fit it.
+    void ShowOversized() {
+        auto table = std::make_shared<UIScaleHeroConfig>();
+        table->m_heroUIScaler = {{lib->Configs()[0]->HeroID(), 12.f, {0.f, 0.f, 0.f}}};
+        lib->m_scalerConfig = table;
+        lib->OnSelectionChanged(0);
+        World::RunFrame();
+        ASSERT_NE(Card(), nullptr);
+        World::RunFrames(5);
+    }
     static engine::Rect RectOf(const char* name) {
         engine::GameObject* go = engine::GameObject::Find(name);
         return go ? go->rectTransform()->WorldRect() : engine::Rect();
@@ -85,13 +96,7 @@ TEST_F(LibraryModelTest, AModelTooTallForTheScreenShrinksClearOfTheFilterRowAndT
         EXPECT_FLOAT_EQ(fit->transform()->localScale().x, 1.f) << "a unit that fits keeps its size";
 
         // Six times its size: far past the screen's top before the stage shrinks it.
-        auto table = std::make_shared<UIScaleHeroConfig>();
-        table->m_heroUIScaler = {{lib->Configs()[0]->HeroID(), 12.f, {0.f, 0.f, 0.f}}};
-        lib->m_scalerConfig = table;
-        lib->OnSelectionChanged(0);
-        World::RunFrame();
-        ASSERT_NE(Card(), nullptr);
-        World::RunFrames(5);
+        ASSERT_NO_FATAL_FAILURE(ShowOversized());
         const engine::Rect shown = fit->PicturesOnScreen();
         EXPECT_LT(fit->transform()->localScale().x, 0.9f);
         EXPECT_GT(shown.height, small.height * 1.5f) << "shrunk to the room there is, not to nothing";
@@ -107,13 +112,7 @@ TEST_F(LibraryModelTest, AModelTooTallForTheScreenShrinksClearOfTheFilterRowAndT
 // interface scale leaves a narrow middle, the normal one a wide middle again.
 TEST_F(LibraryModelTest, AShrunkModelGrowsBackWhenItsRoomGrows) {
     OpenLibrary();
-    auto table = std::make_shared<UIScaleHeroConfig>();
-    table->m_heroUIScaler = {{lib->Configs()[0]->HeroID(), 12.f, {0.f, 0.f, 0.f}}};
-    lib->m_scalerConfig = table;
-    lib->OnSelectionChanged(0);
-    World::RunFrame();
-    ASSERT_NE(Card(), nullptr);
-    World::RunFrames(5);
+    ASSERT_NO_FATAL_FAILURE(ShowOversized());
     const float roomy = fit->transform()->localScale().x;
     ASSERT_LT(roomy, 0.9f);
 

@@ -199,8 +199,7 @@ TEST_F(UploadTest, FailedCheckLogsAndInitialisesNothing) {
 }
 
 TEST_F(UploadTest, DependencyProbeChecksTheDataDirectoryOfTheCall) {
-    // The probe runs on a worker that may outlive the data directory's setting (a run of one frame
-    // ends the process under it): it must work on its own copy of the path.
+    // The answer comes a frame later, for the directory of the call, not the one set since.
     ct::test::TempDir other;
     std::filesystem::path blocked = other / "file";
     { std::ofstream(blocked) << "x"; }
