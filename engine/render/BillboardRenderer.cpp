@@ -1,5 +1,6 @@
 #include "engine/render/BillboardRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,13 @@
 
 namespace engine {
 
+float BillboardRenderer::DrawnHeight() const {
+    if (_height > 0.f) return _height;
+    if (!_image || !_image->decoded() || _image->canvas().y <= 0.f || _image->look().pixelsPerUnit <= 0.f) return 0.f;
+    const float own = _image->canvas().y / _image->look().pixelsPerUnit;
+    return _maxHeight > 0.f ? std::min(own, _maxHeight) : own;
+}
+
 void BillboardRenderer::Render(RenderContext& ctx) {
     if (!_image || _color.a <= 0.f) return;
     const Sprite* sprite = _image->Get().get();
@@ -19,7 +27,7 @@ void BillboardRenderer::Render(RenderContext& ctx) {
     const float scale = std::fabs(t->lossyScale().x);
     // Placed by the picture's whole canvas; the sprite may hold only its visible part.
     const Vector2 canvas = _image->canvas();
-    const float h = (_height > 0.f ? _height : canvas.y / sprite->pixelsPerUnit) * scale;
+    const float h = DrawnHeight() * scale;
     const float w = h * canvas.x / canvas.y * _widthScale;
     const Transform* cam = ctx.camera().transform();
     Vector3 right = cam->right(), up = cam->up();

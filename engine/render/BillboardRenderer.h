@@ -17,6 +17,13 @@ public:
     void SetColor(const Color& c) { _color = c; }
     float height() const { return _height; }
     void SetHeight(float h) { _height = h; }
+    /// The tallest it may stand before its object's scale (0: no limit), so an outsized picture
+    /// (a dragon's frame is nearly three times a soldier's) keeps to the room a unit has.
+    float maxHeight() const { return _maxHeight; }
+    void SetMaxHeight(float h) { _maxHeight = h; }
+    /// The height it is drawn at before its object's scale: `height`, or the picture's own, within
+    /// `maxHeight`; 0 while the picture is not decoded.
+    float DrawnHeight() const;
     float anchor() const { return _anchor; }
     void SetAnchor(float a) { _anchor = a; }
     /// Mirror the picture when the object's forward points to the camera's left (the art faces right).
@@ -36,6 +43,7 @@ private:
     ArtImagePtr _image;
     Color _color = Color::White();
     float _height = 0.f;
+    float _maxHeight = 0.f;
     float _anchor = 0.5f;
     bool _faceForward = false;
     bool _flipped = false;

@@ -25,7 +25,7 @@ engine::Rect ModelAreaFit::PicturesOnScreen() const {
         if (!image || !image->decoded() || image->canvas().y <= 0.f) continue;
         const engine::Vector2 canvas = image->canvas();
         const engine::Transform* t = card->transform();
-        const float h = (card->height() > 0.f ? card->height() : canvas.y / image->look().pixelsPerUnit) * std::fabs(t->lossyScale().x);
+        const float h = card->DrawnHeight() * std::fabs(t->lossyScale().x);
         const float w = h * canvas.x / canvas.y;
         const engine::Vector3 bottom = t->position() - up * (h * card->anchor());
         // The visible part only: the set's frames are mostly empty canvas.

@@ -54,7 +54,7 @@ void TurntableModel::PlacePedestal(const engine::BillboardRenderer& card) {
     const engine::ArtImagePtr& image = card.image();
     if (!pedestal || !image || !image->decoded() || image->canvas().y <= 0.f || image->look().pixelsPerUnit <= 0.f) return;
     _placedFor = card.gameObject();
-    const float h = card.height() > 0.f ? card.height() : image->canvas().y / image->look().pixelsPerUnit;
+    const float h = card.DrawnHeight();
     const float bottom = 1.f - image->trim().w / image->canvas().y;  // share of the picture under its visible part
     pedestal->SetLocalPosition({0.f, std::min((bottom + kShadowLift - card.anchor()) * h, 0.f), 0.f});
 }

@@ -116,6 +116,7 @@ void UnitSprite::LeaveDeathGhost() {
     ghost->transform()->SetLocalScale(transform()->lossyScale());
     auto* copy = ghost->AddComponent<engine::BillboardRenderer>();
     copy->SetHeight(board->height());
+    copy->SetMaxHeight(board->maxHeight());
     copy->SetAnchor(board->anchor());
     copy->SetFaceForward(true);
     copy->SetShadow(0.35f);

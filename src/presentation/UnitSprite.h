@@ -24,6 +24,9 @@ class UnitSprite : public engine::Behaviour {
 public:
     /// World units per pixel of the unit pictures (a 72-pixel frame stands two cells tall).
     static constexpr float kPixelsPerUnit = 36.f;
+    /// The tallest a unit stands, in world units: a third over the set's 72-pixel frame, so the
+    /// set's outsized monsters (a dragon's frame is 200 pixels) do not hide the cells about them.
+    static constexpr float kTallest = 96.f / kPixelsPerUnit;
     /// Share of the picture below the unit's feet: the set draws units centred on their tile.
     static constexpr float kFeet = 0.24f;
 

@@ -27,6 +27,7 @@ bool ArtTemplates::DressHero(engine::GameObject* model, const HeroConfig& config
     if (!hero || !ArtSetup::Has(hero->unit)) return false;
     auto* board = model->AddComponent<engine::BillboardRenderer>();
     board->SetAnchor(UnitSprite::kFeet);
+    board->SetMaxHeight(UnitSprite::kTallest);
     board->SetFaceForward(true);
     board->SetShadow(0.38f);
     model->AddComponent<UnitSprite>()->Init(config.HeroID(), art, config.BulletTime(), ExtentionsMethod::IsAir(config.HeroID()));
