@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ private:
     friend class GameObject;
     bool _enabled = true;
     bool _started = false;
+    uint64_t _attachOrder = 0;  // starts go in attach order
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
     int _loopIndex[2] = {-1, -1};  // slots in the frame loop's Update and LateUpdate lists

@@ -53,7 +53,7 @@ void World::Attached(Component* c) {
             b->_loopIndex[loop] = static_cast<int>(_loops[loop].size());
             _loops[loop].push_back({b, false});
         }
-        _unstarted.push_back(b->GetHandle());
+        b->_attachOrder = _attachCount++;
     }
     if (c->gameObject()->activeInHierarchy()) Activate(c);
 }
@@ -78,7 +78,10 @@ void World::Enable(Component* c) {
     if (b && !b->enabled()) return;
     c->_enabledCalled = true;
     if (b) {
-        if (!b->_started) _startsDue = true;
+        if (!b->_started) {
+            _startQueue.push_back({b->_attachOrder, b->GetHandle()});
+            std::push_heap(_startQueue.begin(), _startQueue.end(), LaterAttached);
+        }
         RefreshDue(b);
     }
     c->OnEnable();
@@ -288,27 +291,33 @@ void World::RefreshDue(Behaviour* b) {
 // --- frame loop -------------------------------------------------------------------
 
 void World::RunStarts() {
-    // Only behaviours not yet started are visited, and only after one of them was enabled; the
-    // ones still waiting (inactive or disabled) keep their place, the started and the destroyed
-    // leave the list.
-    if (!_startsDue) return;
-    _startsDue = false;
-    const size_t n = _unstarted.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const Handle h = _unstarted[i];
-        auto* b = static_cast<Behaviour*>(ResolveHandle(h));
-        if (!b || !b->IsAlive() || b->_started) continue;
-        if (!b->_enabledCalled) {
-            _unstarted[kept++] = h;
+    // In attach order, as a walk over every unstarted behaviour would go: one enabled by a Start
+    // is started in this pass when attached after it and in the next one when before it, and
+    // those attached during the pass wait for the next frame.
+    if (_startQueue.empty()) return;
+    const uint64_t attachedBefore = _attachCount;
+    uint64_t at = 0;
+    std::vector<StartEntry> later;
+    while (!_startQueue.empty()) {
+        std::pop_heap(_startQueue.begin(), _startQueue.end(), LaterAttached);
+        const StartEntry e = _startQueue.back();
+        _startQueue.pop_back();
+        auto* b = static_cast<Behaviour*>(ResolveHandle(e.behaviour));
+        // Gone, started (an entry twice) or disabled again: enabling it queues it anew.
+        if (!b || !b->IsAlive() || b->_started || !b->_enabledCalled) continue;
+        if (e.order >= attachedBefore || e.order < at) {
+            later.push_back(e);
             continue;
         }
+        at = e.order;
         b->_started = true;
         RefreshDue(b);
         b->Start();
     }
-    // Behaviours attached by a Start wait behind the kept ones for the next frame.
-    _unstarted.erase(_unstarted.begin() + static_cast<std::ptrdiff_t>(kept), _unstarted.begin() + static_cast<std::ptrdiff_t>(n));
+    for (const StartEntry& e : later) {
+        _startQueue.push_back(e);
+        std::push_heap(_startQueue.begin(), _startQueue.end(), LaterAttached);
+    }
 }
 
 void World::RunUpdates(bool late) {
@@ -402,8 +411,7 @@ void World::Reset() {
     FlushDestroyed();
     _delayed.clear();
     _pendingWake.clear();
-    _unstarted.clear();
-    _startsDue = false;
+    _startQueue.clear();
     _buildDepth = 0;
     SceneManager::Reset();
     Time::Reset();

@@ -122,8 +122,15 @@ private:
     static inline bool _dueStale[2] = {true, true};
     static inline int _passLoop = -1;         // the loop whose pass is running, or -1
     static inline bool _dueRaised = false;    // an entry of that loop became due during the pass
-    static inline std::vector<Handle> _unstarted;  // behaviours whose Start has not run, in attach order
-    static inline bool _startsDue = false;         // an unstarted behaviour was enabled since the last scan
+    struct StartEntry {
+        uint64_t order;  // the behaviour's attach order
+        Handle behaviour;
+    };
+    // Enabled behaviours whose Start has not run, a heap with the earliest attached on top: the
+    // many that wait disabled or inactive cost nothing until they are enabled.
+    static inline std::vector<StartEntry> _startQueue;
+    static inline uint64_t _attachCount = 0;
+    static bool LaterAttached(const StartEntry& a, const StartEntry& b) { return a.order > b.order; }
     static inline int _buildDepth = 0;
     static inline std::vector<Component*> _pendingWake;
     static inline std::vector<GameObject*> _deadObjects;

@@ -79,6 +79,7 @@ bool Input::Apply(const RawEvent& e) {
                 _pointerChanged = true;
             }
             _pointer = e.position;
+            _hovers = true;
             return true;
         }
         case RawKind::PointerMove: {
@@ -88,6 +89,7 @@ bool Input::Apply(const RawEvent& e) {
                 if (e.position != _touch.position) MoveTouch(e.position, TouchPhase::Moved);
             }
             _pointer = e.position;
+            _hovers = _buttons[0] || !e.finger;
             return true;
         }
         case RawKind::PointerUp: {
@@ -98,6 +100,7 @@ bool Input::Apply(const RawEvent& e) {
             _buttonsUp[e.button] = true;
             if (e.button == 0) MoveTouch(e.position, TouchPhase::Ended);
             _pointer = e.position;
+            if (e.button == 0) _hovers = !e.finger;
             return true;
         }
         case RawKind::PointerCancel: {
@@ -108,6 +111,7 @@ bool Input::Apply(const RawEvent& e) {
             _touch.phase = TouchPhase::Canceled;
             _touch.deltaPosition = Vector2(0.f);
             _pointerChanged = true;
+            if (e.finger) _hovers = false;
             return true;
         }
         case RawKind::KeyDown: {
@@ -186,6 +190,7 @@ void Input::Reset() {
     _touchActive = false;
     _touch = Touch{};
     _pointer = Vector2(0.f);
+    _hovers = false;
     for (int b = 0; b < 3; ++b) _buttons[b] = _buttonsDown[b] = _buttonsUp[b] = false;
     _pointerChanged = false;
     _keys.clear();

@@ -27,6 +27,9 @@ public:
     static Touch GetTouch(int index);
     /// Pointer position in screen pixels, z = 0. Kept after a release.
     static Vector3 mousePosition() { return {_pointer.x, _pointer.y, 0.f}; }
+    /// Whether the pointer is over the screen at all: a mouse once it has moved or pressed, a
+    /// finger only while it touches. A lifted finger hovers nothing.
+    static bool pointerHovers() { return _hovers; }
     /// The same in the 1280 x 720 reference frame.
     static Vector2 pointerReference();
     /// Button 0 is the first finger / left button, 1 right, 2 middle.
@@ -46,6 +49,7 @@ public:
         int button = 0;         // pointer events
         std::string key;        // key events
         bool replayed = false;  // fed by a replay being played back, not by the player
+        bool finger = false;    // pointer events: a touch, not a mouse
     };
     /// Queues a raw event; it is applied at the Input stage of the frame that comes
     /// `afterFrames` samples from now (0: the next one).
@@ -93,6 +97,7 @@ private:
     static inline bool _touchActive = false;
     static inline Touch _touch;
     static inline Vector2 _pointer{0.f};
+    static inline bool _hovers = false;
     static inline bool _buttons[3] = {false, false, false};
     static inline bool _buttonsDown[3] = {false, false, false};
     static inline bool _buttonsUp[3] = {false, false, false};

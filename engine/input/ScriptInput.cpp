@@ -9,10 +9,12 @@ namespace engine {
 
 using Kind = Input::RawKind;
 
-static void Pointer(Kind kind, const Vector2& p, int afterFrames = 0) {
+// The script acts as a finger, except when it hovers like a mouse.
+static void Pointer(Kind kind, const Vector2& p, int afterFrames = 0, bool finger = true) {
     Input::RawEvent e;
     e.kind = kind;
     e.position = p;
+    e.finger = finger;
     Input::Enqueue(e, afterFrames);
 }
 
@@ -26,7 +28,7 @@ static void KeyEvent(Kind kind, const std::string& name) {
 void ScriptInput::Press(const Vector2& p) { Pointer(Kind::PointerDown, p); }
 void ScriptInput::Move(const Vector2& p) { Pointer(Kind::PointerMove, p); }
 void ScriptInput::Release(const Vector2& p) { Pointer(Kind::PointerUp, p); }
-void ScriptInput::Hover(const Vector2& p) { Pointer(Kind::PointerMove, p); }
+void ScriptInput::Hover(const Vector2& p) { Pointer(Kind::PointerMove, p, 0, false); }
 void ScriptInput::Cancel() { Pointer(Kind::PointerCancel, Vector2(0.f)); }
 
 void ScriptInput::Tap(const Vector2& p) {

@@ -25,10 +25,12 @@ bool SdlInput::Handle(const SDL_Event& e, int w, int h) {
             if (r.button < 0) return false;
             r.kind = e.type == SDL_MOUSEBUTTONDOWN ? Input::RawKind::PointerDown : Input::RawKind::PointerUp;
             r.position = Input::WindowToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, size);
+            r.finger = e.button.which == SDL_TOUCH_MOUSEID;
             break;
         case SDL_MOUSEMOTION:
             r.kind = Input::RawKind::PointerMove;
             r.position = Input::WindowToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, size);
+            r.finger = e.motion.which == SDL_TOUCH_MOUSEID;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -214,6 +214,11 @@ void EventSystem::Process() {
     // those are refreshed twice a second instead of every frame (headless runs never move it).
     bool buttons = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0) ||
                    Input::touchCount() > 0;
+    // A lifted finger hovers nothing: what it left goes back to rest, and there is nothing to cast for.
+    if (!buttons && !Input::pointerHovers()) {
+        if (!_hovered.empty()) UpdateHover(nullptr);
+        return;
+    }
     int sinceLast = Time::frameCount() - _idlePassFrame;
     if (!buttons && pos == _data.position && sinceLast >= 0 && sinceLast < kIdleRefreshFrames) return;
     _idlePassFrame = Time::frameCount();

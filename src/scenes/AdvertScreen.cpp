@@ -16,8 +16,10 @@ void AdvertScreen::Install() {
 }
 
 UIAdvertPanel* AdvertScreen::Showing() {
-    UIAdvertPanel* panel = engine::FindObjectOfType<UIAdvertPanel>();
-    return panel && panel->IsShowing() ? panel : nullptr;
+    std::erase_if(_made, [](const engine::Ref<UIAdvertPanel>& p) { return !p; });
+    for (const engine::Ref<UIAdvertPanel>& p : _made)
+        if (p->gameObject()->activeInHierarchy() && p->IsShowing()) return p.Get();
+    return nullptr;
 }
 
 UIAdvertPanel* AdvertScreen::Panel() {
@@ -45,6 +47,7 @@ UIAdvertPanel* AdvertScreen::Panel() {
     l.root = root;
     panel->SetLayout(l);
     _panel = panel;
+    _made.push_back(p);
     return panel;
 }
 

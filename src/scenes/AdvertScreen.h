@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "services/AdService.h"
 
@@ -22,4 +24,6 @@ public:
 private:
     UIAdvertPanel* Panel();
     engine::Ref<UIAdvertPanel> _panel;
+    /// Every screen's panel: bots ask what shows many times a second, too often to search the scene.
+    static inline std::vector<engine::Ref<UIAdvertPanel>> _made;
 };

@@ -27,7 +27,7 @@ void TraitIconGroup::Awake() {
                 }
 }
 
-int TraitIconGroup::RowsAbovePanel(float icon) const {
+int TraitIconGroup::RowsAbovePanel() const {
     engine::RectTransform* own = gameObject()->rectTransform();
     engine::RectTransform* panel = _above.Get();
     if (!own || !panel || !panel->gameObject()->activeInHierarchy()) return 0;
@@ -36,25 +36,35 @@ int TraitIconGroup::RowsAbovePanel(float icon) const {
     if (panelTop <= 0.f) return 0;
     const float unit = std::fabs(own->WorldScale().y);
     if (unit <= 0.f) return 0;
+    const engine::Transform* self = transform();
+    float icon = 0.f;
+    for (int i = 0; i < self->childCount() && icon <= 0.f; ++i)
+        if (engine::GameObject* child = self->GetChild(i)->gameObject(); child->activeSelf() && child->rectTransform())
+            icon = child->rectTransform()->rect().height;
     const float room = (own->WorldRect().yMax() - panelTop) / unit - kGap;
     return std::max(1, static_cast<int>(std::floor((room - icon) / spacing)) + 1);
 }
 
 void TraitIconGroup::LateUpdate() {
-    float icon = 0.f;
-    for (int i = 0; i < transform()->childCount() && icon <= 0.f; ++i)
-        if (engine::GameObject* child = transform()->GetChild(i)->gameObject(); child->activeSelf() && child->rectTransform())
-            icon = child->rectTransform()->rect().height;
-    const int rows = RowsAbovePanel(icon);
-    const float left = _follow ? static_cast<float>(_follow->Columns() - 1) * spacing : 0.f;
+    const engine::Transform* self = transform();
+    // The icons move only when what decides their places changed; most frames nothing did.
+    Placing now;
+    now.rows = RowsAbovePanel();
+    now.left = _follow ? static_cast<float>(_follow->Columns() - 1) * spacing : 0.f;
+    now.spacing = spacing;
+    now.children = self->childCount();
+    for (int i = 0; i < now.children && i < 64; ++i)
+        if (self->GetChild(i)->gameObject()->activeSelf()) now.shown |= uint64_t{1} << i;
+    if (now.children <= 64 && now == _placed) return;
     int shown = 0;
-    for (int i = 0; i < transform()->childCount(); ++i) {
-        engine::GameObject* child = transform()->GetChild(i)->gameObject();
+    for (int i = 0; i < now.children; ++i) {
+        engine::GameObject* child = self->GetChild(i)->gameObject();
         if (!child->activeSelf()) continue;
-        const int column = rows > 0 ? shown / rows : 0, row = rows > 0 ? shown % rows : shown;
+        const int column = now.rows > 0 ? shown / now.rows : 0, row = now.rows > 0 ? shown % now.rows : shown;
         if (engine::RectTransform* rect = child->rectTransform())
-            rect->anchoredPosition = {left + static_cast<float>(column) * spacing, -static_cast<float>(row) * spacing};
+            rect->anchoredPosition = {now.left + static_cast<float>(column) * spacing, -static_cast<float>(row) * spacing};
         ++shown;
     }
-    _columns = rows > 0 && shown > 0 ? (shown + rows - 1) / rows : 1;
+    _columns = now.rows > 0 && shown > 0 ? (shown + now.rows - 1) / now.rows : 1;
+    _placed = now;
 }

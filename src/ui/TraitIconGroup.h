@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -29,14 +30,25 @@ protected:
     void LateUpdate() override;
 
 private:
-    /// Icons `icon` units tall a column holds above the kept-clear panel (0: no limit).
-    int RowsAbovePanel(float icon) const;
+    /// Icons a column holds above the kept-clear panel (0: no limit).
+    int RowsAbovePanel() const;
+
+    /// What the icons' places were last worked out from.
+    struct Placing {
+        int rows = -1;
+        float left = 0.f;
+        float spacing = 0.f;
+        int children = -1;
+        uint64_t shown = 0;  // bit i: child i is active
+        bool operator==(const Placing&) const = default;
+    };
 
     bool _withSpecies;
     bool _withClasses;
     engine::Ref<engine::RectTransform> _above;
     engine::Ref<TraitIconGroup> _follow;
     int _columns = 1;
+    Placing _placed;
     std::vector<engine::Ref<SpeciesHeroUI>> _species;
     std::vector<engine::Ref<ClassHeroUI>> _classes;
 };

@@ -155,6 +155,42 @@ TEST_F(LifecycleTest, StartsWaitForActivationInAttachOrder) {
                                                  "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "late.LateUpdate"}));
 }
 
+// A Start that enables others: the one attached after it starts in the same pass, the one before it
+// in the next frame, and one attached by that Start in the next frame too.
+TEST_F(LifecycleTest, StartsEnabledByAStartKeepTheAttachOrder) {
+    class Starter : public Behaviour {
+    public:
+        Probe* before = nullptr;
+        Probe* after = nullptr;
+        void Start() override {
+            g_calls.push_back("s.Start");
+            before->SetEnabled(true);
+            after->SetEnabled(true);
+            MakeProbe("made");
+        }
+    };
+    Probe* before = MakeProbe("before");
+    before->SetEnabled(false);
+    auto* starter = GameObject::Create("s")->AddComponent<Starter>();
+    Probe* after = MakeProbe("after");
+    after->SetEnabled(false);
+    starter->before = before;
+    starter->after = after;
+    auto starts = [] {
+        std::vector<std::string> out;
+        for (const std::string& c : g_calls)
+            if (c.ends_with(".Start")) out.push_back(c);
+        g_calls.clear();
+        return out;
+    };
+    World::RunFrame();
+    EXPECT_EQ(starts(), (std::vector<std::string>{"s.Start", "after.Start"}));
+    World::RunFrame();
+    EXPECT_EQ(starts(), (std::vector<std::string>{"before.Start", "made.Start"}));
+    World::RunFrame();
+    EXPECT_EQ(starts(), std::vector<std::string>{});
+}
+
 // Switching another behaviour on or off inside an Update counts in the same pass: one later in the
 // order that comes back runs this frame, one switched off is skipped at once. Behaviours with only
 // one of the two hooks keep their order in each pass.

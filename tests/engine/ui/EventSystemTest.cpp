@@ -7,12 +7,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestFixture.h"
 
 using namespace engine;
 
 namespace {
+
+class HoverProbe : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    bool inside = false;
+    void OnPointerEnter(PointerEventData&) override { inside = true; }
+    void OnPointerExit(PointerEventData&) override { inside = false; }
+};
 
 class EventSystemTest : public ct::test::UiTest {
 protected:
@@ -153,7 +161,7 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {
         EXPECT_EQ(downs, pressedOnIt ? 1 : 0);
         EXPECT_EQ(ups, pressedOnIt ? 1 : 0);
         EXPECT_GE(enters, 1);
-        EXPECT_EQ(exits, c.path.back() == in || c.path.back() == in2 ? enters - 1 : enters);
+        EXPECT_EQ(exits, enters);  // the finger has lifted: nothing stays hovered
         Object::Destroy(canvas);
         World::RunFrame();
         Input::Reset();
@@ -185,6 +193,35 @@ TEST_F(EventSystemTest, PointerOverInterfaceFollowsTheHitCount) {
     ScriptInput::Hover({500, 500});
     World::RunFrame();
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+// A resting mouse hovers, and its hover follows the interface moving under it; a finger hovers
+// only while it touches, and what it left is not hovered again when the interface moves.
+TEST_F(EventSystemTest, AMouseHoversWhereItRestsAFingerOnlyWhileItTouches) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* box = Box("Panel", canvas, {0, 0, 100, 100});
+    auto* probe = box->AddComponent<HoverProbe>();
+    ScriptInput::Hover({50, 50});
+    World::RunFrame();
+    EXPECT_TRUE(probe->inside);
+    box->rectTransform()->anchoredPosition = {300, 300};
+    World::RunFrames(60);
+    EXPECT_FALSE(probe->inside);
+    box->rectTransform()->anchoredPosition = {0, 0};
+    World::RunFrames(60);
+    EXPECT_TRUE(probe->inside);
+
+    ScriptInput::Tap({50, 50});
+    World::RunFrame();
+    EXPECT_TRUE(probe->inside);  // pressed
+    World::RunFrames(2);
+    EXPECT_FALSE(probe->inside);  // lifted
+    box->rectTransform()->anchoredPosition = {300, 300};
+    World::RunFrames(60);
+    box->rectTransform()->anchoredPosition = {0, 0};
+    World::RunFrames(60);
+    EXPECT_FALSE(probe->inside);
+    EXPECT_FALSE(Input::pointerHovers());
 }
 
 TEST_F(EventSystemTest, PressButtonByConsoleName) {
