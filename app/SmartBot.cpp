@@ -196,22 +196,30 @@ std::vector<SmartBot::Unit> SmartBot::OwnedUnits() const {
     return units;
 }
 
-std::vector<SmartBot::Unit> SmartBot::Merged(std::vector<Unit> units) {
+void SmartBot::Merge(std::vector<Unit>& units) {
+    // Each run of three copies of a type and level, in the order they are owned, becomes its
+    // first copy one level up; the level-2 pass sees the heroes the level-1 pass made.
+    constexpr size_t kTypeSlots = static_cast<size_t>(HeroType::Count) + 1;
     for (int level = 1; level <= 2; ++level) {
-        std::map<HeroType, std::vector<size_t>> groups;
-        for (size_t i = 0; i < units.size(); ++i)
-            if (units[i].level == level) groups[units[i].config->HeroID()].push_back(i);
-        std::vector<size_t> gone;
-        for (auto& [type, idx] : groups)
-            for (size_t k = 0; k + 3 <= idx.size(); k += 3) {
-                units[idx[k]].level = level + 1;
-                gone.push_back(idx[k + 1]);
-                gone.push_back(idx[k + 2]);
+        std::array<int, kTypeSlots> total{}, seen{};
+        auto slot = [](const Unit& u) { return static_cast<size_t>(static_cast<int>(u.config->HeroID()) + 1); };
+        for (const Unit& u : units)
+            if (u.level == level) ++total[slot(u)];
+        size_t kept = 0;
+        for (size_t i = 0; i < units.size(); ++i) {
+            Unit u = units[i];
+            if (u.level == level) {
+                const size_t t = slot(u);
+                const int k = seen[t]++;
+                if (k - k % 3 + 3 <= total[t]) {
+                    if (k % 3 != 0) continue;
+                    u.level = level + 1;
+                }
             }
-        std::sort(gone.rbegin(), gone.rend());
-        for (size_t g : gone) units.erase(units.begin() + static_cast<long>(g));
+            units[kept++] = u;
+        }
+        units.resize(kept);
     }
-    return units;
 }
 
 double SmartBot::WaveValue() const {
@@ -240,7 +248,11 @@ void SmartBot::PlayPrepare() {
     _rerolls = 0;
     BattleManager* battle = BattleManager::Instance();
     const double wave = std::max(1.0, WaveValue());
-    auto margin = [&] { return LineUpValue(Merged(OwnedUnits()), battle->HeroInBoardMax()) / wave; };
+    auto margin = [&] {
+        std::vector<Unit> units = OwnedUnits();
+        Merge(units);
+        return LineUpValue(units, battle->HeroInBoardMax()) / wave;
+    };
     BuyOffers(margin());
     LevelUp(margin());
     BuyOffers(margin());
@@ -257,9 +269,23 @@ void SmartBot::BuyOffers(double margin) {
     OpenShop();
     const int limit = battle->HeroInBoardMax();
     bool wantLock = false;
+    // A re-roll leaves the heroes as they were: their line-up's value, and that of each hero
+    // offered with them, is worked out again only once a buy or a sale changed them.
+    std::vector<Unit> owned, with;
+    double now = 0;
+    std::vector<std::pair<const HeroConfig*, double>> valueWith;
+    auto sameUnits = [](const std::vector<Unit>& a, const std::vector<Unit>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const Unit& x, const Unit& y) { return x.config == y.config && x.level == y.level; });
+    };
     for (int guard = 0; guard < 16 && battle->IsPrepare(); ++guard) {
-        const std::vector<Unit> owned = OwnedUnits();
-        const double now = LineUpValue(Merged(owned), limit + 1);
+        if (std::vector<Unit> current = OwnedUnits(); guard == 0 || !sameUnits(current, owned)) {
+            owned = std::move(current);
+            with = owned;
+            Merge(with);
+            now = LineUpValue(with, limit + 1);
+            valueWith.clear();
+        }
         const int reserve = Reserve(margin);
         int best = -1;
         double bestGain = 0;
@@ -268,10 +294,15 @@ void SmartBot::BuyOffers(double margin) {
         for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
             const HeroConfig* c = offers[static_cast<size_t>(i)]->HeroData();
             if (!c || offers[static_cast<size_t>(i)]->IsSlotEmpty()) continue;
-            std::vector<Unit> with = owned;
-            with.push_back({c, 1, nullptr});
-            // Looking one board slot ahead values heroes for the line-up the next level allows.
-            double gain = (LineUpValue(Merged(with), limit + 1) - now) / std::max(1.0, now);
+            auto known = std::find_if(valueWith.begin(), valueWith.end(), [&](const auto& v) { return v.first == c; });
+            if (known == valueWith.end()) {
+                with = owned;
+                with.push_back({c, 1, nullptr});
+                Merge(with);
+                // Looking one board slot ahead values heroes for the line-up the next level allows.
+                known = valueWith.insert(valueWith.end(), {c, LineUpValue(with, limit + 1)});
+            }
+            double gain = (known->second - now) / std::max(1.0, now);
             const int copies = CopiesOf(c->HeroID(), 1);
             if (copies == 1) gain += 0.08;  // a pair is a merge in waiting
             if (copies >= 2) gain += 0.25;
@@ -316,7 +347,8 @@ void SmartBot::LevelUp(double margin) {
     const ExpConfig* table = battle->GetExpConfig().get();
     if (!table || ExpCalculator::IsMaxLevel() || table->numberCoinToBuy <= 0) return;
     // A level is worth buying when there are more good heroes than the board takes.
-    const std::vector<Unit> units = Merged(OwnedUnits());
+    std::vector<Unit> units = OwnedUnits();
+    Merge(units);
     const int limit = battle->HeroInBoardMax();
     if (static_cast<int>(units.size()) < limit + 1) return;
     const int spare = battle->Coin() - Reserve(margin);
