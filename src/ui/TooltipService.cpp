@@ -160,6 +160,12 @@ engine::Rect TooltipService::PanelScreenRect() const {
 }
 
 void TooltipService::Update() {
+    // A lifted finger rests nowhere: a tap must not bring up a note where it landed.
+    if (!engine::Input::pointerHovers()) {
+        _rest = 0.f;
+        if (_showing) Hide();
+        return;
+    }
     engine::Vector3 p = engine::Input::mousePosition();
     engine::Vector2 at{p.x, p.y};
     engine::Vector2 ref = engine::Screen::ToReference(at);

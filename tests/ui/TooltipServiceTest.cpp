@@ -31,14 +31,14 @@ protected:
 TEST_F(TooltipServiceTest, ShowsAfterARestAndSaysWhatTheThingIs) {
     const HeroConfig* wolf = content->Heroes()->GetDataByID(HeroType::Wolf);
     OfferOnly(HeroType::Wolf);
-    engine::ScriptInput::Move(CentreOf("shop.buy.1"));
+    engine::ScriptInput::Hover(CentreOf("shop.buy.1"));
     engine::World::RunFrames(10);
     EXPECT_FALSE(tips->IsShowing()) << "not at once";
     engine::World::RunFrames(40);
     ASSERT_TRUE(tips->IsShowing());
     EXPECT_NE(tips->ShownText().find(wolf->HeroName()), std::string::npos) << tips->ShownText();
     EXPECT_NE(tips->ShownText().find(Configs::GetSpecisesInfo(wolf->Species())), std::string::npos);
-    engine::ScriptInput::Move(CentreOf("shop.reroll"));
+    engine::ScriptInput::Hover(CentreOf("shop.reroll"));
     engine::World::RunFrames(2);
     EXPECT_FALSE(tips->IsShowing()) << "moving on hides it";
     engine::World::RunFrames(40);
@@ -50,6 +50,20 @@ TEST_F(TooltipServiceTest, ShowsAfterARestAndSaysWhatTheThingIs) {
     CloseShop();
     std::string text = TooltipService::Describe(engine::Camera::main()->WorldToScreenPoint(bench->GetSlot(1)->transform()->position()));
     EXPECT_NE(text.find("Sells for"), std::string::npos) << text;
+}
+
+// A finger brings up a note while it holds the thing; a tap leaves none behind where it landed.
+TEST_F(TooltipServiceTest, AFingerThatHoldsShowsTheNoteAndATapLeavesNone) {
+    const engine::Vector2 at = CentreOf("shop.reroll");
+    engine::ScriptInput::Press(at);
+    engine::World::RunFrames(40);
+    ASSERT_TRUE(tips->IsShowing()) << "held";
+    engine::ScriptInput::Release(at);
+    engine::World::RunFrames(2);
+    EXPECT_FALSE(tips->IsShowing()) << "lifted";
+    ASSERT_EQ(Run("click shop.lock"), "");
+    engine::World::RunFrames(60);
+    EXPECT_FALSE(tips->IsShowing()) << "after a tap: " << tips->ShownText();
 }
 
 // Wherever the finger rests, at every interface scale, the panel stays whole on the screen, and
@@ -100,14 +114,14 @@ TEST_F(TooltipServiceTest, AHeroCoveredByAPanelOpensNoTooltip) {
     engine::World::RunFrame();
     ASSERT_FALSE(engine::EventSystem::RaycastAll(at).empty()) << "the panel lies over the hero";
     EXPECT_EQ(TooltipService::Describe(at), "");
-    engine::ScriptInput::Move(at);
+    engine::ScriptInput::Hover(at);
     engine::World::RunFrames(60);
     EXPECT_FALSE(tips->IsShowing()) << tips->ShownText();
 
     meters->Hide();
-    engine::ScriptInput::Move(at + engine::Vector2{30.f, 0.f});
+    engine::ScriptInput::Hover(at + engine::Vector2{30.f, 0.f});
     engine::World::RunFrame();
-    engine::ScriptInput::Move(at);
+    engine::ScriptInput::Hover(at);
     engine::World::RunFrames(60);
     ASSERT_TRUE(tips->IsShowing());
     meters->Show();
