@@ -77,6 +77,8 @@ constexpr size_t kClassSlots = static_cast<size_t>(ClassHero::Count) + 1;
 constexpr size_t kSpeciesSlots = static_cast<size_t>(SpeciesHero::Count) + 1;
 size_t SlotOf(ClassHero c) { return static_cast<size_t>(static_cast<int>(c) + 1); }
 size_t SlotOf(SpeciesHero s) { return static_cast<size_t>(static_cast<int>(s) + 1); }
+constexpr size_t kTypeSlots = static_cast<size_t>(HeroType::Count) + 1;
+size_t SlotOf(HeroType t) { return static_cast<size_t>(static_cast<int>(t) + 1); }
 
 /// A unit as the side sums read it, worked out once per valuation rather than once per line-up tried.
 struct Piece {
@@ -199,17 +201,15 @@ std::vector<SmartBot::Unit> SmartBot::OwnedUnits() const {
 void SmartBot::Merge(std::vector<Unit>& units) {
     // Each run of three copies of a type and level, in the order they are owned, becomes its
     // first copy one level up; the level-2 pass sees the heroes the level-1 pass made.
-    constexpr size_t kTypeSlots = static_cast<size_t>(HeroType::Count) + 1;
     for (int level = 1; level <= 2; ++level) {
         std::array<int, kTypeSlots> total{}, seen{};
-        auto slot = [](const Unit& u) { return static_cast<size_t>(static_cast<int>(u.config->HeroID()) + 1); };
         for (const Unit& u : units)
-            if (u.level == level) ++total[slot(u)];
+            if (u.level == level) ++total[SlotOf(u.config->HeroID())];
         size_t kept = 0;
         for (size_t i = 0; i < units.size(); ++i) {
             Unit u = units[i];
             if (u.level == level) {
-                const size_t t = slot(u);
+                const size_t t = SlotOf(u.config->HeroID());
                 const int k = seen[t]++;
                 if (k - k % 3 + 3 <= total[t]) {
                     if (k % 3 != 0) continue;

@@ -245,6 +245,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DropFromLoop(Behaviour* b, int loop) {
+    static_assert(sizeof(Behaviour::_loopIndex) / sizeof(Behaviour::_loopIndex[0]) == kLoops, "a slot per loop");
     for (int l = 0; l < kLoops; ++l) {
         if ((loop >= 0 && l != loop) || b->_loopIndex[l] < 0) continue;
         // The emptied entry keeps its place in the due list; the next pass prunes it.
@@ -354,6 +355,12 @@ void World::RunLoop(int loop) {
         }
         if (!has) DropFromLoop(b, loop);
     };
+    // A pass of a loop started from inside its own pass (a frame run from an update) would move
+    // the list under the running one: it is refused.
+    if (_passCursor[loop] >= 0) {
+        Log::Error("frame loop: a pass was started inside a pass of the same loop; skipped");
+        return;
+    }
     // Most entries are idle: the pass walks only the list of due ones, which changes keep up to
     // date (in attach order); it is made anew only after the loop's entries moved.
     std::vector<size_t>& due = _dueAt[loop];
@@ -372,13 +379,13 @@ void World::RunLoop(int loop) {
         }
         due.resize(kept);
     }
-    // A picture made from inside an update (a screenshot) runs the draw pass within that one.
-    const int outerCursor = _passCursor[loop];
+    // A picture made from inside an update (a screenshot) runs the draw pass with a cursor of
+    // its own.
     for (_passCursor[loop] = 0; static_cast<size_t>(_passCursor[loop]) < due.size(); ++_passCursor[loop]) {
         const size_t i = due[static_cast<size_t>(_passCursor[loop])];
         if (list[i].due) visit(i);  // else switched off by an earlier one
     }
-    _passCursor[loop] = outerCursor;
+    _passCursor[loop] = -1;
 }
 
 int World::AddHook(Stage stage, Hook hook) {

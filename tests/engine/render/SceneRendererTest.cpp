@@ -56,8 +56,6 @@ TEST_F(SceneRendererTest, GroundFirstThenSortingOrderThenBackToFront) {
     EXPECT_EQ(list.groundCommandCount(), 1u);
 }
 
-// A looping ring changes every frame: inside the kept ground layer it would have the layer drawn
-// afresh on every frame, so it goes over the still ground, still under everything standing.
 // Work that only changes the look waits for a picture: frames that draw nothing (headless runs,
 // the simulator) never pay for it, and every picture sees it done.
 TEST_F(SceneRendererTest, WillDrawRunsBeforeEachPictureAndNeverWithoutOne) {
@@ -92,6 +90,8 @@ TEST_F(SceneRendererTest, WillDrawRunsBeforeEachPictureAndNeverWithoutOne) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "late"}));
 }
 
+// A looping ring changes every frame: inside the kept ground layer it would have the layer drawn
+// afresh on every frame, so it goes over the still ground, still under everything standing.
 TEST_F(SceneRendererTest, AnimatedGroundGoesOverTheStillGround) {
     Sprite("ground", {0, 0, -3}, true, 5);
     Sprite("upright", {0, 0.5f, 0}, false, -10);
