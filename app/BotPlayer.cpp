@@ -33,6 +33,16 @@ bool InMatch() {
 
 bool PhaseIs(StatusBattle s) { return BattleManager::Instance()->StatusBattle() == s; }
 
+/// The board first, then the bench; the planners count copies often enough that a list each time shows.
+template <class Visit>
+void EachOwned(Visit&& visit) {
+    for (auto& h : BattleManager::Instance()->HeroOnBoard())
+        if (h) visit(h.Get());
+    if (BoardSlotHero* bench = BattleManager::Instance()->slotHero.Get())
+        for (SlotHero* s : bench->Slots())
+            if (s->Hero()) visit(s->Hero());
+}
+
 }  // namespace
 
 std::unique_ptr<BotPlayer> BotPlayer::Create(const std::string& name, Console& console, ConsoleOutput& out) {
@@ -198,17 +208,13 @@ BoardSlotHero* BotPlayer::Bench() { return BattleManager::Instance()->slotHero.G
 
 std::vector<Hero*> BotPlayer::Owned() {
     std::vector<Hero*> out;
-    for (auto& h : BattleManager::Instance()->HeroOnBoard())
-        if (h) out.push_back(h.Get());
-    if (BoardSlotHero* bench = Bench())
-        for (SlotHero* s : bench->Slots())
-            if (s->Hero()) out.push_back(s->Hero());
+    EachOwned([&](Hero* h) { out.push_back(h); });
     return out;
 }
 
 int BotPlayer::CopiesOf(HeroType type, int level) {
     int n = 0;
-    for (Hero* h : Owned()) n += h->HeroType() == type && h->Level() == level ? 1 : 0;
+    EachOwned([&](Hero* h) { n += h->HeroType() == type && h->Level() == level ? 1 : 0; });
     return n;
 }
 

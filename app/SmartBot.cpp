@@ -1,7 +1,10 @@
 #include "SmartBot.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -68,48 +71,64 @@ Fighter Base(const HeroConfig* c, int level) {
     return {d.Hp() * (1.0 + armor / 40.0), (d.DamageMin() + d.DamageMax()) * 0.5 / std::max(0.3, static_cast<double>(c->AttackSpeed()))};
 }
 
-/// Hit points times damage of a side, each unit lifted by the traits its side has active.
-double SideValue(const std::vector<const HeroConfig*>& configs, const std::vector<int>& levels) {
-    std::map<ClassHero, std::set<HeroType>> classes;
-    std::map<SpeciesHero, std::set<HeroType>> species;
-    for (const HeroConfig* c : configs) {
-        classes[c->Class()].insert(c->HeroID());
-        species[c->Species()].insert(c->HeroID());
+// Traits count the different types in a class or species: one bit per type, one mask per trait.
+static_assert(static_cast<int>(HeroType::Count) + 1 < 64, "a type mask holds every hero type");
+constexpr size_t kClassSlots = static_cast<size_t>(ClassHero::Count) + 1;
+constexpr size_t kSpeciesSlots = static_cast<size_t>(SpeciesHero::Count) + 1;
+size_t SlotOf(ClassHero c) { return static_cast<size_t>(static_cast<int>(c) + 1); }
+size_t SlotOf(SpeciesHero s) { return static_cast<size_t>(static_cast<int>(s) + 1); }
+
+/// A unit as the side sums read it, worked out once per valuation rather than once per line-up tried.
+struct Piece {
+    Fighter base;
+    double warriorDps = 0;  // what the first warrior tier adds
+    ClassHero cls = ClassHero::None;
+    SpeciesHero species = SpeciesHero::None;
+    uint64_t type = 0;
+};
+
+Piece PieceOf(const HeroConfig* c, int level) {
+    return {Base(c, level), 40.0 / c->AttackSpeed(), c->Class(), c->Species(), uint64_t{1} << (static_cast<int>(c->HeroID()) + 1)};
+}
+
+/// The types a side has in each class and species.
+struct TraitTypes {
+    std::array<uint64_t, kClassSlots> classes{};
+    std::array<uint64_t, kSpeciesSlots> species{};
+
+    void Add(const Piece& p) {
+        classes[SlotOf(p.cls)] |= p.type;
+        species[SlotOf(p.species)] |= p.type;
     }
-    auto classTier = [&](ClassHero k) { return TierOf(ClassTiers(k), static_cast<int>(classes[k].size())); };
-    auto speciesTier = [&](SpeciesHero k) { return TierOf(SpeciesTiers(k), static_cast<int>(species[k].size())); };
-    const int warriors = classTier(ClassHero::Warrior), warlocks = classTier(ClassHero::Warlock), demons = speciesTier(SpeciesHero::Demon);
+    int Tier(ClassHero k) const { return TierOf(ClassTiers(k), std::popcount(classes[SlotOf(k)])); }
+    int Tier(SpeciesHero k) const { return TierOf(SpeciesTiers(k), std::popcount(species[SlotOf(k)])); }
+};
+
+/// Hit points times damage of the side `pick` makes of `pieces` (its types in `traits`), each unit
+/// lifted by the traits its side has active.
+double SideValue(const std::vector<Piece>& pieces, const std::vector<int>& pick, const TraitTypes& traits) {
+    const int warriors = traits.Tier(ClassHero::Warrior), warlocks = traits.Tier(ClassHero::Warlock), demons = traits.Tier(SpeciesHero::Demon);
     double hp = 0, dps = 0;
-    for (size_t i = 0; i < configs.size(); ++i) {
-        const HeroConfig* c = configs[i];
-        Fighter f = Base(c, levels[i]);
-        const int ct = classTier(c->Class()), st = speciesTier(c->Species());
-        if (warriors == 1 && c->Class() == ClassHero::Warrior) f.dps += 40.0 / c->AttackSpeed();
+    for (int i : pick) {
+        const Piece& p = pieces[static_cast<size_t>(i)];
+        Fighter f = p.base;
+        const int ct = traits.Tier(p.cls), st = traits.Tier(p.species);
+        if (warriors == 1 && p.cls == ClassHero::Warrior) f.dps += p.warriorDps;
         if (warriors == 2) f.dps *= 1.35;
-        if (ct > 0 && c->Class() == ClassHero::Hunter) f.dps /= 0.75;
-        if (ct > 0 && c->Class() == ClassHero::Guardian) f.hp *= 1.0 + (ct == 1 ? 6 : 8) / 40.0;
-        if (ct > 0 && c->Class() == ClassHero::Assassin) f.dps *= 1.0 + (ct == 1 ? 0.2 : 0.4);
-        if (ct > 0 && c->Class() == ClassHero::Knight) f.hp += ct == 1 ? 40 : 70;
+        if (ct > 0 && p.cls == ClassHero::Hunter) f.dps /= 0.75;
+        if (ct > 0 && p.cls == ClassHero::Guardian) f.hp *= 1.0 + (ct == 1 ? 6 : 8) / 40.0;
+        if (ct > 0 && p.cls == ClassHero::Assassin) f.dps *= 1.0 + (ct == 1 ? 0.2 : 0.4);
+        if (ct > 0 && p.cls == ClassHero::Knight) f.hp += ct == 1 ? 40 : 70;
         if (warlocks > 0) f.hp *= 1.25;
-        if (st > 0 && c->Species() == SpeciesHero::Giant) f.hp += st == 1 ? 400 : 800;
-        if (st > 0 && c->Species() == SpeciesHero::Human) f.dps *= 1.2, f.hp *= 1.05;
-        if (st > 0 && c->Species() == SpeciesHero::Undead) f.hp *= 1.0 + 0.65 * (st == 1 ? 0.5 : 0.75);
-        if (st > 0 && c->Species() == SpeciesHero::Nature) f.hp += 30 * kBattleSeconds;
+        if (st > 0 && p.species == SpeciesHero::Giant) f.hp += st == 1 ? 400 : 800;
+        if (st > 0 && p.species == SpeciesHero::Human) f.dps *= 1.2, f.hp *= 1.05;
+        if (st > 0 && p.species == SpeciesHero::Undead) f.hp *= 1.0 + 0.65 * (st == 1 ? 0.5 : 0.75);
+        if (st > 0 && p.species == SpeciesHero::Nature) f.hp += 30 * kBattleSeconds;
         if (demons > 0) f.hp *= demons == 1 ? 1.12 : 1.25;  // the enemies hit softer
         hp += f.hp;
         dps += f.dps;
     }
     return hp * dps;
-}
-
-double UnitsValue(const std::vector<SmartBot::Unit>& units, const std::vector<int>& pick) {
-    std::vector<const HeroConfig*> configs;
-    std::vector<int> levels;
-    for (int i : pick) {
-        configs.push_back(units[static_cast<size_t>(i)].config);
-        levels.push_back(units[static_cast<size_t>(i)].level);
-    }
-    return SideValue(configs, levels);
 }
 
 const RoundData* NextWave() {
@@ -137,16 +156,23 @@ int StrongSide() {
 }  // namespace
 
 double SmartBot::LineUpValue(const std::vector<Unit>& units, int limit, std::vector<int>* chosen) {
+    std::vector<Piece> pieces;
+    pieces.reserve(units.size());
+    for (const Unit& u : units) pieces.push_back(PieceOf(u.config, u.level));
     std::vector<int> pick;
+    pick.reserve(units.size() + 1);
     std::vector<bool> used(units.size(), false);
+    TraitTypes picked;
     double value = 0;
     while (static_cast<int>(pick.size()) < limit) {
         int best = -1;
         double bestValue = value;
         for (size_t i = 0; i < units.size(); ++i) {
             if (used[i]) continue;
+            TraitTypes with = picked;
+            with.Add(pieces[i]);
             pick.push_back(static_cast<int>(i));
-            const double v = UnitsValue(units, pick);
+            const double v = SideValue(pieces, pick, with);
             pick.pop_back();
             if (v > bestValue) {
                 bestValue = v;
@@ -155,6 +181,7 @@ double SmartBot::LineUpValue(const std::vector<Unit>& units, int limit, std::vec
         }
         if (best < 0) break;
         used[static_cast<size_t>(best)] = true;
+        picked.Add(pieces[static_cast<size_t>(best)]);
         pick.push_back(best);
         value = bestValue;
     }
@@ -169,35 +196,45 @@ std::vector<SmartBot::Unit> SmartBot::OwnedUnits() const {
     return units;
 }
 
-std::vector<SmartBot::Unit> SmartBot::Merged(std::vector<Unit> units) {
+void SmartBot::Merge(std::vector<Unit>& units) {
+    // Each run of three copies of a type and level, in the order they are owned, becomes its
+    // first copy one level up; the level-2 pass sees the heroes the level-1 pass made.
+    constexpr size_t kTypeSlots = static_cast<size_t>(HeroType::Count) + 1;
     for (int level = 1; level <= 2; ++level) {
-        std::map<HeroType, std::vector<size_t>> groups;
-        for (size_t i = 0; i < units.size(); ++i)
-            if (units[i].level == level) groups[units[i].config->HeroID()].push_back(i);
-        std::vector<size_t> gone;
-        for (auto& [type, idx] : groups)
-            for (size_t k = 0; k + 3 <= idx.size(); k += 3) {
-                units[idx[k]].level = level + 1;
-                gone.push_back(idx[k + 1]);
-                gone.push_back(idx[k + 2]);
+        std::array<int, kTypeSlots> total{}, seen{};
+        auto slot = [](const Unit& u) { return static_cast<size_t>(static_cast<int>(u.config->HeroID()) + 1); };
+        for (const Unit& u : units)
+            if (u.level == level) ++total[slot(u)];
+        size_t kept = 0;
+        for (size_t i = 0; i < units.size(); ++i) {
+            Unit u = units[i];
+            if (u.level == level) {
+                const size_t t = slot(u);
+                const int k = seen[t]++;
+                if (k - k % 3 + 3 <= total[t]) {
+                    if (k % 3 != 0) continue;
+                    u.level = level + 1;
+                }
             }
-        std::sort(gone.rbegin(), gone.rend());
-        for (size_t g : gone) units.erase(units.begin() + static_cast<long>(g));
+            units[kept++] = u;
+        }
+        units.resize(kept);
     }
-    return units;
 }
 
 double SmartBot::WaveValue() const {
     const RoundData* wave = NextWave();
     if (!wave) return 0;
-    std::vector<const HeroConfig*> configs;
-    std::vector<int> levels;
+    std::vector<Piece> pieces;
+    std::vector<int> all;
+    TraitTypes traits;
     for (const HeroGameInfo& e : wave->DataHero())
         if (const HeroConfig* c = HeroFactory::Instance()->GetDataByID(e.Type())) {
-            configs.push_back(c);
-            levels.push_back(e.Level());
+            all.push_back(static_cast<int>(pieces.size()));
+            pieces.push_back(PieceOf(c, e.Level()));
+            traits.Add(pieces.back());
         }
-    return SideValue(configs, levels);
+    return SideValue(pieces, all, traits);
 }
 
 int SmartBot::Reserve(double margin) const {
@@ -211,7 +248,11 @@ void SmartBot::PlayPrepare() {
     _rerolls = 0;
     BattleManager* battle = BattleManager::Instance();
     const double wave = std::max(1.0, WaveValue());
-    auto margin = [&] { return LineUpValue(Merged(OwnedUnits()), battle->HeroInBoardMax()) / wave; };
+    auto margin = [&] {
+        std::vector<Unit> units = OwnedUnits();
+        Merge(units);
+        return LineUpValue(units, battle->HeroInBoardMax()) / wave;
+    };
     BuyOffers(margin());
     LevelUp(margin());
     BuyOffers(margin());
@@ -228,9 +269,23 @@ void SmartBot::BuyOffers(double margin) {
     OpenShop();
     const int limit = battle->HeroInBoardMax();
     bool wantLock = false;
+    // A re-roll leaves the heroes as they were: their line-up's value, and that of each hero
+    // offered with them, is worked out again only once a buy or a sale changed them.
+    std::vector<Unit> owned, with;
+    double now = 0;
+    std::vector<std::pair<const HeroConfig*, double>> valueWith;
+    auto sameUnits = [](const std::vector<Unit>& a, const std::vector<Unit>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const Unit& x, const Unit& y) { return x.config == y.config && x.level == y.level; });
+    };
     for (int guard = 0; guard < 16 && battle->IsPrepare(); ++guard) {
-        const std::vector<Unit> owned = OwnedUnits();
-        const double now = LineUpValue(Merged(owned), limit + 1);
+        if (std::vector<Unit> current = OwnedUnits(); guard == 0 || !sameUnits(current, owned)) {
+            owned = std::move(current);
+            with = owned;
+            Merge(with);
+            now = LineUpValue(with, limit + 1);
+            valueWith.clear();
+        }
         const int reserve = Reserve(margin);
         int best = -1;
         double bestGain = 0;
@@ -239,10 +294,15 @@ void SmartBot::BuyOffers(double margin) {
         for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
             const HeroConfig* c = offers[static_cast<size_t>(i)]->HeroData();
             if (!c || offers[static_cast<size_t>(i)]->IsSlotEmpty()) continue;
-            std::vector<Unit> with = owned;
-            with.push_back({c, 1, nullptr});
-            // Looking one board slot ahead values heroes for the line-up the next level allows.
-            double gain = (LineUpValue(Merged(with), limit + 1) - now) / std::max(1.0, now);
+            auto known = std::find_if(valueWith.begin(), valueWith.end(), [&](const auto& v) { return v.first == c; });
+            if (known == valueWith.end()) {
+                with = owned;
+                with.push_back({c, 1, nullptr});
+                Merge(with);
+                // Looking one board slot ahead values heroes for the line-up the next level allows.
+                known = valueWith.insert(valueWith.end(), {c, LineUpValue(with, limit + 1)});
+            }
+            double gain = (known->second - now) / std::max(1.0, now);
             const int copies = CopiesOf(c->HeroID(), 1);
             if (copies == 1) gain += 0.08;  // a pair is a merge in waiting
             if (copies >= 2) gain += 0.25;
@@ -287,7 +347,8 @@ void SmartBot::LevelUp(double margin) {
     const ExpConfig* table = battle->GetExpConfig().get();
     if (!table || ExpCalculator::IsMaxLevel() || table->numberCoinToBuy <= 0) return;
     // A level is worth buying when there are more good heroes than the board takes.
-    const std::vector<Unit> units = Merged(OwnedUnits());
+    std::vector<Unit> units = OwnedUnits();
+    Merge(units);
     const int limit = battle->HeroInBoardMax();
     if (static_cast<int>(units.size()) < limit + 1) return;
     const int spare = battle->Coin() - Reserve(margin);

@@ -35,8 +35,8 @@ public:
 private:
     void PlayPrepare() override;
     std::vector<Unit> OwnedUnits() const;
-    /// Owned units with the copies that would merge folded into their next level.
-    static std::vector<Unit> Merged(std::vector<Unit> units);
+    /// Folds the copies among owned units that would merge into their next level.
+    static void Merge(std::vector<Unit>& units);
     double WaveValue() const;
     int Reserve(double margin) const;
     void BuyOffers(double margin);

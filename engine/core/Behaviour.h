@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A component the frame loop calls: Start once before its first Update, then Update and
-/// LateUpdate every frame while it is active and enabled.
+/// LateUpdate every frame while it is active and enabled, and OnWillDraw whenever a picture of
+/// the world is made.
 class Behaviour : public Component {
 public:
     Behaviour() { _isBehaviour = true; }
@@ -20,6 +21,9 @@ protected:
     // Overrides must not call them.
     virtual void Update() { _hasUpdate = false; }
     virtual void LateUpdate() { _hasLateUpdate = false; }
+    /// Runs before each picture is made (a window's frame, a screenshot), after the frame's
+    /// updates, and never in a run that draws nothing: for work that changes only how things look.
+    virtual void OnWillDraw() { _hasWillDraw = false; }
 
 private:
     friend class World;
@@ -29,7 +33,8 @@ private:
     uint64_t _attachOrder = 0;  // starts go in attach order
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
-    int _loopIndex[2] = {-1, -1};  // slots in the frame loop's Update and LateUpdate lists
+    bool _hasWillDraw = true;
+    int _loopIndex[3] = {-1, -1, -1};  // slots in the Update, LateUpdate and draw lists
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ void World::Attached(Component* c) {
     StructureChanged();
     if (c->_isBehaviour) {
         auto* b = static_cast<Behaviour*>(c);
-        for (int loop = 0; loop < 2; ++loop) {
+        for (int loop = 0; loop < kLoops; ++loop) {
             b->_loopIndex[loop] = static_cast<int>(_loops[loop].size());
             _loops[loop].push_back({b, false});
         }
@@ -240,11 +240,12 @@ void World::FlushDestroyed() {
     }
     // Empty entries cost the passes a flag each: closing the gaps waits until they are many, or
     // a battle full of short-lived effects would move the whole list every frame.
-    if (_droppedEntries > 0 && _droppedEntries * 8 >= _loops[0].size() + _loops[1].size()) CompactBehaviours();
+    if (_droppedEntries > 0 && _droppedEntries * 8 >= _loops[kUpdateLoop].size() + _loops[kLateLoop].size() + _loops[kDrawLoop].size())
+        CompactBehaviours();
 }
 
 void World::DropFromLoop(Behaviour* b, int loop) {
-    for (int l = 0; l < 2; ++l) {
+    for (int l = 0; l < kLoops; ++l) {
         if ((loop >= 0 && l != loop) || b->_loopIndex[l] < 0) continue;
         _loops[l][static_cast<size_t>(b->_loopIndex[l])] = {nullptr, false};
         b->_loopIndex[l] = -1;
@@ -254,7 +255,7 @@ void World::DropFromLoop(Behaviour* b, int loop) {
 }
 
 void World::CompactBehaviours() {
-    for (int l = 0; l < 2; ++l) {
+    for (int l = 0; l < kLoops; ++l) {
         std::vector<LoopEntry>& list = _loops[l];
         size_t w = 0;
         for (size_t r = 0; r < list.size(); ++r) {
@@ -270,15 +271,21 @@ void World::CompactBehaviours() {
 }
 
 size_t World::BehaviourCount() {
-    // In either loop; those in both are counted from the first.
-    size_t n = static_cast<size_t>(std::count_if(_loops[0].begin(), _loops[0].end(), [](const LoopEntry& e) { return e.behaviour; }));
-    return n + static_cast<size_t>(std::count_if(_loops[1].begin(), _loops[1].end(),
-                                                 [](const LoopEntry& e) { return e.behaviour && e.behaviour->_loopIndex[0] < 0; }));
+    // In any loop, each counted from the first loop it is in.
+    size_t n = 0;
+    for (int l = 0; l < kLoops; ++l)
+        n += static_cast<size_t>(std::count_if(_loops[l].begin(), _loops[l].end(), [l](const LoopEntry& e) {
+            if (!e.behaviour) return false;
+            for (int earlier = 0; earlier < l; ++earlier)
+                if (e.behaviour->_loopIndex[earlier] >= 0) return false;
+            return true;
+        }));
+    return n;
 }
 
 void World::RefreshDue(Behaviour* b) {
     const bool due = b->_started && b->_enabledCalled;
-    for (int l = 0; l < 2; ++l) {
+    for (int l = 0; l < kLoops; ++l) {
         if (b->_loopIndex[l] < 0) continue;
         LoopEntry& e = _loops[l][static_cast<size_t>(b->_loopIndex[l])];
         if (e.due == due) continue;
@@ -320,21 +327,20 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates(bool late) {
+void World::RunLoop(int loop) {
     // The entries' due flags mirror the started and active-and-enabled state the hooks keep, so
     // the thousand-odd behaviours of a match that sit idle cost a flag each, not a visit.
-    const int loop = late ? 1 : 0;
     std::vector<LoopEntry>& list = _loops[loop];  // indexed anew each time: a hook may attach more
     const size_t n = list.size();
     auto visit = [&](size_t i) {
         Behaviour* b = list[i].behaviour;
-        if (late) {
-            b->LateUpdate();
-            if (!b->_hasLateUpdate) DropFromLoop(b, loop);
-        } else {
-            b->Update();
-            if (!b->_hasUpdate) DropFromLoop(b, loop);
+        bool has = true;
+        switch (loop) {
+            case kUpdateLoop: b->Update(), has = b->_hasUpdate; break;
+            case kLateLoop: b->LateUpdate(), has = b->_hasLateUpdate; break;
+            default: b->OnWillDraw(), has = b->_hasWillDraw; break;
         }
+        if (!has) DropFromLoop(b, loop);
     };
     // Most entries are idle: the due ones are listed once, anew only after a change. One made due
     // during the pass may sit anywhere after the current entry, so from there on the pass looks
@@ -346,6 +352,9 @@ void World::RunUpdates(bool late) {
             if (list[i].due) due.push_back(i);
         _dueStale[loop] = false;
     }
+    // A picture made from inside an update (a screenshot) runs the draw pass within that one.
+    const int outerLoop = _passLoop;
+    const bool outerRaised = _dueRaised;
     _passLoop = loop;
     _dueRaised = false;
     const size_t m = due.size();
@@ -358,7 +367,8 @@ void World::RunUpdates(bool late) {
             if (list[j].due) visit(j);
         break;
     }
-    _passLoop = -1;
+    _passLoop = outerLoop;
+    _dueRaised = outerRaised;
 }
 
 int World::AddHook(Stage stage, Hook hook) {
@@ -391,9 +401,9 @@ void World::Step() {
     RunHooks(Stage::Input);
     RunHooks(Stage::UIEvents);
     RunStarts();
-    RunUpdates(false);
+    RunLoop(kUpdateLoop);
     RunHooks(Stage::Tweens);
-    RunUpdates(true);
+    RunLoop(kLateLoop);
     SceneManager::ProcessPending();
     ProcessDelayedDestroys();
     FlushDestroyed();

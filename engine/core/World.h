@@ -15,7 +15,8 @@ class GameObject;
 /// The engine's object world: the handle table, the update list, deferred destruction and the
 /// frame loop. One logic step: input -> interface events -> Starts due -> Updates (creation order) ->
 /// tweens -> LateUpdates -> scene switch -> end-of-frame destruction -> render. A displayed frame
-/// runs StepsPerFrame() such steps, then presents once.
+/// runs StepsPerFrame() such steps, then presents once; making its picture runs the OnWillDraw
+/// pass first.
 class World {
 public:
     /// Render runs after every logic step (watchers of the game state); Present once per
@@ -49,9 +50,12 @@ public:
     /// Hooks stay registered.
     static void Reset();
 
-    /// Number of live behaviours the frame loop still calls (those with neither Update nor
-    /// LateUpdate leave the list once it has seen so).
+    /// Number of live behaviours the frame loop still calls (those with none of Update,
+    /// LateUpdate and OnWillDraw leave the lists once each has seen so).
     static size_t BehaviourCount();
+    /// Calls OnWillDraw of every started, active and enabled behaviour, in attach order; the
+    /// scene renderer runs it before it makes a picture.
+    static void RunWillDraw() { RunLoop(kDrawLoop); }
 
     /// Calls fn for go and its descendants in hierarchy order (pre-order).
     static void VisitTree(GameObject* go, bool includeInactive, const std::function<void(GameObject*)>& fn);
@@ -95,10 +99,11 @@ private:
     static void Activate(Component* c);
     static void Deactivate(Component* c);
     static void RunStarts();
-    static void RunUpdates(bool late);
+    enum Loop { kUpdateLoop, kLateLoop, kDrawLoop, kLoops };
+    static void RunLoop(int loop);
     static void ProcessDelayedDestroys();
     static void CompactBehaviours();
-    /// Takes b out of one loop (0 Update, 1 LateUpdate), or both when `loop` is negative.
+    /// Takes b out of one loop, or out of all when `loop` is negative.
     static void DropFromLoop(Behaviour* b, int loop = -1);
     /// Copies b's started/enabled state into its loop entries; called wherever that state changes.
     static void RefreshDue(Behaviour* b);
@@ -107,19 +112,19 @@ private:
     static inline std::vector<Slot> _slots{Slot{nullptr, 1}};  // slot 0 is the null handle
     static inline std::vector<uint32_t> _freeSlots;
     static inline size_t _live = 0;
-    // The Update and the LateUpdate loop, each in attach order: a behaviour with only one of the
-    // two costs the other pass nothing.
+    // The Update, the LateUpdate and the draw loop, each in attach order: a behaviour costs the
+    // passes of what it does not have nothing.
     // Each entry carries whether its behaviour is started, active and enabled, so the passes skip
     // the idle ones (hidden screens, pooled objects) without touching them.
     struct LoopEntry {
         Behaviour* behaviour;
         bool due;
     };
-    static inline std::vector<LoopEntry> _loops[2];
+    static inline std::vector<LoopEntry> _loops[kLoops];
     static inline size_t _droppedEntries = 0;  // emptied loop entries since the last compaction
     // Per loop: the indices of its due entries as of the last change, and whether one came since.
-    static inline std::vector<size_t> _dueAt[2];
-    static inline bool _dueStale[2] = {true, true};
+    static inline std::vector<size_t> _dueAt[kLoops];
+    static inline bool _dueStale[kLoops] = {true, true, true};
     static inline int _passLoop = -1;         // the loop whose pass is running, or -1
     static inline bool _dueRaised = false;    // an entry of that loop became due during the pass
     struct StartEntry {

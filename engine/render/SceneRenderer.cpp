@@ -16,6 +16,7 @@
 namespace engine {
 
 void SceneRenderer::Build(DrawList& list, const Camera* camera) {
+    World::RunWillDraw();
     list.Clear();
     if (camera) {
         // Tiers: the still ground (kept drawn by the backends), ground that animates, the rest.

@@ -9,7 +9,8 @@ class Camera;
 /// then the rest, each by sorting order and back to front), then the root canvases on top.
 class SceneRenderer {
 public:
-    /// Clears `list` and fills it. Without a camera only the interface is drawn.
+    /// Runs the world's draw-time work (Behaviour::OnWillDraw), then clears `list` and fills it.
+    /// Without a camera only the interface is drawn.
     static void Build(DrawList& list, const Camera* camera);
 };
 

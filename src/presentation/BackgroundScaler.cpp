@@ -43,7 +43,7 @@ void BackgroundScaler::CheckResize() {
     OnScreenResize::CheckResize();
     engine::Camera* cam = ViewCamera();
     if (!cam) return;
-    // Twice a frame: the matrices are worked out only when something they come from moved.
+    // The matrices are worked out only when something they come from moved.
     if (SameView(*cam) && m_fCameraOrthographicSize == _viewSize) return;
     if (ViewHalfHeight(*cam, transform()->position()) != m_fCameraOrthographicSize) OnResize();
     _viewSize = m_fCameraOrthographicSize;

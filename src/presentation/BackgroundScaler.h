@@ -10,6 +10,7 @@
 /// the screen or the view's size changes. The sprite is taken to face the camera, centred on
 /// its view. For an orthographic camera the view is 2 x orthographic size high; for a
 /// perspective camera it is the view's height at the sprite's distance, 2 d tan(fov / 2).
+/// Only the picture shows the fit, so it is checked only when a picture is made.
 class BackgroundScaler : public OnScreenResize {
 public:
     engine::Ref<engine::Camera> _camera;  // the main camera when empty
@@ -32,6 +33,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnWillDraw() override { CheckResize(); }
 
 private:
     engine::Camera* ViewCamera() const;

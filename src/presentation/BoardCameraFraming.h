@@ -38,6 +38,11 @@ public:
     /// Also frames again when the player changes the interface scale.
     void CheckResize() override;
 
+protected:
+    // Every pass: where the camera stands decides what a touch lands on.
+    void Update() override { CheckResize(); }
+    void LateUpdate() override { CheckResize(); }
+
 private:
     float _lastScale = -1.f;
 };

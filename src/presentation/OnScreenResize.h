@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-/// Calls OnResize whenever the screen size differs from the one it last stored.
+/// Calls OnResize whenever the screen size differs from the one it last stored; the kinds say
+/// when they check (every frame, or only for a picture).
 class OnScreenResize : public engine::Behaviour {
 public:
     int m_nLastScreenWith = -1;
@@ -11,10 +12,6 @@ public:
     void Reset();
     /// Stores the current screen size.
     virtual void OnResize();
-    /// One pass of the check (the frame loop runs it every frame).
+    /// One pass of the check.
     virtual void CheckResize();
-
-protected:
-    void Update() override { CheckResize(); }
-    void LateUpdate() override { CheckResize(); }
 };

@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 
 /// Spins its object about its local axes: Rotation x m_Speed degrees per second of game time.
+/// Nothing but the picture shows the turn, so it is brought up to date when a picture is made.
 class RotateObject : public engine::Behaviour {
 public:
     const engine::Vector3& Rotation() const { return m_Rotation; }
@@ -10,8 +11,10 @@ public:
     float m_Speed = 1.f;
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnWillDraw() override;
 
 private:
     engine::Vector3 m_Rotation{0.f};
+    float _turnedTo = 0.f;  // the game time the turn is up to; it turns only while active
 };

@@ -15,8 +15,9 @@ EntityInfoManager* EntityInfoManager::For(Hero* hero) {
     return go ? go->GetComponent<EntityInfoManager>() : nullptr;
 }
 
-void EntityInfoManager::LateUpdate() {
-    // Parallel to the screen: the camera's own orientation.
+void EntityInfoManager::OnWillDraw() {
+    // Parallel to the screen: the camera's own orientation. Only a picture shows it, and nothing
+    // the match decides reads it.
     if (engine::Camera* cam = engine::Camera::main()) transform()->SetRotation(cam->transform()->rotation());
 }
 

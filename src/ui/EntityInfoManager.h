@@ -39,7 +39,7 @@ public:
     bool IsShown() const;
 
 protected:
-    void LateUpdate() override;
+    void OnWillDraw() override;
 
 private:
     void SetShown(bool shown);

@@ -21,14 +21,16 @@ void UIMainInfo::Start() {
         // A quarter turn every two seconds, adding up for as long as the popup lives.
         engine::Ref<UIMainInfo> self = this;
         engine::Ref<engine::Transform> t = icon;
-        engine::Tween::Float(0.f, kSpinDegrees, kSpinTime, [self, t](float v) {
-            if (!self || !t) return;
-            if (v < self->_spinLast) self->_spinBase += kSpinDegrees;
-            self->_spinLast = v;
-            t->SetLocalEulerAngles({0.f, self->_spinBase + v, 0.f});
-        })
-            .SetLoops(-1, engine::LoopType::Restart)
-            .SetTarget(icon);
+        _spin = engine::Tween::Float(0.f, kSpinDegrees, kSpinTime, [self, t](float v) {
+                    if (!self || !t) return;
+                    if (v < self->_spinLast) self->_spinBase += kSpinDegrees;
+                    self->_spinLast = v;
+                    t->SetLocalEulerAngles({0.f, self->_spinBase + v, 0.f});
+                })
+                    .SetLoops(-1, engine::LoopType::Restart)
+                    .SetTarget(icon);
+        // Hidden most of the match: nobody sees it turn then.
+        if (!_isShowing) _spin.Pause();
     }
 }
 
@@ -72,6 +74,7 @@ void UIMainInfo::UpdateBuyButton() {
 void UIMainInfo::Show() {
     sqAnim.Kill();
     _isShowing = true;
+    _spin.Play();
     if (_ui.canvasGroup) _ui.canvasGroup->SetBlocksRaycasts(true);
     sqAnim = engine::Tween::NewSequence();
     sqAnim.SetTarget(this);
@@ -88,6 +91,7 @@ void UIMainInfo::Show() {
 void UIMainInfo::Hide() {
     sqAnim.Kill();
     _isShowing = false;
+    _spin.Pause();
     if (_ui.canvasGroup) _ui.canvasGroup->SetBlocksRaycasts(false);
     sqAnim = engine::Tween::NewSequence();
     sqAnim.SetTarget(this);

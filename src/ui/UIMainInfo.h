@@ -48,6 +48,7 @@ protected:
 private:
     void UpdateBuyButton();
     engine::Sequence sqAnim;
+    engine::TweenHandle _spin;  // runs only while the popup shows
     Layout _ui;
     bool _isShowing = false;
     float _spinBase = 0.f;

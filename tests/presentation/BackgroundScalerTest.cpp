@@ -56,7 +56,7 @@ TEST_P(BackgroundScalerTest, CoversTheViewWithoutDistortion) {
     const CoverCase& c = GetParam();
     engine::Screen::SetResolution(c.screenW, c.screenH);
     Background(c);
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, c.expected, 1e-3f);
     EXPECT_EQ(bg->transform()->localScale().x, bg->transform()->localScale().y);
 }
@@ -77,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BackgroundScalerTest, PerspectiveViewFollowsFieldOfViewScreenAndSprite) {
     engine::Screen::SetResolution(1920, 1080);
     BackgroundScaler* scaler = Background({"", false, 60.f, 10.f, 0, 0, 200, 100, 0.f});
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 1.1547f, 1e-3f);
     EXPECT_NEAR(scaler->m_fCameraOrthographicSize, 5.7735f, 1e-3f);
 
     camera->SetFieldOfView(90.f);  // what the tablet camera helper does at start-up
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 2.f, 1e-3f);
 
     engine::Screen::SetResolution(4000, 1000);  // very wide: the width decides
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 20.f * 4.f / 20.f, 1e-3f);
 
     // A new picture is fitted when asked; a picture behind the camera is left as it was.
@@ -95,19 +95,19 @@ TEST_F(BackgroundScalerTest, PerspectiveViewFollowsFieldOfViewScreenAndSprite) {
     scaler->OnResize();
     EXPECT_NEAR(bg->transform()->localScale().x, 8.f, 1e-3f);  // max(80 / 10, 20 / 40)
     bg->transform()->SetPosition({0.f, 0.f, -5.f});
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 8.f, 1e-3f);
     EXPECT_EQ(scaler->m_fCameraOrthographicSize, 0.f);
 
     // Whatever carries the camera moves the view too: a rig sliding back doubles the distance.
     bg->transform()->SetPosition({0.f, 0.f, 10.f});
-    World::RunFrame();
+    DrawnFrames();
     GameObject* rig = GameObject::Create("rig");
     camera->transform()->SetParent(rig->transform());
-    World::RunFrame();
+    DrawnFrames();
     const float near = bg->transform()->localScale().x;
     rig->transform()->SetPosition({0.f, 0.f, -10.f});
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 2.f * near, 1e-3f);
 }
 

@@ -276,13 +276,13 @@ TEST_F(MotionEffectsTest, BackgroundCoversTheViewAndFollowsItsChanges) {
     // 20 x 10 world units.
     bg->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::MakeSprite("bg", engine::ImageBuffer(200, 100), engine::Vector4(0.f), 10.f));
     auto* scaler = bg->AddComponent<BackgroundScaler>();
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 1.f, kEps);  // max(17.78 / 20, 10 / 10)
     cam->SetOrthographicSize(10.f);
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 2.f, kEps);
     engine::Screen::SetResolution(4000, 1000);  // wide: the width decides
-    World::RunFrame();
+    DrawnFrames();
     EXPECT_NEAR(bg->transform()->localScale().x, 80.f / 20.f, kEps);
     EXPECT_EQ(scaler->m_nLastScreenWith, 4000);
     EXPECT_FLOAT_EQ(scaler->m_fCameraOrthographicSize, 10.f);
@@ -293,8 +293,15 @@ TEST_F(MotionEffectsTest, RotateObjectTurnsAtItsSpeedInDegreesPerSecond) {
     auto* r = go->AddComponent<RotateObject>();
     r->SetRotation({0.f, 0.f, 30.f});
     r->m_Speed = 2.f;
-    World::RunFrames(60);
+    World::RunFrames(30);  // nothing drawn: only the picture shows the turn
+    EXPECT_NEAR(go->transform()->localEulerAngles().z, 0.f, 1e-4f);
+    DrawnFrames(30);  // the first picture catches up the half second before it
     EXPECT_NEAR(go->transform()->localEulerAngles().z, 60.f, 0.05f);
+    go->SetActive(false);
+    World::RunFrames(30);
+    go->SetActive(true);
+    DrawnFrames(15);  // it turns only while active
+    EXPECT_NEAR(go->transform()->localEulerAngles().z, 75.f, 0.05f);
 }
 
 TEST_F(MotionEffectsTest, DragRotatesTheTargetAgainstTheDrag) {

@@ -6,6 +6,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace ct::test {
@@ -44,6 +46,14 @@ void EngineFixture::SetUp() {
 void EngineFixture::TearDown() {
     engine::World::Reset();
     engine::Random::ClearSeed();
+}
+
+void EngineFixture::DrawnFrames(int n) {
+    engine::DrawList list;
+    for (int i = 0; i < n; ++i) {
+        engine::World::RunFrame();
+        engine::SceneRenderer::Build(list, engine::Camera::main());
+    }
 }
 
 }  // namespace ct::test

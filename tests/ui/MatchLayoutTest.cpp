@@ -7,6 +7,7 @@
 #include "engine/app/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RichText.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -148,6 +149,8 @@ TEST_F(MatchLayoutTest, UnitBarsSitOnTheirUnitsApartFromTheNeighboursWithReadabl
     ASSERT_GE(FramesUntilPhase(StatusBattle::Battle), 0);
     engine::World::RunFrame();
     engine::Camera* camera = engine::Camera::main();
+    engine::DrawList drawn;
+    engine::SceneRenderer::Build(drawn, camera);  // the bars turn to the camera for a picture
 
     struct Bar {
         engine::Vector3 left, right;

@@ -264,6 +264,7 @@ TEST_F(MatchScreenTest, MotionEffectsRunOnTheMatchScreen) {
     const float yaw = arm->transform()->localEulerAngles().y;
     const engine::Vector3 at = drift->transform()->localPosition();
     Seconds(0.5f);
+    DrawnFrames();  // the arm's turn shows in the picture
     EXPECT_GT(std::abs(arm->transform()->localEulerAngles().y - yaw), 10.f);
     EXPECT_GT(glm::length(drift->transform()->localPosition() - at), 0.1f);
 

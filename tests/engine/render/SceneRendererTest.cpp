@@ -58,6 +58,40 @@ TEST_F(SceneRendererTest, GroundFirstThenSortingOrderThenBackToFront) {
 
 // A looping ring changes every frame: inside the kept ground layer it would have the layer drawn
 // afresh on every frame, so it goes over the still ground, still under everything standing.
+// Work that only changes the look waits for a picture: frames that draw nothing (headless runs,
+// the simulator) never pay for it, and every picture sees it done.
+TEST_F(SceneRendererTest, WillDrawRunsBeforeEachPictureAndNeverWithoutOne) {
+    static std::vector<std::string> calls;
+    calls.clear();
+    struct Turner : Behaviour {
+        void OnWillDraw() override {
+            calls.push_back(gameObject()->Name());
+            transform()->SetEulerAngles({0, 90, 0});
+        }
+    };
+    struct Plain : Behaviour {};
+    DrawOrder();  // the fixture's own behaviours have no draw-time work: out of the count below
+    Turner* a = GameObject::Create("a")->AddComponent<Turner>();
+    GameObject::Create("b")->AddComponent<Turner>();
+    GameObject::Create("hidden")->AddComponent<Turner>()->gameObject()->SetActive(false);
+    GameObject::Create("off")->AddComponent<Turner>()->SetEnabled(false);
+    GameObject::Create("plain")->AddComponent<Plain>();
+    const size_t behaviours = World::BehaviourCount();
+    World::RunFrames(3);  // headless: nothing is drawn
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(a->transform()->localEulerAngles(), Vector3(0.f));
+    EXPECT_EQ(World::BehaviourCount(), behaviours) << "the plain one waits in the draw list";
+    GameObject::Create("late")->AddComponent<Turner>();  // not started yet
+    DrawOrder();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_NEAR(a->transform()->localEulerAngles().y, 90.f, 1e-3f);
+    EXPECT_EQ(World::BehaviourCount(), behaviours - 1) << "one without OnWillDraw leaves once seen";
+    calls.clear();
+    World::RunFrame();
+    DrawOrder();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "late"}));
+}
+
 TEST_F(SceneRendererTest, AnimatedGroundGoesOverTheStillGround) {
     Sprite("ground", {0, 0, -3}, true, 5);
     Sprite("upright", {0, 0.5f, 0}, false, -10);
