@@ -247,10 +247,12 @@ void World::FlushDestroyed() {
 void World::DropFromLoop(Behaviour* b, int loop) {
     for (int l = 0; l < kLoops; ++l) {
         if ((loop >= 0 && l != loop) || b->_loopIndex[l] < 0) continue;
-        _loops[l][static_cast<size_t>(b->_loopIndex[l])] = {nullptr, false};
+        // The emptied entry keeps its place in the due list; the next pass prunes it.
+        LoopEntry& e = _loops[l][static_cast<size_t>(b->_loopIndex[l])];
+        e.behaviour = nullptr;
+        e.due = false;
         b->_loopIndex[l] = -1;
         ++_droppedEntries;
-        _dueStale[l] = true;
     }
 }
 
@@ -287,11 +289,21 @@ void World::RefreshDue(Behaviour* b) {
     const bool due = b->_started && b->_enabledCalled;
     for (int l = 0; l < kLoops; ++l) {
         if (b->_loopIndex[l] < 0) continue;
-        LoopEntry& e = _loops[l][static_cast<size_t>(b->_loopIndex[l])];
+        const size_t index = static_cast<size_t>(b->_loopIndex[l]);
+        LoopEntry& e = _loops[l][index];
         if (e.due == due) continue;
         e.due = due;
-        _dueStale[l] = true;
-        if (due && l == _passLoop) _dueRaised = true;
+        // One that stops being due stays listed until the next pass prunes it (it may come back
+        // before then); a new one goes in at its place in attach order.
+        if (!due || e.listed || _dueStale[l]) continue;
+        e.listed = true;
+        std::vector<size_t>& list = _dueAt[l];
+        const auto at = std::lower_bound(list.begin(), list.end(), index);
+        const size_t pos = static_cast<size_t>(at - list.begin());
+        list.insert(at, index);
+        // A running pass of that loop visits it when it comes after the current entry, as a
+        // plain walk would; one before it waits for the next pass.
+        if (_passCursor[l] >= 0 && pos <= static_cast<size_t>(_passCursor[l])) ++_passCursor[l];
     }
 }
 
@@ -342,33 +354,31 @@ void World::RunLoop(int loop) {
         }
         if (!has) DropFromLoop(b, loop);
     };
-    // Most entries are idle: the due ones are listed once, anew only after a change. One made due
-    // during the pass may sit anywhere after the current entry, so from there on the pass looks
-    // at every entry, as a plain walk would.
+    // Most entries are idle: the pass walks only the list of due ones, which changes keep up to
+    // date (in attach order); it is made anew only after the loop's entries moved.
     std::vector<size_t>& due = _dueAt[loop];
     if (_dueStale[loop]) {
         due.clear();
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n; ++i) {
+            list[i].listed = list[i].due;
             if (list[i].due) due.push_back(i);
+        }
         _dueStale[loop] = false;
+    } else {
+        size_t kept = 0;
+        for (const size_t i : due) {
+            if (list[i].due) due[kept++] = i;
+            else list[i].listed = false;
+        }
+        due.resize(kept);
     }
     // A picture made from inside an update (a screenshot) runs the draw pass within that one.
-    const int outerLoop = _passLoop;
-    const bool outerRaised = _dueRaised;
-    _passLoop = loop;
-    _dueRaised = false;
-    const size_t m = due.size();
-    for (size_t k = 0; k < m; ++k) {
-        const size_t i = due[k];
-        if (!list[i].due) continue;  // switched off by an earlier one
-        visit(i);
-        if (!_dueRaised) continue;
-        for (size_t j = i + 1; j < n; ++j)
-            if (list[j].due) visit(j);
-        break;
+    const int outerCursor = _passCursor[loop];
+    for (_passCursor[loop] = 0; static_cast<size_t>(_passCursor[loop]) < due.size(); ++_passCursor[loop]) {
+        const size_t i = due[static_cast<size_t>(_passCursor[loop])];
+        if (list[i].due) visit(i);  // else switched off by an earlier one
     }
-    _passLoop = outerLoop;
-    _dueRaised = outerRaised;
+    _passCursor[loop] = outerCursor;
 }
 
 int World::AddHook(Stage stage, Hook hook) {

@@ -119,14 +119,15 @@ private:
     struct LoopEntry {
         Behaviour* behaviour;
         bool due;
+        bool listed = false;  // its index is in the loop's due list
     };
     static inline std::vector<LoopEntry> _loops[kLoops];
     static inline size_t _droppedEntries = 0;  // emptied loop entries since the last compaction
-    // Per loop: the indices of its due entries as of the last change, and whether one came since.
+    // Per loop: the indices of its due entries in attach order (with those that stopped being
+    // due since the last pass), and whether it must be made anew because the entries moved.
     static inline std::vector<size_t> _dueAt[kLoops];
     static inline bool _dueStale[kLoops] = {true, true, true};
-    static inline int _passLoop = -1;         // the loop whose pass is running, or -1
-    static inline bool _dueRaised = false;    // an entry of that loop became due during the pass
+    static inline int _passCursor[kLoops] = {-1, -1, -1};  // where a running pass is in its list, or -1
     struct StartEntry {
         uint64_t order;  // the behaviour's attach order
         Handle behaviour;

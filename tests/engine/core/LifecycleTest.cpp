@@ -225,6 +225,39 @@ TEST_F(LifecycleTest, SwitchingOthersMidPassTakesEffectInThatPass) {
                                                  "late.LateUpdate", "on.LateUpdate"}));
 }
 
+// A plain walk in attach order has passed an earlier entry already: switched on mid-pass, it
+// waits for the next pass; switched off and on again, a later one still runs once.
+TEST_F(LifecycleTest, SwitchedOnMidPassBeforeTheCurrentEntryWaitsForTheNextPass) {
+    class Waker : public Behaviour {
+    public:
+        Ref<Behaviour> early, flicker;
+        void Update() override {
+            g_calls.push_back("waker.Update");
+            if (early) early->SetEnabled(true);
+            if (flicker) {
+                flicker->SetEnabled(false);
+                flicker->SetEnabled(true);
+            }
+        }
+    };
+    Probe* early = MakeProbe("early");
+    auto* waker = GameObject::Create("waker")->AddComponent<Waker>();
+    Probe* flicker = MakeProbe("flicker");
+    World::RunFrame();
+    early->SetEnabled(false);
+    waker->early = early;
+    waker->flicker = flicker;
+    g_calls.clear();
+    World::RunFrame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"waker.Update", "early.OnEnable", "flicker.OnDisable", "flicker.OnEnable",
+                                                 "flicker.Update", "early.LateUpdate", "flicker.LateUpdate"}));
+    waker->early = nullptr;
+    waker->flicker = nullptr;
+    g_calls.clear();
+    World::RunFrame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Update", "waker.Update", "flicker.Update", "early.LateUpdate", "flicker.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, RefReadsEmptyAfterDestroyAndFreedSlotDoesNotRevive) {
     Probe* p = MakeProbe("a");
     Ref<Probe> ref = p;
