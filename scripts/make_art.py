@@ -356,7 +356,10 @@ def main():
     art = {"heroes": {h: hero_entry(h, s, blocks) for h, s in HEROES.items()}}
     art["maps"] = {
         "Zelphy": {"landscape": "data/core/images/story/landscape-hills-01.jpg", "ground": "data/core/images/terrain/grass/green.png"},
-        "Crystal": {"landscape": "data/core/images/story/landscape-mountains-02.jpg", "ground": "data/core/images/terrain/frozen/snow.png"},
+        # The set's one portrait landscape: a card cut from its middle shows a wedge of sky in
+        # its corner, so its cards keep the slope below the ridge.
+        "Crystal": {"landscape": "data/core/images/story/landscape-mountains-02.jpg", "ground": "data/core/images/terrain/frozen/snow.png",
+                    "focus": [0.5, 0.65]},
         "RangeOfFire": {"landscape": "data/core/images/story/landscape-battlefield.jpg", "ground": "data/core/images/terrain/sand/desert.png"},
     }
     art["menu"] = {"landscape": "data/core/images/story/landscape-castle.jpg"}

@@ -23,6 +23,10 @@ public:
         /// Keep only the part with visible pixels (the set's frames are mostly empty canvas);
         /// canvas() and trim() still place it on the whole canvas.
         bool trim = false;
+        /// The point (0..1 from the top-left) that a cropped stand-in keeps in the middle of its
+        /// frame as far as the picture reaches: the part worth showing of a picture cut to
+        /// another shape.
+        Vector2 focus{0.5f, 0.5f};
     };
 
     ArtImage(std::filesystem::path file, Look look) : _file(std::move(file)), _look(look) {}

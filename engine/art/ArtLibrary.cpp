@@ -9,7 +9,8 @@ void ArtLibrary::SetRoot(std::filesystem::path root) {
 
 ArtImagePtr ArtLibrary::Image(const std::string& relativePath, const ArtImage::Look& look) {
     if (_root.empty() || relativePath.empty()) return nullptr;
-    Key key{relativePath, look.pixelsPerUnit, look.pivot.x, look.pivot.y, look.team.r, look.team.g, look.team.b, look.team.a, look.trim};
+    Key key{relativePath, look.pixelsPerUnit, look.pivot.x, look.pivot.y, look.team.r, look.team.g, look.team.b, look.team.a, look.trim, look.focus.x,
+            look.focus.y};
     auto it = _images.find(key);
     if (it != _images.end()) return it->second;
     auto image = std::make_shared<const ArtImage>(_root / relativePath, look);

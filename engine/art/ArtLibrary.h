@@ -25,7 +25,7 @@ public:
     static void Reset();
 
 private:
-    using Key = std::tuple<std::string, float, float, float, float, float, float, float, bool>;
+    using Key = std::tuple<std::string, float, float, float, float, float, float, float, bool, float, float>;
     static inline std::filesystem::path _root;
     static inline std::map<Key, ArtImagePtr> _images;
 };

@@ -11,6 +11,11 @@ void Selectable::SetInteractable(bool v) {
     ApplyTint();
 }
 
+void Selectable::SetLooksUnavailable(bool v) {
+    _looksUnavailable = v;
+    ApplyTint();
+}
+
 bool Selectable::IsInteractable() const {
     return _interactable && isActiveAndEnabled() && CanvasGroup::Effective(gameObject()).interactable;
 }
@@ -23,7 +28,7 @@ Graphic* Selectable::targetGraphic() const {
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic();
     if (!g) return;
-    if (!IsInteractable()) g->SetTint(_tints.disabled);
+    if (!IsInteractable() || _looksUnavailable) g->SetTint(_tints.disabled);
     else if (_down) g->SetTint(_tints.pressed);
     else if (_inside) g->SetTint(_tints.highlighted);
     else g->SetTint(_tints.normal);

@@ -16,6 +16,10 @@ public:
     void SetInteractable(bool v);
     /// Interactable itself, active, and every canvas group above allows interaction.
     bool IsInteractable() const;
+    /// Shows the disabled look while still taking presses: for a button whose press explains
+    /// why nothing happens now.
+    void SetLooksUnavailable(bool v);
+    bool looksUnavailable() const { return _looksUnavailable; }
     /// The graphic tinted by state; the object's own graphic when none is set.
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* g) { _target = g; }
@@ -44,6 +48,7 @@ protected:
 
 private:
     bool _interactable = true;
+    bool _looksUnavailable = false;
     bool _inside = false;
     bool _down = false;
     Ref<Graphic> _target;

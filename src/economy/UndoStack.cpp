@@ -10,6 +10,7 @@
 #include "economy/SlotHero.h"
 #include "economy/UISlotHero.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroConfig.h"
 #include "heroes/PlayerArcher.h"
@@ -33,11 +34,26 @@ void UndoStack::OnDestroy() {
 
 void UndoStack::EventHandler_OnStatusBattleUpdated(StatusBattle) { Clear(); }
 
+void UndoStack::Clear() {
+    _entries.clear();
+    ShowAvailability();
+}
+
+void UndoStack::SetButton(engine::Button* button) {
+    _button = button;
+    ShowAvailability();
+}
+
+void UndoStack::ShowAvailability() {
+    if (engine::Button* button = _button.Get()) button->SetLooksUnavailable(_entries.empty());
+}
+
 void UndoStack::Push(Entry e) {
     if (!BattleManager::Instance()->IsPrepare()) return;
     e.mergeCount = BattleManager::Instance()->MergeCount();
     _entries.push_back(std::move(e));
     while (_entries.size() > kDepth) _entries.pop_front();
+    ShowAvailability();
 }
 
 void UndoStack::RecordBuy(UISlotHero* offer, const HeroConfig* config, int price, Hero* hero) {
@@ -79,10 +95,12 @@ std::string UndoStack::Undo() {
         message = kMerged;
     else
         message = _entries.back().isBuy ? UndoBuy(_entries.back()) : UndoSell(_entries.back());
-    if (message.empty())
+    if (message.empty()) {
         _entries.pop_back();
-    else
+        ShowAvailability();
+    } else {
         Notify(message);
+    }
     return message;
 }
 

@@ -11,6 +11,9 @@
 class Hero;
 class HeroConfig;
 class UISlotHero;
+namespace engine {
+class Button;
+}
 
 /// Takes back the last buy or sell of a preparation phase, and the one before it: coins, bench,
 /// board and shop offer return to what they were. A merge since the action, a phase change or a
@@ -27,7 +30,10 @@ public:
     /// Takes back the newest action. Returns the message shown, empty when it worked.
     std::string Undo();
     size_t Count() const { return _entries.size(); }
-    void Clear() { _entries.clear(); }
+    void Clear();
+    /// The button that undoes: it looks unavailable while there is nothing to take back, and
+    /// still takes the press that says so.
+    void SetButton(engine::Button* button);
 
     void EventHandler_OnSellSucess(Hero* hero);
     void EventHandler_OnStatusBattleUpdated(StatusBattle status);
@@ -63,7 +69,9 @@ private:
     std::string UndoSell(const Entry& e);
     void Push(Entry e);
     void Notify(const std::string& text);
+    void ShowAvailability();
 
     static inline engine::Ref<UndoStack> _live;
     std::deque<Entry> _entries;
+    engine::Ref<engine::Button> _button;
 };

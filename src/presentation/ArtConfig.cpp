@@ -49,6 +49,18 @@ public:
         return Path(*it, path + "/" + key, out);
     }
 
+    /// An optional point of a picture: [x, y], each from 0 to 1.
+    bool Point(const json& obj, const std::string& path, const char* key, engine::Vector2& out) {
+        auto it = obj.find(key);
+        if (it == obj.end()) return true;
+        const bool good = it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number() &&
+                          (*it)[0].get<double>() >= 0.0 && (*it)[0].get<double>() <= 1.0 && (*it)[1].get<double>() >= 0.0 &&
+                          (*it)[1].get<double>() <= 1.0;
+        if (!good) return Fail(path + "/" + key, "must be [x, y], each a number from 0 to 1");
+        out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        return true;
+    }
+
     bool Animation(const json& obj, const std::string& path, const char* key, ArtAnimation& out, bool attack, bool required) {
         auto it = obj.find(key);
         if (it == obj.end()) return !required || Fail(path, std::string("missing field \"") + key + "\"");
@@ -142,7 +154,8 @@ std::shared_ptr<const ArtConfig> ArtConfig::Parse(const std::string& text, std::
     const json* maps = ok ? section("maps") : nullptr;
     ok = maps && c.Table<IdMapSelection>(*maps, "/maps", 3, true, [&](IdMapSelection m, const json& j, const std::string& at) {
         MapArt a;
-        bool good = c.Object(j, at, {"landscape", "ground"}) && c.Field(j, at, "landscape", a.landscape) && c.Field(j, at, "ground", a.ground);
+        bool good = c.Object(j, at, {"landscape", "ground", "focus"}) && c.Field(j, at, "landscape", a.landscape) &&
+                    c.Field(j, at, "ground", a.ground) && c.Point(j, at, "focus", a.focus);
         art->_maps[m] = a;
         return good;
     });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "frontend/IdMapSelection.h"
 #include "heroes/ClassHero.h"
 #include "heroes/HeroType.h"
@@ -26,6 +27,9 @@ public:
     enum class Cue { Sell, LevelUp, Merge, CrystalStruck, Reroll, Count };
     struct MapArt {
         std::string landscape, ground;
+        /// What the landscape's cards and backdrops keep in view when they cut it to their
+        /// shape ([x, y], 0..1 from the top-left; the middle when not given).
+        engine::Vector2 focus{0.5f, 0.5f};
     };
 
     /// The checked mapping, or one message "art.json: place: problem".

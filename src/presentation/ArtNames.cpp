@@ -27,10 +27,12 @@ void ArtNames::Bind(const GameContent& content) {
         for (const MapDataSelection& map : maps->Data()) {
             const ArtConfig::MapArt* m = art->Map(map.Id());
             if (!m) continue;
-            add(map.Icon(), m->landscape, {});
-            add(map.BackgroundIngame(), m->landscape, {});
+            engine::ArtImage::Look landscape;
+            landscape.focus = m->focus;
+            add(map.Icon(), m->landscape, landscape);
+            add(map.BackgroundIngame(), m->landscape, landscape);
             if (map.LevelConfig())
-                for (const LevelDataSelection& level : map.LevelConfig()->Data()) add(level.Background(), m->landscape, {});
+                for (const LevelDataSelection& level : map.LevelConfig()->Data()) add(level.Background(), m->landscape, landscape);
         }
     add(FrontendArt::kMatchBackdrop, art->MenuLandscape(), {});
     add(FrontendArt::kIconCoin, art->Coin(), {});

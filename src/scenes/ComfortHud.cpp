@@ -188,12 +188,12 @@ void ComfortHud::Build(Transform* bar, Transform* popups) {
     BuildMetersPanel(popups);
     GameObject* keys = UiKit::Node("Hotkeys", popups, Place::Fill());
     keys->AddComponent<HotkeyMap>();
-    keys->AddComponent<UndoStack>();
+    UndoStack* undo = keys->AddComponent<UndoStack>();
     // Under the top bar's buttons, beside the level box: clear of the shop and of the board.
     UiKit::MakeButton("hud.meters", bar, {kTopRight, kTopRight, {-200.f, -78.f}, {120.f, 48.f}}, "METERS", C::Button, [] {
         if (auto* meters = UIInterface::Get<BattleMetersPanel>()) meters->Toggle();
     }, 18);
-    UiKit::MakeButton("hud.undo", bar, {kTopRight, kTopRight, {-330.f, -78.f}, {120.f, 48.f}}, "UNDO", C::PanelLight, [] {
-        if (auto* undo = UndoStack::Live()) undo->Undo();
-    }, 18);
+    undo->SetButton(UiKit::MakeButton("hud.undo", bar, {kTopRight, kTopRight, {-330.f, -78.f}, {120.f, 48.f}}, "UNDO", C::PanelLight, [] {
+        if (auto* live = UndoStack::Live()) live->Undo();
+    }, 18));
 }

@@ -1,5 +1,7 @@
 #include "scenes/MainGameScene.h"
 
+#include <vector>
+
 #include "scenes/PresentationAssets.h"
 
 #include "board/BoardManager.h"
@@ -30,6 +32,7 @@
 #include "presentation/BoardCameraFraming.h"
 #include "presentation/CameraHelper.h"
 #include "economy/UIRandomHero.h"
+#include "economy/UISellPopup.h"
 #include "ui/TraitIconGroup.h"
 #include "ui/UITopHud.h"
 
@@ -139,10 +142,15 @@ void MainGameScene::Build() {
     auto* hud = GameObject::CreateUI("UITopHud")->AddComponent<UITopHud>();
     hud->SetTimeConfig(content.timeConfig);
     MatchHud::Build(hud);
-    // The trait bar's columns end above the open shop and go on beside themselves.
-    if (engine::Transform* strip = shop->rootSlotHero ? shop->rootSlotHero->Find("Back") : nullptr) {
-        if (auto* species = engine::FindObjectOfType<SpeciesGroupUI>()) species->KeepAbove(strip->gameObject()->rectTransform());
-        if (auto* classes = engine::FindObjectOfType<ClassGroupUI>()) classes->KeepAbove(strip->gameObject()->rectTransform());
+    // The trait bar's columns end above the open shop, and within the sell popup over them, and
+    // go on beside themselves.
+    std::vector<TraitIconGroup*> traitBar{engine::FindObjectOfType<SpeciesGroupUI>(), engine::FindObjectOfType<ClassGroupUI>()};
+    engine::Transform* strip = shop->rootSlotHero ? shop->rootSlotHero->Find("Back") : nullptr;
+    UISellPopup* sell = engine::FindObjectOfType<UISellPopup>();
+    for (TraitIconGroup* group : traitBar) {
+        if (!group) continue;
+        if (strip) group->KeepAbove(strip->gameObject()->rectTransform());
+        if (sell) group->KeepUnder(sell->rootPanel.Get());
     }
     UITopHud::Layout layout = hud->GetLayout();
     layout.panelRandomHero = shop;

@@ -10,13 +10,17 @@
 
 /// A container of trait icons: at start-up it creates the icons of its kinds as children in enum
 /// order (species 0..8, then classes 0..8). Icons hide while their trait is absent; the ones
-/// shown are stacked downwards from the top, `spacing` apart. A panel it is kept above (the open
-/// shop) ends a column where it begins: the next icons go on in a column `spacing` to the right.
+/// shown are stacked downwards from the top, `spacing` apart. The screen's bottom edge ends a
+/// column, as does a panel it is kept above (the open shop) where it begins and a popup over the
+/// bar (the sell popup) where that ends: the next icons go on in a column `spacing` to the right.
 class TraitIconGroup : public engine::Behaviour {
 public:
     float spacing = 60.f;
     /// While `panel` shows, no icon reaches under its top edge.
     void KeepAbove(engine::RectTransform* panel) { _above = panel; }
+    /// While `popup` lies over the bar, no icon reaches below its bottom edge: the icons it
+    /// covers stay under it instead of peeking out beneath.
+    void KeepUnder(engine::RectTransform* popup) { _under = popup; }
     /// Starts right of `group`'s last column, so two groups side by side never meet.
     void FollowColumnsOf(TraitIconGroup* group) { _follow = group; }
     /// Columns the shown icons take (at least one).
@@ -30,7 +34,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    /// Icons a column holds above the kept-clear panel (0: no limit).
+    /// Icons a column holds on screen, above the kept-clear panel and within the popup over it.
     int RowsAbovePanel() const;
 
     /// What the icons' places were last worked out from.
@@ -46,6 +50,7 @@ private:
     bool _withSpecies;
     bool _withClasses;
     engine::Ref<engine::RectTransform> _above;
+    engine::Ref<engine::RectTransform> _under;
     engine::Ref<TraitIconGroup> _follow;
     int _columns = 1;
     Placing _placed;

@@ -6,6 +6,8 @@
 #include "economy/ShopFixture.h"
 #include "economy/ExpCalculator.h"
 #include "economy/UndoStack.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "match/GameStatics.h"
 #include "ui/UITextNotification.h"
 
@@ -138,6 +140,27 @@ TEST_F(UndoStackTest, TwoActionsBackThenNothingToUndo) {
     EXPECT_NE(State(), start);
     EXPECT_EQ(Undo(), UndoStack::kNothing);
     EXPECT_EQ(State(), afterOne);
+}
+
+// The button wears the disabled look exactly while there is nothing to take back, and a press
+// then still reaches the stack and says so.
+TEST_F(UndoStackTest, ButtonLooksUnavailableWhileTheStackIsEmpty) {
+    engine::Button* button = engine::EventSystem::FindButton("hud.undo");
+    ASSERT_NE(button, nullptr);
+    auto dimmed = [button] { return button->targetGraphic()->tint() == button->tints().disabled; };
+    EXPECT_TRUE(dimmed()) << "a new phase has nothing to undo";
+    BuyOffer(1);
+    EXPECT_FALSE(dimmed());
+    EXPECT_EQ(Undo(), "");
+    EXPECT_TRUE(dimmed());
+    EXPECT_EQ(Undo(), UndoStack::kNothing) << "still pressable";
+    EXPECT_TRUE(button->IsInteractable());
+
+    BuyOffer(2);
+    BuyOffer(3);
+    EXPECT_FALSE(dimmed());
+    battle->SetStatusBattle(StatusBattle::Ready);
+    EXPECT_TRUE(dimmed()) << "the end of the phase empties the stack";
 }
 
 TEST_F(UndoStackTest, RefusedAcrossAMergeAPhaseOrANewRoll) {

@@ -39,6 +39,8 @@ TEST(ArtConfig, TheGamesMappingCoversEveryHeroMapSoundAndMusic) {
     EXPECT_FALSE(art->Sound(SoundID::CollectCoin).empty());
     for (int i = 0; i < static_cast<int>(ArtConfig::Cue::Count); ++i) EXPECT_FALSE(art->CueSound(static_cast<ArtConfig::Cue>(i)).empty()) << i;
     EXPECT_FALSE(art->Map(IdMapSelection::RangeOfFire)->landscape.empty());
+    EXPECT_EQ(art->Map(IdMapSelection::RangeOfFire)->focus, engine::Vector2(0.5f, 0.5f)) << "the middle unless one is given";
+    EXPECT_GT(art->Map(IdMapSelection::Crystal)->focus.y, 0.5f) << "the portrait landscape keeps the slope below its sky";
 }
 
 TEST(ArtConfig, ABrokenMappingNamesThePlaceAndTheProblem) {
@@ -59,6 +61,8 @@ TEST(ArtConfig, ABrokenMappingNamesThePlaceAndTheProblem) {
         {"event without its sound", [](nlohmann::json& j) { j["events"].erase("sell"); }, "/events: missing field \"sell\""},
         {"re-roll without its sound", [](nlohmann::json& j) { j["events"].erase("reroll"); }, "/events: missing field \"reroll\""},
         {"zero seconds", [](nlohmann::json& j) { j["effects"]["crit"]["seconds"] = 0; }, "/effects/crit/seconds"},
+        {"focus off the picture", [](nlohmann::json& j) { j["maps"]["Zelphy"]["focus"] = {0.5, 1.2}; }, "/maps/Zelphy/focus: must be [x, y]"},
+        {"focus not a point", [](nlohmann::json& j) { j["maps"]["Zelphy"]["focus"] = 0.5; }, "/maps/Zelphy/focus: must be [x, y]"},
     };
     for (const Case& c : cases) {
         nlohmann::json j = GameMapping();

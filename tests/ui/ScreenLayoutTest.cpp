@@ -8,6 +8,7 @@
 
 #include "economy/ShopFixture.h"
 #include "economy/UIRandomHero.h"
+#include "economy/UISellPopup.h"
 #include "engine/app/Display.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
@@ -180,6 +181,54 @@ TEST_P(ScreenLayoutTest, EveryScreenAndPopupFitsAndStaysTouchable) {
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults at " << Name(GetParam()) << ":" << all;
+}
+
+// With every trait active the bar stays on screen, and the sell popup over it covers its icons
+// whole at every scale: none peeks out below or beside it; the columns come back once it closes.
+TEST_P(ScreenLayoutTest, TheSellPopupCoversTheWholeTraitBar) {
+    Start(3);
+    for (int i = 0; i < static_cast<int>(SpeciesHero::Count); ++i) {
+        SpeciesActiveInfo species(static_cast<SpeciesHero>(i), 2, 4);
+        species.CheckActive(2);
+        EventHandler::OnActiveSpecieseUI(species);
+    }
+    for (int i = 0; i < static_cast<int>(ClassHero::Count); ++i) {
+        ClassActiveInfo classes(static_cast<ClassHero>(i), 2, 4);
+        classes.CheckActive(2);
+        EventHandler::OnActiveClassUI(classes);
+    }
+    Buy(HeroType::Wolf);
+    Click("shop.close", 30);
+    auto* species = engine::FindObjectOfType<SpeciesGroupUI>();
+    auto* classes = engine::FindObjectOfType<ClassGroupUI>();
+    ASSERT_TRUE(species && classes);
+    auto expectIconsWithin = [&](const engine::Rect& box, const std::string& what) {
+        int shown = 0;
+        for (TraitIconGroup* group : std::vector<TraitIconGroup*>{species, classes})
+            for (int i = 0; i < group->transform()->childCount(); ++i) {
+                engine::GameObject* icon = group->transform()->GetChild(i)->gameObject();
+                if (!icon->activeSelf()) continue;
+                ++shown;
+                const engine::Rect r = icon->rectTransform()->WorldRect();
+                EXPECT_GE(r.yMin(), box.yMin()) << icon->Name() << " " << i << " peeks out below " << what;
+                EXPECT_LE(r.xMax(), box.xMax()) << icon->Name() << " " << i << " peeks out beside " << what;
+            }
+        EXPECT_EQ(shown, 18) << what;
+    };
+    expectIconsWithin({0.f, 0.f, static_cast<float>(GetParam().w), static_cast<float>(GetParam().h)}, "the screen");
+    const int columns = species->Columns() + classes->Columns();
+
+    EXPECT_EQ(Run("tap slot:1"), "");
+    Look("sell popup over every trait", 30);
+    auto* sell = engine::FindObjectOfType<UISellPopup>();
+    ASSERT_TRUE(sell && sell->IsShown() && sell->rootPanel);
+    expectIconsWithin(sell->rootPanel->WorldRect(), "the popup");
+
+    Click("sell.close", 40);
+    EXPECT_EQ(species->Columns() + classes->Columns(), columns) << "the bar as it was before the popup";
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << all;
 }
 
 // Every interface scale on the reference frame, a phone and a tablet; 100 % on full HD too.

@@ -95,6 +95,23 @@ TEST(ArtOverride, TheArtStandsInCroppedToThePaintedPicturesShape) {
     EXPECT_FLOAT_EQ(uv.z, 0.75f);
     EXPECT_FLOAT_EQ(uv.y, 0.f);
     EXPECT_EQ(engine::ArtOverride::Replace(other.get(), uv), other.get());
+
+    // A focus moves the window towards it, as far as the picture reaches.
+    engine::SpritePtr wideCard = engine::MakeSprite("wide_card", engine::ImageBuffer(20, 10));
+    ASSERT_TRUE(engine::ImageFile::SavePng(engine::ImageBuffer(10, 20), dir / "tall.png"));
+    struct Case {
+        float focusY, top;
+    } cases[] = {{0.5f, 0.375f}, {0.65f, 0.525f}, {0.95f, 0.75f}, {0.f, 0.f}};
+    for (const Case& c : cases) {
+        engine::ArtImage::Look look;
+        look.focus = {0.5f, c.focusY};
+        engine::ArtOverride::SetResolver([look](const std::string&) { return engine::ArtLibrary::Image("tall.png", look); });
+        ASSERT_NE(engine::ArtOverride::Replace(wideCard.get(), uv), wideCard.get());
+        EXPECT_FLOAT_EQ(uv.y, c.top) << c.focusY;
+        EXPECT_FLOAT_EQ(uv.w, c.top + 0.25f) << c.focusY;
+        EXPECT_FLOAT_EQ(uv.x, 0.f);
+        EXPECT_FLOAT_EQ(uv.z, 1.f);
+    }
     engine::ArtOverride::SetResolver(nullptr);
     EXPECT_EQ(engine::ArtOverride::Replace(painted.get(), uv), painted.get());
     engine::ArtLibrary::Reset();

@@ -320,6 +320,21 @@ TEST_F(EventSystemTest, ButtonsFollowTheirGroupsInteractableStateInTheirTint) {
     EXPECT_EQ(face->tint(), ok->tints().disabled);
     group->SetInteractable(true);
     EXPECT_EQ(face->tint(), ok->tints().normal);
+
+    // Looking unavailable is only a look: the button still clicks, and keeps the look through
+    // a round trip of its group.
+    int clicks = 0;
+    ok->onClick.AddListener([&] { ++clicks; });
+    ok->SetLooksUnavailable(true);
+    group->SetInteractable(false);
+    group->SetInteractable(true);
+    EXPECT_EQ(face->tint(), ok->tints().disabled);
+    auto pressed = EventSystem::ClickButton("popup.ok");
+    EXPECT_TRUE(pressed) << pressed.message;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(face->tint(), ok->tints().disabled);
+    ok->SetLooksUnavailable(false);
+    EXPECT_NE(face->tint(), ok->tints().disabled);
 }
 
 }  // namespace
