@@ -42,6 +42,8 @@ struct TextBlock {
     Rect box;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool wrap = false;
+    /// One line a line, drawn smaller when the widest would overrun the box (see TextLayout::Fit).
+    bool shrinkToFit = false;
     float lineSpacing = 1.f;
     /// A soft dark drop shadow under the glyphs (texts over the busy world).
     bool shadow = false;

@@ -1,5 +1,7 @@
 #include "engine/render/RichText.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 namespace engine {
@@ -166,6 +168,18 @@ TextLayout TextLayout::Build(const TextBlock& block, FontMetrics& m) {
         line.pieces = std::move(merged);
     }
     return layout;
+}
+
+TextBlock TextLayout::Fit(const TextBlock& block, FontMetrics& m) {
+    TextBlock fitted = block;
+    if (!block.shrinkToFit) return fitted;
+    fitted.wrap = false;
+    if (!(block.box.width > 0.f)) return fitted;
+    float widest = 0.f;
+    for (const Line& line : Build(fitted, m).lines) widest = std::max(widest, line.width);
+    // Glyph widths grow with the size: one step scales the line to the box.
+    if (widest > block.box.width) fitted.pixelSize = block.pixelSize * block.box.width / widest;
+    return fitted;
 }
 
 Vector2 TextLayout::LineOrigin(const TextBlock& b, size_t i) const {

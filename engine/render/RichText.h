@@ -45,6 +45,9 @@ struct TextLayout {
     /// Lines break at '\n' and, with wrap and a box width, at spaces to fit the width (a word
     /// longer than the width gets a line of its own).
     static TextLayout Build(const TextBlock& block, FontMetrics& metrics);
+    /// The block as drawn: one that shrinks to fit loses its wrap and, when its widest line
+    /// would overrun the box, gets the pixel size at which that line just fits.
+    static TextBlock Fit(const TextBlock& block, FontMetrics& metrics);
     /// The top-left corner of line i in screen pixels (lower-left origin, so y is its top edge).
     Vector2 LineOrigin(const TextBlock& block, size_t line) const;
 };

@@ -82,7 +82,8 @@ uint64_t ListHash(const DrawList& list, const Color& clear, size_t commandCount,
         h.Value(t.box);
         h.Value(t.pixelSize);
         h.Value(t.lineSpacing);
-        h.Word((static_cast<uint64_t>(t.anchor) << 8) | (t.bold ? 1u : 0u) | (t.wrap ? 2u : 0u) | (t.shadow ? 4u : 0u));
+        h.Word((static_cast<uint64_t>(t.anchor) << 8) | (t.bold ? 1u : 0u) | (t.wrap ? 2u : 0u) | (t.shadow ? 4u : 0u) |
+               (t.shrinkToFit ? 8u : 0u));
     }
     return h.h;
 }
@@ -400,8 +401,9 @@ void SdlRenderer::TrimTextCache() {
     }
 }
 
-void SdlRenderer::DrawText(const TextBlock& block, const PixelBox* clip) {
+void SdlRenderer::DrawText(const TextBlock& given, const PixelBox* clip) {
     if (!_fontsOk) return;
+    const TextBlock block = TextLayout::Fit(given, *this);
     TextLayout layout = TextLayout::Build(block, *this);
     int size = Bucket(block.pixelSize);
     float k = block.pixelSize / static_cast<float>(size);

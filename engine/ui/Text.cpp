@@ -19,6 +19,7 @@ TextBlock Text::Block(float groupAlpha, const Placement& at) const {
     b.box = at.screen;
     b.anchor = _alignment;
     b.wrap = _wrap;
+    b.shrinkToFit = _shrinkToFit;
     b.lineSpacing = _lineSpacing;
     return b;
 }

@@ -8,7 +8,8 @@ namespace engine {
 
 /// A label in its rectangle. fontSize is in canvas units (it scales with the canvas); with
 /// richText, colour tags are honoured (see RichText). Lines wrap at spaces to the rectangle's
-/// width unless wrapping is off; text never shrinks to fit. Texts do not catch the pointer
+/// width unless wrapping is off, or, shrinking to fit, stay one line a line and are drawn smaller
+/// where they would overrun the rectangle's width. Texts do not catch the pointer
 /// unless raycastTarget is set, so a label never steals a press from its button.
 class Text : public Graphic {
 public:
@@ -24,6 +25,8 @@ public:
     void SetAlignment(TextAnchor a) { _alignment = a; }
     bool wrap() const { return _wrap; }
     void SetWrap(bool w) { _wrap = w; }
+    bool shrinkToFit() const { return _shrinkToFit; }
+    void SetShrinkToFit(bool s) { _shrinkToFit = s; }
     bool richText() const { return _rich; }
     void SetRichText(bool r) { _rich = r; }
     float lineSpacing() const { return _lineSpacing; }
@@ -40,6 +43,7 @@ private:
     bool _bold = false;
     TextAnchor _alignment = TextAnchor::MiddleCenter;
     bool _wrap = true;
+    bool _shrinkToFit = false;
     bool _rich = true;
     float _lineSpacing = 1.f;
 };

@@ -89,6 +89,48 @@ TEST(RichTextTest, LayoutWrapsAtSpacesAndBreaksAtNewlines) {
     }
 }
 
+// Glyphs half as wide as the size: widths scale with it, as a real font's do.
+class ScaledMetrics : public FontMetrics {
+public:
+    float TextWidth(const std::string& s, float px, bool) override { return 0.5f * px * static_cast<float>(s.size()); }
+    float LineHeight(float px, bool) override { return px; }
+};
+
+TEST(RichTextTest, ShrinkingToFitKeepsOneLineAndScalesItsWidestLineToTheBox) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool shrink;
+        float width;
+        float size;  // as drawn
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"fits as it is", "abcd", true, 100, 20, 1},
+        {"too wide: smaller, on one line", "abcdefghij klmnopqrs", true, 100, 10, 1},
+        {"the widest of its own lines", "ab\nabcdefghij", true, 50, 10, 2},
+        {"no box width: as it is", "abcdefghij", true, 0, 20, 1},
+        {"not asked: wraps as before", "abcdefghij klmnopqrs", false, 100, 20, 2},
+    };
+    ScaledMetrics m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBlock b;
+        b.runs = {{c.text, kBase}};
+        b.box = Rect(0, 0, c.width, 100);
+        b.pixelSize = 20;
+        b.wrap = true;
+        b.shrinkToFit = c.shrink;
+        const TextBlock drawn = TextLayout::Fit(b, m);
+        EXPECT_FLOAT_EQ(drawn.pixelSize, c.size);
+        const TextLayout layout = TextLayout::Build(drawn, m);
+        EXPECT_EQ(layout.lines.size(), c.lines);
+        if (c.shrink && c.width > 0) {
+            for (const auto& line : layout.lines) EXPECT_LE(line.width, c.width + 1e-3f);
+        }
+    }
+}
+
 TEST(RichTextTest, LayoutKeepsColoursAndPlacesLinesByAnchor) {
     FixedMetrics m;
     TextBlock b;
