@@ -442,7 +442,8 @@ void BuildLevelPopup(Transform* canvas) {
     engine::Ref<UIMainInfo> i = info;
     UIMainInfo::Layout l;
     l.canvasGroup = root->GetComponent<engine::CanvasGroup>();
-    engine::Image* panel = UiKit::Panel("Panel", root->transform(), {kLeft, kLeft, {0.f, -20.f}, {360.f, 400.f}}, C::Panel);
+    // Ends below its button, above the shop's cards: the shop may be open under it.
+    engine::Image* panel = UiKit::Panel("Panel", root->transform(), {kLeft, kLeft, {0.f, 10.f}, {360.f, 340.f}}, C::Panel);
     l.rootPanel = panel->rectTransform();
     Transform* p = panel->transform();
     engine::Image* icon = UiKit::Panel("Icon", p, Place::At(kTopLeft, {22.f, -20.f}, {60.f, 60.f}), Color::FromBytes(120, 220, 255), "star");
@@ -461,7 +462,7 @@ void BuildLevelPopup(Transform* canvas) {
         l.percentRank[static_cast<size_t>(r)] = UiKit::Label("Percent", chip->transform(), Place::Center({0.f, -8.f}, {70.f, 30.f}), "", 20, C::Text, engine::TextAnchor::MiddleCenter, true);
     }
     std::string price = std::to_string(BattleManager::Instance()->GetExpConfig() ? BattleManager::Instance()->GetExpConfig()->numberCoinToBuy : 0);
-    l.buyExpButton = UiKit::MakeButton("level.buyexp", p, Place::At({0.5f, 0.f}, {0.f, 96.f}, {300.f, 64.f}), "BUY EXP  (" + price + " coins)", C::Go, [i] { if (i) i->OnBuyExpClicked(); }, 22);
+    l.buyExpButton = UiKit::MakeButton("level.buyexp", p, Place::At({0.5f, 0.f}, {0.f, 24.f}, {300.f, 64.f}), "BUY EXP  (" + price + " coins)", C::Go, [i] { if (i) i->OnBuyExpClicked(); }, 22);
     UiKit::MakeButton("level.close", p, Place::At(kTopRight, {-10.f, -10.f}, {56.f, 56.f}), "X", C::Danger, [i] { if (i) i->OnCloseClicked(); }, 24);
     info->SetLayout(l);
 }

@@ -17,6 +17,7 @@
 #include "ui/FloatTextEffect.h"
 #include "ui/HudFixture.h"
 #include "ui/InfoHeroBattleUI.h"
+#include "ui/UIMainInfo.h"
 #include "ui/UITopHud.h"
 
 using namespace ct::test;
@@ -132,6 +133,25 @@ TEST_F(MatchLayoutTest, TooltipAndCoinIndicatorDrawOverWhatTheyPass) {
     for (engine::Transform* passed : {ui.textSlotHero->transform(), ui.textMaxSlotHero->transform(), hp})
         EXPECT_TRUE(DrawnAfter(add->transform(), passed)) << passed->gameObject()->Name();
     EXPECT_TRUE(Fits(add, add->text()));
+}
+
+// The crystal opens the level popup while the shop may be open below it: neither covers the other,
+// and the purchase button stays clear of the odds above it.
+TEST_F(MatchLayoutTest, LevelPopupEndsAboveTheShopCards) {
+    auto* info = engine::FindObjectOfType<UIMainInfo>();
+    ASSERT_NE(info, nullptr);
+    info->Show();
+    Seconds(0.4f);
+    engine::Transform* panel = Find("UIMainInfo", {"Panel"});
+    engine::Transform* buy = panel ? panel->Find("Button level.buyexp") : nullptr;
+    engine::Transform* odds = panel ? panel->Find("Rank1") : nullptr;
+    ASSERT_TRUE(panel && buy && odds);
+    EXPECT_FALSE(Overlap(RectOf(buy), RectOf(odds)));
+    for (int card = 1; card <= 5; ++card) {
+        engine::Transform* offer = Find("UIRandomHero", {"RootPanel", "SlotStrip", "Offer" + std::to_string(card)});
+        ASSERT_NE(offer, nullptr) << card;
+        EXPECT_FALSE(Overlap(RectOf(panel), RectOf(offer))) << "card " << card;
+    }
 }
 
 TEST_F(MatchLayoutTest, UnitBarsSitOnTheirUnitsApartFromTheNeighboursWithReadableIcons) {
