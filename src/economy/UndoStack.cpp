@@ -97,10 +97,12 @@ std::string UndoStack::Undo() {
         message = _entries.back().isBuy ? UndoBuy(_entries.back()) : UndoSell(_entries.back());
     if (message.empty()) {
         _entries.pop_back();
-        ShowAvailability();
     } else {
+        // A merge since a step makes every older one refused too: nothing is left to take back.
+        if (message == kMerged) _entries.clear();
         Notify(message);
     }
+    ShowAvailability();
     return message;
 }
 

@@ -178,6 +178,11 @@ TEST_F(UndoStackTest, RefusedAcrossAMergeAPhaseOrANewRoll) {
     const std::string merged = State();
     EXPECT_EQ(Undo(), UndoStack::kMerged);
     EXPECT_EQ(State(), merged);
+    // The older purchases are refused the same way: the button says there is nothing left.
+    engine::Button* button = engine::EventSystem::FindButton("hud.undo");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->targetGraphic()->tint(), button->tints().disabled);
+    EXPECT_EQ(Undo(), UndoStack::kNothing);
 
     // Selling the merged hero is an action of its own, and comes back at level 2.
     undo->Clear();
