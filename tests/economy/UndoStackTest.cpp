@@ -142,6 +142,17 @@ TEST_F(UndoStackTest, TwoActionsBackThenNothingToUndo) {
     EXPECT_EQ(State(), afterOne);
 }
 
+// Taking a sale back brings a new hero; the purchase before it must still be taken back too.
+TEST_F(UndoStackTest, ASaleTakenBackLeavesItsPurchaseUndoable) {
+    const std::string start = State();
+    BuyOffer(1);
+    CloseShop();
+    SellAt("slot:1");
+    EXPECT_EQ(Undo(), "");
+    EXPECT_EQ(Undo(), "") << "the purchase of the hero that came back";
+    EXPECT_EQ(State(), start);
+}
+
 // The button wears the disabled look exactly while there is nothing to take back, and a press
 // then still reaches the stack and says so.
 TEST_F(UndoStackTest, ButtonLooksUnavailableWhileTheStackIsEmpty) {
