@@ -376,6 +376,7 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
         EventHandler::ShowSellPopup(false, nullptr);
     });
     PressFeedback::Attach(levelButton);
+    l.buttonLevel = levelButton;
 
     // Right column: the match buttons.
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
