@@ -533,9 +533,13 @@ UIRowActiveClassSpecies* TraitRowPrototype(GameObject*& out) {
     l.m_glyph = UiKit::Label("Glyph", l.m_icon->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
     l.m_name = UiKit::Label("Name", go->transform(), Place::At(kTopLeft, {62.f, -14.f}, {130.f, 24.f}), "", 17, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.m_name->rectTransform()->pivot = {0.f, 0.5f};
+    // Long names and long tier texts are drawn smaller rather than run into their neighbours.
+    l.m_name->SetWrap(false);
+    l.m_name->SetShrinkToFit(true);
     l.m_description = UiKit::Label("Description", go->transform(), Place::At(kTopLeft, {200.f, -5.f}, {392.f, 58.f}), "", 12, C::Text, engine::TextAnchor::UpperLeft);
     l.m_description->rectTransform()->pivot = {0.f, 1.f};
     l.m_description->SetLineSpacing(0.95f);
+    l.m_description->SetShrinkToFit(true);
     GameObject* portraits = UiKit::Node("Portraits", go->transform(), Place::At(kTopLeft, {62.f, -28.f}, {130.f, 36.f}));
     portraits->rectTransform()->pivot = {0.f, 1.f};
     l.portraitParent = portraits->transform();
@@ -551,15 +555,17 @@ UIRowActiveClassSpecies* TraitRowPrototype(GameObject*& out) {
     return row;
 }
 
-/// Portraits of a row line up from the left, wrapping after the row's width.
+/// Portraits of a row line up from the left on one line; more than the row's width holds overlap
+/// evenly, so the row never grows into the one below.
 class PortraitFlow : public engine::Behaviour {
 protected:
     void LateUpdate() override {
-        constexpr float kStep = 24.f;
-        constexpr int kPerLine = 5;
-        for (int i = 0; i < transform()->childCount(); ++i)
+        constexpr float kStep = 24.f, kSize = 22.f, kWidth = 130.f;
+        const int n = transform()->childCount();
+        const float step = n > 1 ? std::min(kStep, (kWidth - kSize) / static_cast<float>(n - 1)) : kStep;
+        for (int i = 0; i < n; ++i)
             if (engine::RectTransform* r = transform()->GetChild(i)->gameObject()->rectTransform())
-                r->anchoredPosition = {kStep * static_cast<float>(i % kPerLine) + 0.f, -kStep * static_cast<float>(i / kPerLine) + 0.f};
+                r->anchoredPosition = {step * static_cast<float>(i), 0.f};
     }
 };
 
