@@ -175,10 +175,15 @@ TextBlock TextLayout::Fit(const TextBlock& block, FontMetrics& m) {
     if (!block.shrinkToFit) return fitted;
     fitted.wrap = false;
     if (!(block.box.width > 0.f)) return fitted;
-    float widest = 0.f;
-    for (const Line& line : Build(fitted, m).lines) widest = std::max(widest, line.width);
-    // Glyph widths grow with the size: one step scales the line to the box.
-    if (widest > block.box.width) fitted.pixelSize = block.pixelSize * block.box.width / widest;
+    // Glyph widths grow about as the size does, so each step scales the line to the box; a font
+    // drawn from a few fixed sizes may still come out a little wide, and a step or two more
+    // take that back.
+    for (int step = 0; step < 4; ++step) {
+        float widest = 0.f;
+        for (const Line& line : Build(fitted, m).lines) widest = std::max(widest, line.width);
+        if (!(widest > block.box.width)) break;
+        fitted.pixelSize *= block.box.width / widest;
+    }
     return fitted;
 }
 
