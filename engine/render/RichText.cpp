@@ -185,7 +185,9 @@ TextBlock TextLayout::Fit(const TextBlock& block, FontMetrics& m) {
             const TextLayout layout = Build(fitted, m);
             size_t shown = layout.lines.size();
             while (shown > 0 && blank(layout.lines[shown - 1])) --shown;
-            if (layout.lineHeight * static_cast<float>(shown) <= block.box.height) break;
+            float widest = 0.f;  // a word longer than the width has a line of its own
+            for (const Line& line : layout.lines) widest = std::max(widest, line.width);
+            if (layout.lineHeight * static_cast<float>(shown) <= block.box.height && widest <= block.box.width + 0.5f) break;
             fitted.pixelSize *= 0.94f;
         }
         return fitted;

@@ -342,6 +342,21 @@ float SdlRenderer::TextWidth(const std::string& text, float px, bool bold) {
     return base * px / static_cast<float>(size);
 }
 
+float SdlRenderer::FittedSize(const TextBlock& block) {
+    // Fitting lays the text out a few times; a text drawn every frame is fitted once.
+    std::string key;
+    for (const TextRun& r : block.runs) (key += r.text) += '\x1f';
+    char tail[128];
+    std::snprintf(tail, sizeof tail, "%a|%a|%a|%a|%d|%d", static_cast<double>(block.box.width), static_cast<double>(block.box.height),
+                  static_cast<double>(block.pixelSize), static_cast<double>(block.lineSpacing), block.wrap ? 1 : 0, block.bold ? 1 : 0);
+    key += tail;
+    if (auto it = _fitted.find(key); it != _fitted.end()) return it->second;
+    const float size = TextLayout::Fit(block, *this).pixelSize;
+    if (_fitted.size() > 1024) _fitted.clear();
+    _fitted.emplace(std::move(key), size);
+    return size;
+}
+
 float SdlRenderer::LineHeight(float px, bool bold) {
     int size = Bucket(px);
     TTF_Font* f = Font(size, bold);
@@ -404,7 +419,11 @@ void SdlRenderer::TrimTextCache() {
 void SdlRenderer::DrawText(const TextBlock& given, const PixelBox* clip) {
     if (!_fontsOk) return;
     TextBlock fitted;
-    const TextBlock& block = given.shrinkToFit ? (fitted = TextLayout::Fit(given, *this)) : given;
+    if (given.shrinkToFit) {
+        fitted = given;
+        fitted.pixelSize = FittedSize(given);
+    }
+    const TextBlock& block = given.shrinkToFit ? fitted : given;
     TextLayout layout = TextLayout::Build(block, *this);
     int size = Bucket(block.pixelSize);
     float k = block.pixelSize / static_cast<float>(size);

@@ -79,6 +79,8 @@ public:
 
     float TextWidth(const std::string& utf8, float pixelSize, bool bold) override;
     float LineHeight(float pixelSize, bool bold) override;
+    /// The pixel size a text that shrinks to fit is drawn at (TextLayout::Fit, remembered).
+    float FittedSize(const TextBlock& block);
 
 private:
     SdlRenderer(SDL_Renderer* r, SDL_Surface* surface, SDL_Window* window);
@@ -159,6 +161,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, CachedText> _texts;
     std::unordered_map<std::string, float> _widths;
+    std::unordered_map<std::string, float> _fitted;  // the size a text that shrinks to fit is drawn at
     bool _groundCacheOn = true;
     SDL_Texture* _ground = nullptr;
     int _groundW = 0, _groundH = 0;

@@ -560,9 +560,11 @@ UIRowActiveClassSpecies* TraitRowPrototype(GameObject*& out) {
 class PortraitFlow : public engine::Behaviour {
 protected:
     void LateUpdate() override {
-        constexpr float kStep = 24.f, kSize = 22.f, kWidth = 130.f;
+        constexpr float kStep = 24.f, kSize = 22.f;
+        const engine::RectTransform* own = gameObject()->rectTransform();
+        const float width = own ? own->rect().width : kStep;
         const int n = transform()->childCount();
-        const float step = n > 1 ? std::min(kStep, (kWidth - kSize) / static_cast<float>(n - 1)) : kStep;
+        const float step = n > 1 ? std::min(kStep, std::max(0.f, width - kSize) / static_cast<float>(n - 1)) : kStep;
         for (int i = 0; i < n; ++i)
             if (engine::RectTransform* r = transform()->GetChild(i)->gameObject()->rectTransform())
                 r->anchoredPosition = {step * static_cast<float>(i), 0.f};

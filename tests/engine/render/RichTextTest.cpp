@@ -112,6 +112,7 @@ TEST(RichTextTest, ShrinkingToFitScalesTheWidestLineOrTheWrappedLinesIntoTheBox)
         {"no box width: as it is", "abcdefghij", true, false, 0, 100, false, 1},
         {"wrapping, too tall: smaller until its lines fit", "abcd efgh ijkl mnop qrst", true, true, 50, 50, true, 0},
         {"blank lines at the end take no room", "ab\nab\n\n \n", true, true, 100, 40, false, 5},
+        {"wrapping, one word wider than the box: smaller", "abcdefghijkl", true, true, 100, 100, true, 1},
         {"not asked: wraps as before", "abcdefghij klmnopqrs", false, true, 100, 20, false, 2},
     };
     ScaledMetrics m;
