@@ -158,7 +158,7 @@ void LibraryHero::OnPrevLevelClicked() {
 }
 
 void LibraryHero::OnArtifactClicked() {
-    if (m_notify) m_notify->Show("Coming soon", m_buttonArtifact ? m_buttonArtifact->transform() : transform(), {0.f, 150.f, 0.f});
+    if (m_notify) m_notify->Show("Coming soon", m_buttonArtifact ? m_buttonArtifact->transform() : transform(), {0.f, -90.f, 0.f});
 }
 
 void LibraryHero::OnBackClicked() {

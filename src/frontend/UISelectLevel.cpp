@@ -39,7 +39,6 @@ UIMenu* UISelectLevel::Menu() {
 bool UISelectLevel::IsOpen() const { return m_root && m_root->activeSelf(); }
 
 void UISelectLevel::UpdateChapterInfo(const MapDataSelection& chapter) {
-    if (m_notify && m_root) m_notify->transform()->SetParent(m_root->transform(), false);
     if (m_chapterData && m_chapterData->Id() == chapter.Id()) return;
     m_chapterData = chapter;
     if (m_iconChapter) m_iconChapter->SetSprite(engine::SpriteAtlas::Get(chapter.Icon()));
