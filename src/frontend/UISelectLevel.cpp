@@ -89,7 +89,7 @@ void UISelectLevel::AddReplayButton(engine::GameObject* cell, int index) {
     engine::Button* watch = UiBuilder::Button("levels.replay." + std::to_string(index + 1), cell, {0.5f, 1.f}, {0.f, -92.f},
                                               {120.f, 30.f}, "REPLAY", UiBuilder::kAction, 16);
     std::filesystem::path file = *last;
-    watch->onClick.AddListener(this, [file] { ReplayPlayer::Watch(file); });
+    watch->onClick.AddListener(this, [file] { ReplayPlayer::Watch(file, ReplayPlayer::From::LevelList); });
 }
 
 void UISelectLevel::SelectCell(int index) {
