@@ -35,6 +35,12 @@ void Describe(CLI::App& cli, CommandLineParser& parser, RunOptions& o, std::stri
     cli.add_option("--format", format, "how events are written: json (default) or text")
         ->check(CLI::IsMember({"json", "text"}));
     cli.add_flag("--version", version, "print the version and quit");
+    cli.footer(
+        "Balance simulator:\n"
+        "  crystal-tactics sim --bot NAME --maps all|LIST --levels A-B --seeds N [--jobs J] [--content DIR]\n"
+        "                      [--report FILE.html] [--json FILE]\n"
+        "                              plays headless matches of built-in players and reports win rates\n"
+        "                              (crystal-tactics sim --help lists all its options)");
 }
 
 }  // namespace

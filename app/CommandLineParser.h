@@ -24,6 +24,11 @@ public:
     int Fail(const std::string& message) const;
 
 private:
+    /// 2 after naming an option that takes a value but got none, or another option in its place.
+    std::optional<int> CheckValues(int argc, char** argv) const;
+    /// "--anything", or a short name of this parser ("-h"); "-" and "-3" are values.
+    bool NamesAnOption(const std::string& word) const;
+
     CLI::App& _cli;
     std::string _name, _helpHint;
 };

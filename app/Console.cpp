@@ -35,9 +35,14 @@ Console::Console(ConsoleOutput& out) : _out(out) {
             limit = *s;
         }
         const std::string name = a[0];
+        if (!engine::SceneManager::Has(name)) {
+            std::string known;
+            for (const std::string& n : engine::SceneManager::Names()) known += (known.empty() ? "" : ", ") + n;
+            return "until-scene: unknown scene '" + name + "' (" + known + ")";
+        }
         // Also past the loader's last fade-in, so the next command's touches reach the scene.
         auto active = [&] { return engine::SceneManager::GetActiveScene()->name() == name && !SceneLoader::IsLoading(); };
-        if (!RunUntil(active, limit)) return "scene " + name + " not reached within " + std::to_string(static_cast<int>(limit)) + " s";
+        if (!RunUntil(active, limit)) return "scene " + name + " not reached within " + ConsoleLine::FormatSeconds(limit) + " s";
         return std::nullopt;
     });
     Register("dump", [this](const Args&) -> std::optional<std::string> {

@@ -1,5 +1,6 @@
 #include "ConsoleLine.h"
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -53,6 +54,12 @@ std::optional<float> ConsoleLine::ParseFloat(const std::string& s) {
     } catch (...) {
         return std::nullopt;
     }
+}
+
+std::string ConsoleLine::FormatSeconds(float s) {
+    char text[32];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, s);
+    return std::string(text, r.ptr);
 }
 
 }  // namespace ct

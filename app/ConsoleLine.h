@@ -21,6 +21,8 @@ public:
     static std::optional<float> ParseFloat(const std::string& s);
     /// A duration in seconds, 0 to kMaxSeconds.
     static std::optional<float> ParseSeconds(const std::string& s);
+    /// Seconds as the shortest text that reads back the same ("0.1", "600").
+    static std::string FormatSeconds(float s);
 };
 
 }  // namespace ct

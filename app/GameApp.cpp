@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -150,6 +151,7 @@ int GameApp::Start() {
 }
 
 int GameApp::Run() {
+    if (int status = OpenScript()) return status;
     if (int status = Start()) return status;
     if (!_options.replay.empty()) return RunReplay();
     if (!_options.script.empty() || !_options.bot.empty()) {
@@ -234,11 +236,19 @@ int GameApp::RunBot() {
     return 0;
 }
 
+int GameApp::OpenScript() {
+    if (_options.script.empty() || _options.script == "-") return 0;
+    // A folder opens like a file and reads as empty, which would pass for a script that ran.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(_options.script, ignored)) return Fail("cannot read script '" + _options.script + "': it is a folder");
+    _scriptFile.open(_options.script);
+    if (!_scriptFile) return Fail("cannot read script '" + _options.script + "'");
+    return 0;
+}
+
 int GameApp::RunScript() {
     if (_options.script == "-") return _console->Run(std::cin, true);
-    std::ifstream file(_options.script);
-    if (!file) return Fail("cannot read script '" + _options.script + "'");
-    return _console->Run(file, false);
+    return _console->Run(_scriptFile, false);
 }
 
 }  // namespace ct

@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     Console& Commands() { return *_console; }
 
 private:
+    /// Opens --script before anything runs, so a missing file is a bad argument with no events.
+    int OpenScript();
     int RunScript();
     /// The built-in player of --bot plays the running match; 1 when it could not.
     int RunBot();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<HudConsole> _hud;
     std::unique_ptr<SaveConsole> _save;
     std::shared_ptr<GameContent> _content;
+    std::ifstream _scriptFile;
 };
 
 }  // namespace ct

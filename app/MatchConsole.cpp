@@ -109,7 +109,7 @@ MatchConsole::MatchConsole(Console& console, ConsoleOutput& out) : _console(cons
         }
         auto reached = [phase] { return InMatch() && BattleManager::Instance()->StatusBattle() == phase; };
         if (!_console.RunUntil(reached, limit))
-            return "phase " + a[0] + " not reached within " + std::to_string(static_cast<int>(limit)) + " s";
+            return "phase " + a[0] + " not reached within " + ConsoleLine::FormatSeconds(limit) + " s";
         return std::nullopt;
     });
     console.Register("key", [](const Console::Args& a) -> std::optional<std::string> {

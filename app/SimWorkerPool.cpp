@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -66,6 +67,10 @@ std::string DescribeExit(int status) {
 SimWorkerPool::SimWorkerPool(int workers, double matchTimeoutSeconds, Play play)
     : _workers(workers), _timeout(matchTimeoutSeconds), _play(std::move(play)) {}
 
+int SimWorkerPool::WorkersFor(size_t jobs) const {
+    return static_cast<int>(std::max<size_t>(1, std::min(static_cast<size_t>(std::max(1, _workers)), jobs)));
+}
+
 std::vector<SimResult> SimWorkerPool::Run(const std::vector<SimJob>& jobs, const Progress& progress) {
     std::vector<std::optional<SimResult>> results(jobs.size());
     // A worker that dies while we write to it must not take this process with it.
@@ -73,7 +78,7 @@ std::vector<SimResult> SimWorkerPool::Run(const std::vector<SimJob>& jobs, const
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous);
 
-    std::vector<Worker> workers(static_cast<size_t>(std::max(1, std::min<int>(_workers, static_cast<int>(jobs.size())))));
+    std::vector<Worker> workers(static_cast<size_t>(WorkersFor(jobs.size())));
     size_t next = 0, done = 0, failed = 0;
 
     auto spawn = [&](Worker& w) -> bool {

@@ -26,6 +26,8 @@ public:
     using Progress = std::function<void(size_t, size_t, size_t)>;
 
     SimWorkerPool(int workers, double matchTimeoutSeconds, Play play);
+    /// How many workers a run of `jobs` matches starts: never more than it has matches.
+    int WorkersFor(size_t jobs) const;
     /// The results in job order.
     std::vector<SimResult> Run(const std::vector<SimJob>& jobs, const Progress& progress);
 

@@ -193,6 +193,7 @@ int Simulator::Run(const Options& o) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<SimResult> results = pool.Run(jobs, [&](size_t done, size_t total, size_t failed) { bar.Show(done, total, failed); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int workers = pool.WorkersFor(jobs.size());
     if (!scratch.empty()) {
         std::error_code ignored;  // a leftover scratch folder in the temp folder harms nothing
         std::filesystem::remove_all(scratch, ignored);
@@ -206,13 +207,13 @@ int Simulator::Run(const Options& o) {
             ++failed;
             std::cout << "failed: " << r.bot << " " << r.map << " level " << r.level << " seed " << r.seed << ": " << r.error << "\n";
         }
-    std::printf("%zu matches (%zu failed) in %.1f s with %d workers: %.1f matches/s\n", results.size(), failed, wall, o.jobs,
+    std::printf("%zu matches (%zu failed) in %.1f s with %d workers: %.1f matches/s\n", results.size(), failed, wall, workers,
                 wall > 0 ? results.size() / wall : 0.0);
     std::fflush(stdout);
 
     if (report) report << SimReport::Html(results, rows, "Crystal Tactics balance: " + o.maps + ", levels " + o.levels);
     if (json) {
-        nlohmann::json out = {{"rows", SimTable::ToJson(rows)}, {"matches", nlohmann::json::array()}, {"seconds", wall}, {"jobs", o.jobs}};
+        nlohmann::json out = {{"rows", SimTable::ToJson(rows)}, {"matches", nlohmann::json::array()}, {"seconds", wall}, {"jobs", workers}};
         for (const SimResult& r : results) out["matches"].push_back(r.ToJson());
         json << out.dump(1) << "\n";
     }

@@ -10,6 +10,12 @@ void SceneManager::Register(const std::string& name, Builder builder) { _builder
 
 bool SceneManager::Has(const std::string& name) { return _builders.count(name) > 0; }
 
+std::vector<std::string> SceneManager::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : _builders) names.push_back(name);
+    return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
         Log::Error("LoadScene: no scene named '{}'", name);

@@ -19,6 +19,8 @@ public:
 
     static void Register(const std::string& name, Builder builder);
     static bool Has(const std::string& name);
+    /// Every registered scene, in name order.
+    static std::vector<std::string> Names();
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static Scene* GetActiveScene();

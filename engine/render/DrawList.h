@@ -42,7 +42,7 @@ struct TextBlock {
     Rect box;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool wrap = false;
-    /// One line a line, drawn smaller when the widest would overrun the box (see TextLayout::Fit).
+    /// Drawn smaller where it would overrun the box (see TextLayout::Fit).
     bool shrinkToFit = false;
     float lineSpacing = 1.f;
     /// A soft dark drop shadow under the glyphs (texts over the busy world).

@@ -172,13 +172,33 @@ TextLayout TextLayout::Build(const TextBlock& block, FontMetrics& m) {
 
 TextBlock TextLayout::Fit(const TextBlock& block, FontMetrics& m) {
     TextBlock fitted = block;
-    if (!block.shrinkToFit) return fitted;
-    fitted.wrap = false;
-    if (!(block.box.width > 0.f)) return fitted;
-    float widest = 0.f;
-    for (const Line& line : Build(fitted, m).lines) widest = std::max(widest, line.width);
-    // Glyph widths grow with the size: one step scales the line to the box.
-    if (widest > block.box.width) fitted.pixelSize = block.pixelSize * block.box.width / widest;
+    if (!block.shrinkToFit || !(block.box.width > 0.f)) return fitted;
+    if (block.wrap) {
+        // Wrapped lines move as the size changes, so a wrapping text steps down a little at a
+        // time until its lines stand within the box's height.
+        if (!(block.box.height > 0.f)) return fitted;
+        // Blank lines at the end take no room that shows.
+        auto blank = [](const Line& line) {
+            return std::all_of(line.pieces.begin(), line.pieces.end(), [](const Piece& p) { return p.text.find_first_not_of(' ') == std::string::npos; });
+        };
+        for (int step = 0; step < 12; ++step) {
+            const TextLayout layout = Build(fitted, m);
+            size_t shown = layout.lines.size();
+            while (shown > 0 && blank(layout.lines[shown - 1])) --shown;
+            if (layout.lineHeight * static_cast<float>(shown) <= block.box.height) break;
+            fitted.pixelSize *= 0.94f;
+        }
+        return fitted;
+    }
+    // Glyph widths grow about as the size does, so each step scales the widest line to the box; a
+    // font drawn from a few fixed sizes may still come out a little wide, and a step or two more
+    // take that back.
+    for (int step = 0; step < 4; ++step) {
+        float widest = 0.f;
+        for (const Line& line : Build(fitted, m).lines) widest = std::max(widest, line.width);
+        if (!(widest > block.box.width)) break;
+        fitted.pixelSize *= block.box.width / widest;
+    }
     return fitted;
 }
 

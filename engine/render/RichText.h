@@ -45,8 +45,9 @@ struct TextLayout {
     /// Lines break at '\n' and, with wrap and a box width, at spaces to fit the width (a word
     /// longer than the width gets a line of its own).
     static TextLayout Build(const TextBlock& block, FontMetrics& metrics);
-    /// The block as drawn: one that shrinks to fit loses its wrap and, when its widest line
-    /// would overrun the box, gets the pixel size at which that line just fits.
+    /// The block as drawn: one that shrinks to fit gets a smaller pixel size where it would
+    /// overrun its box: without wrap, the size at which its widest line fits the width; with
+    /// wrap, one at which its wrapped lines fit the height.
     static TextBlock Fit(const TextBlock& block, FontMetrics& metrics);
     /// The top-left corner of line i in screen pixels (lower-left origin, so y is its top edge).
     Vector2 LineOrigin(const TextBlock& block, size_t line) const;

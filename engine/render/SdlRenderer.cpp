@@ -403,7 +403,8 @@ void SdlRenderer::TrimTextCache() {
 
 void SdlRenderer::DrawText(const TextBlock& given, const PixelBox* clip) {
     if (!_fontsOk) return;
-    const TextBlock block = TextLayout::Fit(given, *this);
+    TextBlock fitted;
+    const TextBlock& block = given.shrinkToFit ? (fitted = TextLayout::Fit(given, *this)) : given;
     TextLayout layout = TextLayout::Build(block, *this);
     int size = Bucket(block.pixelSize);
     float k = block.pixelSize / static_cast<float>(size);

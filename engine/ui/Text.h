@@ -8,8 +8,8 @@ namespace engine {
 
 /// A label in its rectangle. fontSize is in canvas units (it scales with the canvas); with
 /// richText, colour tags are honoured (see RichText). Lines wrap at spaces to the rectangle's
-/// width unless wrapping is off, or, shrinking to fit, stay one line a line and are drawn smaller
-/// where they would overrun the rectangle's width. Texts do not catch the pointer
+/// width unless wrapping is off; a text that shrinks to fit is drawn smaller where it would
+/// overrun the rectangle (its width without wrapping, its height with). Texts do not catch the pointer
 /// unless raycastTarget is set, so a label never steals a press from its button.
 class Text : public Graphic {
 public:

@@ -79,6 +79,7 @@ void UndoStack::EventHandler_OnSellSucess(Hero* hero) {
     e.boardIndex = static_cast<size_t>(std::find_if(board.begin(), board.end(), [hero](auto& r) { return r.Get() == hero; }) - board.begin());
     e.node = hero->Node();
     e.slot = hero->SlotHeroID();
+    e.hero = hero;
     Push(std::move(e));
 }
 
@@ -97,10 +98,12 @@ std::string UndoStack::Undo() {
         message = _entries.back().isBuy ? UndoBuy(_entries.back()) : UndoSell(_entries.back());
     if (message.empty()) {
         _entries.pop_back();
-        ShowAvailability();
     } else {
+        // A merge since a step makes every older one refused too: nothing is left to take back.
+        if (message == kMerged) _entries.clear();
         Notify(message);
     }
+    ShowAvailability();
     return message;
 }
 
@@ -163,5 +166,8 @@ std::string UndoStack::UndoSell(const Entry& e) {
         battle->OnHeroJoinBoard(hero, e.boardIndex);
     }
     battle->SetCoin(battle->Coin() - e.coins);
+    // The purchase of the hero sold now names the one that came back, or it would read as merged.
+    for (Entry& older : _entries)
+        if (older.isBuy && older.hero.GetHandle() == e.hero.GetHandle()) older.hero = hero;
     return {};
 }

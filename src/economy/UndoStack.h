@@ -55,7 +55,8 @@ private:
         int mergeCount = 0;
         const HeroConfig* config = nullptr;
         int coins = 0;  // paid for the buy, received for the sale
-        // Buy: the offer and the hero it made.
+        // Buy: the offer and the hero it made. Sale: the hero sold (gone), so that taking the sale
+        // back hands the hero made again to an older purchase of it.
         engine::Ref<UISlotHero> offer;
         engine::Ref<Hero> hero;
         // Sale: where the hero stood and how strong it was.

@@ -367,6 +367,16 @@ void BuildTopBar(UITopHud* hud, Transform* canvas) {
     auto* expBar = expTrack->gameObject()->AddComponent<UIExpProgressBar>();
     expBar->SetFill(expFill);
     expBar->SetLevelText(levelText);
+    // The level box opens the level popup, where experience is bought, as the crystal does.
+    auto* levelButton = levelBox->gameObject()->AddComponent<engine::Button>();
+    levelButton->SetConsoleName("hud.level");
+    levelButton->SetTargetGraphic(levelBox);
+    levelButton->onClick.AddListener([] {
+        EventHandler::OnShowPopupMainInfo(true);
+        EventHandler::ShowSellPopup(false, nullptr);
+    });
+    PressFeedback::Attach(levelButton);
+    l.buttonLevel = levelButton;
 
     // Right column: the match buttons.
     auto side = [&](const char* name, float y, const char* caption, Color c, std::function<void()> fn) {
@@ -450,7 +460,7 @@ void BuildLevelPopup(Transform* canvas) {
     l.iconMainPlayer = icon->transform();
     l.textLevel = UiKit::Label("Level", p, Place::At(kTopLeft, {96.f, -50.f}, {200.f, 44.f}), "Level 1", 32, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.textLevel->rectTransform()->pivot = {0.f, 0.5f};
-    UiKit::Label("MaxUnitCaption", p, Place::At(kTopLeft, {24.f, -110.f}, {200.f, 30.f}), "Heroes on board", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
+    UiKit::Label("MaxUnitCaption", p, Place::At(kTopLeft, {24.f, -110.f}, {200.f, 30.f}), "Board limit", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
     l.textMaxUnit = UiKit::Label("MaxUnit", p, Place::At(kTopRight, {-24.f, -110.f}, {80.f, 36.f}), "", 26, C::Text, engine::TextAnchor::MiddleRight, true);
     l.textMaxUnit->rectTransform()->pivot = {1.f, 0.5f};
     UiKit::Label("OddsCaption", p, Place::At(kTopLeft, {24.f, -150.f}, {300.f, 30.f}), "Shop odds by rank", 20, C::Dim, engine::TextAnchor::MiddleLeft)->rectTransform()->pivot = {0.f, 0.5f};
@@ -523,9 +533,13 @@ UIRowActiveClassSpecies* TraitRowPrototype(GameObject*& out) {
     l.m_glyph = UiKit::Label("Glyph", l.m_icon->transform(), Place::Fill(), "", 22, C::Text, engine::TextAnchor::MiddleCenter, true);
     l.m_name = UiKit::Label("Name", go->transform(), Place::At(kTopLeft, {62.f, -14.f}, {130.f, 24.f}), "", 17, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.m_name->rectTransform()->pivot = {0.f, 0.5f};
+    // Long names and long tier texts are drawn smaller rather than run into their neighbours.
+    l.m_name->SetWrap(false);
+    l.m_name->SetShrinkToFit(true);
     l.m_description = UiKit::Label("Description", go->transform(), Place::At(kTopLeft, {200.f, -5.f}, {392.f, 58.f}), "", 12, C::Text, engine::TextAnchor::UpperLeft);
     l.m_description->rectTransform()->pivot = {0.f, 1.f};
     l.m_description->SetLineSpacing(0.95f);
+    l.m_description->SetShrinkToFit(true);
     GameObject* portraits = UiKit::Node("Portraits", go->transform(), Place::At(kTopLeft, {62.f, -28.f}, {130.f, 36.f}));
     portraits->rectTransform()->pivot = {0.f, 1.f};
     l.portraitParent = portraits->transform();
@@ -541,15 +555,17 @@ UIRowActiveClassSpecies* TraitRowPrototype(GameObject*& out) {
     return row;
 }
 
-/// Portraits of a row line up from the left, wrapping after the row's width.
+/// Portraits of a row line up from the left on one line; more than the row's width holds overlap
+/// evenly, so the row never grows into the one below.
 class PortraitFlow : public engine::Behaviour {
 protected:
     void LateUpdate() override {
-        constexpr float kStep = 24.f;
-        constexpr int kPerLine = 5;
-        for (int i = 0; i < transform()->childCount(); ++i)
+        constexpr float kStep = 24.f, kSize = 22.f, kWidth = 130.f;
+        const int n = transform()->childCount();
+        const float step = n > 1 ? std::min(kStep, (kWidth - kSize) / static_cast<float>(n - 1)) : kStep;
+        for (int i = 0; i < n; ++i)
             if (engine::RectTransform* r = transform()->GetChild(i)->gameObject()->rectTransform())
-                r->anchoredPosition = {kStep * static_cast<float>(i % kPerLine) + 0.f, -kStep * static_cast<float>(i / kPerLine) + 0.f};
+                r->anchoredPosition = {step * static_cast<float>(i), 0.f};
     }
 };
 
@@ -626,13 +642,16 @@ void BuildResult(Transform* canvas) {
     engine::Ref<UIResultPopup> r = result;
     GameObject* root = Root("Root", screen->transform());
     UiKit::Panel("Shade", root->transform(), Place::Fill(), Color(0.1f, 0.f, 0.f, 0.7f), "pixel");
-    engine::Image* panel = UiKit::Panel("Panel", root->transform(), Place::Center({0.f, 0.f}, {560.f, 320.f}), C::Panel);
+    engine::Image* panel = UiKit::Panel("Panel", root->transform(), Place::Center({0.f, 0.f}, {560.f, 380.f}), C::Panel);
     engine::Image* banner = UiKit::Panel("Banner", panel->transform(), Place::At(kTop, {0.f, -48.f}, {420.f, 72.f}), C::Danger);
     UiKit::Label("Title", banner->transform(), Place::Fill(), "DEFEAT", 44, C::Text, engine::TextAnchor::MiddleCenter, true);
-    UiKit::Label("Text", panel->transform(), Place::Center({0.f, 10.f}, {500.f, 60.f}), "Your crystal has fallen.", 24, C::Dim);
-    UiKit::MakeButton("result.again", panel->transform(), Place::At({0.5f, 0.f}, {-140.f, 60.f}, {250.f, 68.f}), "PLAY AGAIN", C::Go, [r] { if (r) r->PlayAgain(); }, 26);
-    UiKit::MakeButton("result.replay", panel->transform(), Place::At({0.5f, 0.f}, {140.f, 60.f}, {250.f, 68.f}), "WATCH REPLAY", C::Button,
+    UiKit::Label("Text", panel->transform(), Place::Center({0.f, 40.f}, {500.f, 60.f}), "Your crystal has fallen.", 24, C::Dim);
+    UiKit::MakeButton("result.again", panel->transform(), Place::At({0.5f, 0.f}, {-140.f, 104.f}, {250.f, 68.f}), "PLAY AGAIN", C::Go, [r] { if (r) r->PlayAgain(); }, 26);
+    UiKit::MakeButton("result.replay", panel->transform(), Place::At({0.5f, 0.f}, {140.f, 104.f}, {250.f, 68.f}), "WATCH REPLAY", C::Button,
                       [] { ReplayPlayer::WatchLastRecorded(); }, 24);
+    // The top bar is under the shade: the way out is here.
+    UiKit::MakeButton("result.levels", panel->transform(), Place::At({0.5f, 0.f}, {0.f, 24.f}, {250.f, 60.f}), "LEVELS", C::PanelLight,
+                      [r] { if (r) r->BackToLevels(); }, 24);
     result->SetRoot(root);
 }
 

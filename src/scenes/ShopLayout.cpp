@@ -103,7 +103,9 @@ UISlotHero* OfferCard(GameObject* strip, int index, UIRandomHero* shop) {
     Panel(card, kCard);
     auto* offer = card->AddComponent<UISlotHero>();
     offer->textName = Label(card, "Name", {0.f, 68.f}, {146.f, 24.f}, 18);
-    offer->textName->SetShrinkToFit(true);  // the longest names would wrap onto the model
+    // One line, smaller for the longest names, which would wrap onto the model.
+    offer->textName->SetWrap(false);
+    offer->textName->SetShrinkToFit(true);
     offer->textClass = Label(card, "Class", {28.f, -26.f}, {90.f, 20.f}, 14);
     offer->textSpecies = Label(card, "Species", {28.f, 4.f}, {90.f, 40.f}, 14);
     offer->iconSpecs = Panel(Centered("IconSpecies", card, {-52.f, 4.f}, {22.f, 22.f}), Color::White(), "circle");

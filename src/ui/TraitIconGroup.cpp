@@ -33,11 +33,12 @@ int TraitIconGroup::RowsAbovePanel() const {
     // All in screen pixels: the panels may lie on other canvases. The lowest height an icon may
     // reach: the screen's bottom edge at least (a shut shop has slid below it).
     float line = 0.f;
+    const engine::Rect bar = own->WorldRect();
     if (engine::RectTransform* panel = _above.Get(); panel && panel->gameObject()->activeInHierarchy())
         line = std::max(line, panel->WorldRect().yMax());
     // A popup counts while it covers the bar: slid out to the side, it leaves it alone.
     if (engine::RectTransform* popup = _under.Get(); popup && popup->gameObject()->activeInHierarchy()) {
-        const engine::Rect over = popup->WorldRect(), bar = own->WorldRect();
+        const engine::Rect over = popup->WorldRect();
         if (over.xMax() > bar.xMin() && over.xMin() < bar.xMax() && over.yMin() < bar.yMax()) line = std::max(line, over.yMin());
     }
     const float unit = std::fabs(own->WorldScale().y);
@@ -47,7 +48,7 @@ int TraitIconGroup::RowsAbovePanel() const {
     for (int i = 0; i < self->childCount() && icon <= 0.f; ++i)
         if (engine::GameObject* child = self->GetChild(i)->gameObject(); child->activeSelf() && child->rectTransform())
             icon = child->rectTransform()->rect().height;
-    const float room = (own->WorldRect().yMax() - line) / unit - kGap;
+    const float room = (bar.yMax() - line) / unit - kGap;
     return std::max(1, static_cast<int>(std::floor((room - icon) / spacing)) + 1);
 }
 

@@ -31,6 +31,13 @@ void UIResultPopup::PlayAgain() {
     if (_root) _root->SetActive(false);
 }
 
+void UIResultPopup::BackToLevels() {
+    ExpCalculator::Clear();
+    GameManager::isBackLevelPopup = true;
+    HudScenes::LoadMenu();
+    if (_root) _root->SetActive(false);
+}
+
 void UIResultPopup::Hide() {
     if (_root) _root->SetActive(false);
     m_isShowing = false;

@@ -10,6 +10,8 @@ public:
     void Show();
     void Hide();
     void PlayAgain();
+    /// Back to the menu's list of this map's levels.
+    void BackToLevels();
     bool IsShowing() const { return m_isShowing; }
 
 protected:

@@ -65,7 +65,7 @@ void UITopHud::Awake() {
 
 void UITopHud::Start() {
     if (!_ui.panelTestInBuyHero && _ui.panelRandomHero) _ui.panelTestInBuyHero = _ui.panelRandomHero->testPanel;
-    SetShopAvailable(BattleManager::Instance()->IsPrepare());
+    SetPrepareButtonsAvailable(BattleManager::Instance()->IsPrepare());
     // The debug panels start hidden; DebugTest shows them.
     for (auto* panel : {&_ui.panelRankHero, &_ui.panelFps, &_ui.panelTestInBuyHero})
         if (*panel) (*panel)->SetActive(false);
@@ -107,8 +107,9 @@ void UITopHud::SetForceStartShown(bool shown) {
     SetShown(_ui.buttonForceStart, shown);
 }
 
-void UITopHud::SetShopAvailable(bool available) {
-    if (engine::Button* shop = _ui.buttonShop.Get()) shop->SetInteractable(available);
+void UITopHud::SetPrepareButtonsAvailable(bool available) {
+    for (engine::Button* button : {_ui.buttonShop.Get(), _ui.buttonLevel.Get()})
+        if (button) button->SetInteractable(available);
 }
 
 void UITopHud::StopAllCounters() {
@@ -125,7 +126,7 @@ void UITopHud::EventHandler_OnStatusBattleUpdated(StatusBattle status) {
     BattleManager* battle = BattleManager::Instance();
     UITopHudAnimation* anim = _ui.topHudAnimation.Get();
     // Offers are bought only while preparing: from Ready to the next Prepare the shop stays shut.
-    if (status != StatusBattle::Start && status != StatusBattle::EndMatch) SetShopAvailable(status == StatusBattle::Prepare);
+    if (status != StatusBattle::Start && status != StatusBattle::EndMatch) SetPrepareButtonsAvailable(status == StatusBattle::Prepare);
     switch (status) {
         case StatusBattle::Prepare:
             battle->SetRound(battle->Round() + 1);

@@ -38,8 +38,9 @@ public:
         /// The shop: the SHOP button opens it, Ready closes it. Its test panel is the debug one
         /// when none is set.
         engine::Ref<UIRandomHero> panelRandomHero;
-        /// SHOP, which can be pressed only while the shop may be open (Prepare).
-        engine::Ref<engine::Button> buttonShop;
+        /// SHOP, which can be pressed only while the shop may be open (Prepare), and the level
+        /// box, which slides aside with its panel outside Prepare.
+        engine::Ref<engine::Button> buttonShop, buttonLevel;
         /// Where the settings and level-completed popups are created.
         engine::Ref<engine::Transform> popupParent;
     };
@@ -108,7 +109,7 @@ private:
     void ShowSlotHero(int count);
     /// The win or lose effect at the world origin.
     void ShowFxRound(bool won);
-    void SetShopAvailable(bool available);
+    void SetPrepareButtonsAvailable(bool available);
     void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
     void StopAllCounters();
     void StopCountersExcept(TimeCounter* running);

@@ -11,6 +11,9 @@ TEST(CommandLineTest, VersionAndHelp) {
     auto h = RunGame({"--help"});
     EXPECT_EQ(h.exitCode, 0);
     EXPECT_NE(h.out.find("--headless"), std::string::npos);
+    // The simulator is a command of its own; the game's help points to it and what it takes.
+    EXPECT_NE(h.out.find("crystal-tactics sim --bot NAME --maps all|LIST --levels A-B --seeds N"), std::string::npos) << h.out;
+    EXPECT_NE(h.out.find("sim --help"), std::string::npos) << h.out;
 }
 
 TEST(CommandLineTest, BadArgumentsExitWithTwoAndOneMessage) {
@@ -22,6 +25,15 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndOneMessage) {
         {{"--renderer", "vulkan"}, "--renderer"},
         {{"--map", "Zelphy"}, "--map and --level go together"},
         {{"--set", "novalue"}, "--set takes KEY=VALUE"},
+        // An option whose value is missing is named, whether the line ends or another option follows.
+        {{"--seed", "--headless"}, "--seed needs a value, got the option --headless"},
+        {{"--map", "--level", "1"}, "--map needs a value, got the option --level"},
+        {{"--set", "-h"}, "--set needs a value, got the option -h"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--bot="}, "--bot needs a value"},
+        // A script that cannot be read is refused before the game starts.
+        {{"--headless", "--script", "/nonexistent/script.txt"}, "cannot read script '/nonexistent/script.txt'"},
+        {{"--headless", "--script", "/"}, "cannot read script '/': it is a folder"},
     };
     for (const Case& c : cases) {
         auto run = RunGame(c.args);

@@ -78,3 +78,18 @@ TEST(ConsoleInputTest, NumbersOutOfRangeAreRefusedBeforeConversion) {
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["frame"], 1 + 30);  // the start frame and the one wait that was in range
 }
+
+// A scene the game does not have can never be reached: it is refused at once, naming the ones
+// there are, and a time limit in the message is the one the line gave.
+TEST(ConsoleInputTest, UnknownScenesAreRefusedAndLimitsAreReportedAsGiven) {
+    TempDir dir;
+    auto run = RunGame(MatchArgs(dir), "until-scene Nope 0.1\ndump\nuntil-scene MainMenu 0.1\nuntil Battle 0.25\n");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    auto errors = run.Events("error");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0]["message"], "until-scene: unknown scene 'Nope' (Boot, Gallery, HeroInfomation, MainGame, MainMenu)");
+    EXPECT_EQ(errors[1]["message"], "scene MainMenu not reached within 0.1 s");
+    EXPECT_EQ(errors[2]["message"], "phase Battle not reached within 0.25 s");
+    ASSERT_EQ(run.Events("dump").size(), 1u);
+    EXPECT_EQ(run.Events("dump")[0]["frame"], 1);  // the refused wait ran no frame
+}

@@ -46,6 +46,9 @@ TEST(SimTest, BadInputExitsWithTwoAndOneMessageAndRunsNothing) {
         {{"--jobs", "0"}, "--jobs must be at least 1"},
         {{"--content", dir.path() + "/data"}, "exp.json"},
         {{"--report", dir.path() + "/missing/report.html"}, "--report"},
+        {{"--bot", "--maps", "all"}, "--bot needs a value, got the option --maps"},
+        {{"--jobs", "--json", dir.path() + "/sim.json"}, "--jobs needs a value, got the option --json"},
+        {{"--seeds"}, "--seeds needs a value"},
     };
     for (const Case& c : cases) {
         auto run = RunGame(Sim(c.args));
@@ -54,6 +57,17 @@ TEST(SimTest, BadInputExitsWithTwoAndOneMessageAndRunsNothing) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
+}
+
+// The closing line and the JSON give the workers the run used: never more than it has matches.
+TEST(SimTest, ARunUsesNoMoreWorkersThanMatches) {
+    TempDir dir;
+    const std::string json = dir.path() + "/sim.json";
+    auto run = RunGame(Sim({"--jobs", "15", "--json", json}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("2 matches (0 failed) in "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" with 2 workers: "), std::string::npos) << run.out;
+    EXPECT_EQ(ReadJson(json)["jobs"], 2);
 }
 
 /// A copy of the content whose first Zelphy level is cut to its first `rounds` rounds: a match

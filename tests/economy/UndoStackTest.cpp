@@ -142,6 +142,17 @@ TEST_F(UndoStackTest, TwoActionsBackThenNothingToUndo) {
     EXPECT_EQ(State(), afterOne);
 }
 
+// Taking a sale back brings a new hero; the purchase before it must still be taken back too.
+TEST_F(UndoStackTest, ASaleTakenBackLeavesItsPurchaseUndoable) {
+    const std::string start = State();
+    BuyOffer(1);
+    CloseShop();
+    SellAt("slot:1");
+    EXPECT_EQ(Undo(), "");
+    EXPECT_EQ(Undo(), "") << "the purchase of the hero that came back";
+    EXPECT_EQ(State(), start);
+}
+
 // The button wears the disabled look exactly while there is nothing to take back, and a press
 // then still reaches the stack and says so.
 TEST_F(UndoStackTest, ButtonLooksUnavailableWhileTheStackIsEmpty) {
@@ -178,6 +189,11 @@ TEST_F(UndoStackTest, RefusedAcrossAMergeAPhaseOrANewRoll) {
     const std::string merged = State();
     EXPECT_EQ(Undo(), UndoStack::kMerged);
     EXPECT_EQ(State(), merged);
+    // The older purchases are refused the same way: the button says there is nothing left.
+    engine::Button* button = engine::EventSystem::FindButton("hud.undo");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->targetGraphic()->tint(), button->tints().disabled);
+    EXPECT_EQ(Undo(), UndoStack::kNothing);
 
     // Selling the merged hero is an action of its own, and comes back at level 2.
     undo->Clear();

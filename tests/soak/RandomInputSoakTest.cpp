@@ -145,8 +145,10 @@ TEST(RandomInputSoakTest, RandomFingersNeverLoseHeroesCoinsOrTheEnd) {
                 const bool wasOver = ended();
                 app.Commands().Execute(line);
                 ++acted;
-                // A finger on the result popup's button after the end starts the next match: done.
-                if (wasOver && !ended()) {
+                // A finger on the result popup's buttons after the end starts the next match or goes
+                // back to the levels: done.
+                const bool left = engine::SceneManager::GetActiveScene()->name() != "MainGame";
+                if (wasOver && (left || !ended())) {
                     restarted = true;
                     break;
                 }

@@ -93,7 +93,8 @@ std::vector<std::string> LayoutProbe::Check(const std::string& state) const {
         const engine::Canvas::Item& it = items[i];
         auto* text = dynamic_cast<engine::Text*>(it.graphic);
         if (!text || shown(it).width <= 0.f || engine::RichText::Strip(text->text()).find_first_not_of(" \n") == std::string::npos) continue;
-        engine::TextBlock block = text->Block(it.alpha);
+        // As drawn: a text that shrinks to fit is measured at the size it gets.
+        engine::TextBlock block = engine::TextLayout::Fit(text->Block(it.alpha), _metrics);
         engine::TextLayout layout = engine::TextLayout::Build(block, _metrics);
         float widest = 0.f;
         for (auto& line : layout.lines) widest = std::max(widest, line.width);

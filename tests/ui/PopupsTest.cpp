@@ -151,6 +151,20 @@ TEST_F(PopupsTest, DefeatPopupOpensOnceAndPlayAgainReloadsTheMatch) {
     EXPECT_FALSE(Screen<UIResultPopup>()->IsShowing());
 }
 
+// The top bar lies under the defeat's shade: the popup itself leads back to the map's levels.
+TEST_F(PopupsTest, DefeatPopupLeadsBackToTheLevels) {
+    battle->SetHP(1);
+    ExpCalculator::AddExp(2);
+    EventHandler::OnTakeDamageMainPlayer(3, 3);
+    ASSERT_TRUE(Screen<UIResultPopup>()->IsShowing());
+    bool menuLoaded = false;
+    engine::SceneManager::Register("MainMenu", [&] { menuLoaded = true; });
+    Click("result.levels");
+    EXPECT_TRUE(GameManager::isBackLevelPopup) << "the menu opens the level list";
+    EXPECT_EQ(ExpCalculator::currentExp, 0);
+    ExpectLoadedThroughTheLoader(menuLoaded);
+}
+
 TEST_F(PopupsTest, LevelCompletedPaysTheRewardsRecordsProgressAndCountsOnRealTime) {
     LevelDataSelection level;
     level.SetRewardCoin(200);

@@ -163,6 +163,10 @@ TEST_F(TopHudTest, LevelPopupShowsTheRowAndSellsExperience) {
     Click("level.close");
     Seconds(0.3f);
     EXPECT_FALSE(info->IsShowing());
+    // The top bar's level box opens it as the crystal does.
+    Click("hud.level");
+    Seconds(0.3f);
+    EXPECT_TRUE(info->IsShowing());
 }
 
 TEST_F(TopHudTest, ExperienceBarFollowsTheRatio) {

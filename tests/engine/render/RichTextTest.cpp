@@ -96,38 +96,45 @@ public:
     float LineHeight(float px, bool) override { return px; }
 };
 
-TEST(RichTextTest, ShrinkingToFitKeepsOneLineAndScalesItsWidestLineToTheBox) {
+TEST(RichTextTest, ShrinkingToFitScalesTheWidestLineOrTheWrappedLinesIntoTheBox) {
     struct Case {
         const char* name;
         const char* text;
-        bool shrink;
-        float width;
-        float size;  // as drawn
-        size_t lines;
+        bool shrink, wrap;
+        float width, height;
+        bool smaller;  // drawn below its size of 20
+        size_t lines;  // as drawn (0: not checked)
     };
     const Case cases[] = {
-        {"fits as it is", "abcd", true, 100, 20, 1},
-        {"too wide: smaller, on one line", "abcdefghij klmnopqrs", true, 100, 10, 1},
-        {"the widest of its own lines", "ab\nabcdefghij", true, 50, 10, 2},
-        {"no box width: as it is", "abcdefghij", true, 0, 20, 1},
-        {"not asked: wraps as before", "abcdefghij klmnopqrs", false, 100, 20, 2},
+        {"fits as it is", "abcd", true, false, 100, 100, false, 1},
+        {"too wide: smaller, on one line", "abcdefghij klmnopqrs", true, false, 100, 100, true, 1},
+        {"the widest of its own lines", "ab\nabcdefghij", true, false, 50, 100, true, 2},
+        {"no box width: as it is", "abcdefghij", true, false, 0, 100, false, 1},
+        {"wrapping, too tall: smaller until its lines fit", "abcd efgh ijkl mnop qrst", true, true, 50, 50, true, 0},
+        {"blank lines at the end take no room", "ab\nab\n\n \n", true, true, 100, 40, false, 5},
+        {"not asked: wraps as before", "abcdefghij klmnopqrs", false, true, 100, 20, false, 2},
     };
     ScaledMetrics m;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextBlock b;
         b.runs = {{c.text, kBase}};
-        b.box = Rect(0, 0, c.width, 100);
+        b.box = Rect(0, 0, c.width, c.height);
         b.pixelSize = 20;
-        b.wrap = true;
+        b.wrap = c.wrap;
         b.shrinkToFit = c.shrink;
         const TextBlock drawn = TextLayout::Fit(b, m);
-        EXPECT_FLOAT_EQ(drawn.pixelSize, c.size);
         const TextLayout layout = TextLayout::Build(drawn, m);
-        EXPECT_EQ(layout.lines.size(), c.lines);
-        if (c.shrink && c.width > 0) {
-            for (const auto& line : layout.lines) EXPECT_LE(line.width, c.width + 1e-3f);
+        if (c.lines > 0) {
+            EXPECT_EQ(layout.lines.size(), c.lines);
         }
+        if (c.smaller) EXPECT_LT(drawn.pixelSize, 20.f);
+        else EXPECT_FLOAT_EQ(drawn.pixelSize, 20.f);
+        if (!c.shrink || c.width <= 0) continue;
+        std::vector<std::string> shown = Lines(layout);
+        while (!shown.empty() && shown.back().find_first_not_of(' ') == std::string::npos) shown.pop_back();
+        for (const auto& line : layout.lines) EXPECT_LE(line.width, c.width + 1e-3f);
+        EXPECT_LE(layout.lineHeight * static_cast<float>(shown.size()), c.height + 1e-3f);
     }
 }
 
