@@ -73,7 +73,7 @@ engine::Text* UiBuilder::Label(const std::string& name, GameObject* parent, Vect
 
 UITextNotification* UiBuilder::Notice(GameObject* parent, float width, int fontSize) {
     const Vector2 size(width, static_cast<float>(fontSize) + 24.f);
-    engine::Image* plate = Panel("Notification", parent, {0.5f, 0.5f}, {0.f, 0.f}, size, kInk.WithAlpha(0.85f));
+    engine::Image* plate = Panel("Notification", parent, {0.5f, 0.5f}, {0.f, 0.f}, size, kInk.WithAlpha(0.95f));
     engine::Text* text = Label("Text", plate->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, size - Vector2(16.f, 0.f), "", fontSize, kAccent);
     text->SetBold(true);
     text->SetShrinkToFit(true);

@@ -63,7 +63,8 @@ void UITextNotification::Show(const std::string& text, engine::Transform* at, co
         const engine::Vector2 origin = rect->WorldPivot();
         auto toLayer = [&](engine::Vector2 world) { return (world - origin) / scale; };
         engine::RectTransform* atRect = AsRect(at);
-        if (atRect && scale.x != 0.f && scale.y != 0.f) pos += toLayer(atRect->WorldPivot());
+        // From the centre of what was tapped, wherever its pivot is (a shop card's is at its top).
+        if (atRect && scale.x != 0.f && scale.y != 0.f) pos += toLayer(atRect->WorldRect().center());
         if (scale.x != 0.f && scale.y != 0.f) {
             const engine::Vector2 a = toLayer({0.f, 0.f});
             const engine::Vector2 b = toLayer({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});

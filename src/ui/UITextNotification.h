@@ -15,7 +15,7 @@
 /// whole inside the screen, rise included. It never catches the pointer.
 class UITextNotification : public engine::Behaviour, public ClassPrefab<UITextNotification> {
 public:
-    /// Shows `text` with its centre `offset` canvas units from the pivot of `at` (none: from the
+    /// Shows `text` with its centre `offset` canvas units from the centre of `at` (none: from the
     /// centre of the screen it is drawn on), moved in as far as the screen's edges ask.
     void Show(const std::string& text, engine::Transform* at, const engine::Vector3& offset);
     /// The message while it shows, else empty.
