@@ -15,6 +15,8 @@
 #include "ui/UITextNotification.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/UiBuilder.h"
+#include "frontend/UIStartOverPopup.h"
+#include "match/MatchSave.h"
 #include "match/ReplayFile.h"
 #include "match/ReplayPlayer.h"
 #include "frontend/UIMenu.h"
@@ -100,6 +102,21 @@ void UISelectLevel::SelectCell(int index) {
         if (m_notify) m_notify->Show("Level is locked", cell->transform(), engine::Vector3(0.f));
         return;
     }
+    const auto& config = m_chapterData->LevelConfig();
+    if (!config || index >= static_cast<int>(config->Data().size())) return;
+    // A new match replaces the saved one: the player says so first.
+    if (UIStartOverPopup* ask = m_startOver.Get())
+        if (std::optional<MatchSnapshot> saved = MatchSave::Peek()) {
+            engine::Ref<UISelectLevel> self = this;
+            ask->Ask(MatchSave::Describe(*saved), [self, index] {
+                if (self) self->StartLevel(index);
+            });
+            return;
+        }
+    StartLevel(index);
+}
+
+void UISelectLevel::StartLevel(int index) {
     const auto& config = m_chapterData->LevelConfig();
     if (!config || index >= static_cast<int>(config->Data().size())) return;
     GameManager::levelSelected.chapter = *m_chapterData;

@@ -17,6 +17,7 @@ class Text;
 class CellLevelSelection;
 class UITextNotification;
 class UIMenu;
+class UIStartOverPopup;
 
 /// The level screen of one map: its picture, title and description and one cell per level.
 /// Levels open one after another; choosing an open level starts its match.
@@ -33,6 +34,8 @@ public:
     std::optional<MapDataSelection> m_chapterData;
     std::vector<engine::Ref<CellLevelSelection>> m_cells;
     engine::Ref<UIMenu> m_uiMenu;
+    /// Asks before a level starts over a saved match (none: it starts).
+    engine::Ref<UIStartOverPopup> m_startOver;
 
     // Grid of the cells in the container (canvas units).
     int m_columns = 5;
@@ -57,6 +60,7 @@ protected:
 private:
     /// A cell of a level with a stored replay gets a button that plays its newest one.
     void AddReplayButton(engine::GameObject* cell, int index);
+    void StartLevel(int index);
     UIMenu* Menu();
     void FadeTo(float alpha, bool deactivateAtEnd);
 };

@@ -20,6 +20,7 @@
 #include "ui/UITextNotification.h"
 #include "frontend/UIMenu.h"
 #include "frontend/UISelectLevel.h"
+#include "frontend/UIStartOverPopup.h"
 #include "frontend/UIShiny.h"
 #include "frontend/UiBuilder.h"
 #include "scenes/PresentationAssets.h"
@@ -157,6 +158,27 @@ void BuildMenu(UIMenu* menu, GameObject* root) {
     menu->m_notify = UiBuilder::Notice(root, 340.f, 30);
 }
 
+// Over the level screen, catching every touch while it asks.
+UIStartOverPopup* StartOverQuestion(GameObject* parent) {
+    GameObject* holder = UiBuilder::Full("UIStartOverPopup", parent);
+    auto* popup = holder->AddComponent<UIStartOverPopup>();
+    UIStartOverPopup::Layout l;
+    GameObject* root = UiBuilder::Full("Root", holder);
+    l.root = root;
+    UiBuilder::Cover("Shade", root, UiBuilder::kInk.WithAlpha(0.85f));
+    GameObject* panel = UiBuilder::Panel("Panel", root, {0.5f, 0.5f}, {0.f, 0.f}, {620.f, 300.f}, UiBuilder::kPanel)->gameObject();
+    engine::Text* title = UiBuilder::Label("Title", panel, {0.5f, 1.f}, {0.f, -48.f}, {560.f, 50.f}, "Start this level?", 34, UiBuilder::kAccent);
+    title->SetBold(true);
+    l.text = UiBuilder::Label("Text", panel, {0.5f, 0.5f}, {0.f, 14.f}, {560.f, 90.f}, "", 22, UiBuilder::kMuted);
+    engine::Ref<UIStartOverPopup> p = popup;
+    UiBuilder::Button("levels.startover", panel, {0.5f, 0.f}, {-145.f, 58.f}, {260.f, 64.f}, "START", UiBuilder::kAction, 26)
+        ->onClick.AddListener(popup, [p] { if (p) p->OnStart(); });
+    UiBuilder::Button("levels.keep", panel, {0.5f, 0.f}, {145.f, 58.f}, {260.f, 64.f}, "KEEP SAVED MATCH", UiBuilder::kPanelLight, 20)
+        ->onClick.AddListener(popup, [p] { if (p) p->OnKeep(); });
+    popup->SetLayout(l);
+    return popup;
+}
+
 void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     auto* group = holder->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0.f);
@@ -213,6 +235,7 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
     });
     screen->m_cellPrefab = MainMenuScene::LevelCell();
     screen->m_notify = UiBuilder::Notice(root, 340.f, 30);
+    screen->m_startOver = StartOverQuestion(root);
     root->SetActive(false);
 }
 

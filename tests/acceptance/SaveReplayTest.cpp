@@ -247,6 +247,29 @@ TEST(SaveReplayTest, AContinuedMatchCanFightWithTheHeroesItGotBack) {
     EXPECT_EQ(dumps[0]["board"].size(), 1u);
 }
 
+// Starting a level replaces the saved match, so the level list asks first: keeping it leaves the
+// save and the menu as they were; starting deletes it and plays the level.
+TEST(SaveReplayTest, ALevelStartedOverASavedMatchAsksFirst) {
+    TempDir dir;
+    auto first = RunGame({"--headless", "--seed", "4", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1",
+                          "--skip-tutorial", "--script", "-"},
+                         "until Prepare 10\nstep 30\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    ASSERT_FALSE(first.Events("save").empty());
+
+    auto again = RunGame({"--headless", "--data-dir", dir.path(), "--skip-tutorial", "--script", "-"},
+                         "until-scene MainMenu 20\nstep 30\nclick menu.map.1\nstep 30\nclick levels.level.1\nstep 10\n"
+                         "click levels.keep\nstep 10\ndump\nclick levels.level.1\nstep 10\nclick levels.startover\n"
+                         "until-scene MainGame 20\ndump\n");
+    ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+    auto dumps = again.Events("dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["scene"], "MainMenu") << "kept: still choosing";
+    EXPECT_FALSE(dumps[0]["saved"].is_null()) << "kept: the save is still offered";
+    EXPECT_EQ(dumps[1]["scene"], "MainGame");
+    EXPECT_EQ(dumps[1]["round"], 1) << "a new match, not the saved one";
+}
+
 // Killed at random moments (in a Prepare, while saving, in a battle), the game restarts offering
 // the last save it acknowledged (or the one it was committing), and continuing it gives back
 // exactly that Prepare's hit points, coins, experience and heroes.
