@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,15 @@ constexpr std::string_view EnumName(const EnumNameTable<E, N>& table, E v) {
     for (auto& [value, text] : table)
         if (value == v) return text;
     return "?";
+}
+
+/// The name of v as a player reads it: the words a name joins with '_' are shown apart.
+template <class E, size_t N>
+std::string EnumDisplayName(const EnumNameTable<E, N>& table, E v) {
+    std::string text(EnumName(table, v));
+    for (char& c : text)
+        if (c == '_') c = ' ';
+    return text;
 }
 
 /// Reads a value by its name; false (and out unchanged) for an unknown name.

@@ -34,6 +34,8 @@ public:
     /// the replay itself): the frame's casts and "over the interface" ignore them; the
     /// console's PressButton still finds them. One root; none clears it.
     static void SetOverlay(GameObject* root) { _overlay = root; }
+    /// Whether `go` is the overlay or lies under it.
+    static bool InOverlay(const GameObject* go);
     /// True when the pointer's current position is over at least one interface element: the
     /// answer of this frame's pass (so a popup opened later in the frame counts from the next
     /// one), or a fresh cast when the pass has not run this frame or the pointer moved since.
@@ -75,7 +77,6 @@ public:
 
 private:
     static void UpdateHover(GameObject* top);
-    static bool InOverlay(const GameObject* go);
     static inline Ref<GameObject> _overlay;
     static PointerEventData _data;
     static inline std::vector<Ref<GameObject>> _hovered;

@@ -16,6 +16,11 @@ void Selectable::SetLooksUnavailable(bool v) {
     ApplyTint();
 }
 
+void Selectable::SetDimmed(bool v) {
+    _dimmed = v;
+    ApplyTint();
+}
+
 bool Selectable::IsInteractable() const {
     return _interactable && isActiveAndEnabled() && CanvasGroup::Effective(gameObject()).interactable;
 }
@@ -28,7 +33,7 @@ Graphic* Selectable::targetGraphic() const {
 void Selectable::ApplyTint() {
     Graphic* g = targetGraphic();
     if (!g) return;
-    if (!IsInteractable() || _looksUnavailable) g->SetTint(_tints.disabled);
+    if (!IsInteractable() || _looksUnavailable || _dimmed) g->SetTint(_tints.disabled);
     else if (_down) g->SetTint(_tints.pressed);
     else if (_inside) g->SetTint(_tints.highlighted);
     else g->SetTint(_tints.normal);

@@ -20,6 +20,10 @@ public:
     /// why nothing happens now.
     void SetLooksUnavailable(bool v);
     bool looksUnavailable() const { return _looksUnavailable; }
+    /// The same look, laid on from outside the widget by what it is shown in (a replay's watcher
+    /// can work none of the match's buttons); kept apart from the widget's own SetLooksUnavailable.
+    void SetDimmed(bool v);
+    bool dimmed() const { return _dimmed; }
     /// The graphic tinted by state; the object's own graphic when none is set.
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* g) { _target = g; }
@@ -49,6 +53,7 @@ protected:
 private:
     bool _interactable = true;
     bool _looksUnavailable = false;
+    bool _dimmed = false;
     bool _inside = false;
     bool _down = false;
     Ref<Graphic> _target;

@@ -72,15 +72,15 @@ void UISellPopup::Fill(Hero* shown) {
     if (engine::Text* t = textPriceSell.Get())
         t->SetText(std::to_string(CoinCalculator::SellCalculator(shown->Level(), config->PriceBuy())));
     if (engine::Text* t = textSpecies.Get()) t->SetText(ShopText::SpeciesLines(config->Species()));
-    if (engine::Text* t = textClass.Get()) t->SetText(std::string(ToString(config->Class())));
+    if (engine::Text* t = textClass.Get()) t->SetText(DisplayName(config->Class()));
     if (UIImageHover* t = imageClass.Get()) {
         ShopText::SetClassIcon(t->_image.Get(), config->Class());
-        t->SetName(std::string(ToString(config->Class())));
+        t->SetName(DisplayName(config->Class()));
         t->SetDescription(Configs::GetClassInfo(config->Class()));
     }
     if (UIImageHover* t = imageSpecs.Get()) {
         ShopText::SetSpeciesIcon(t->_image.Get(), config->Species());
-        t->SetName(std::string(ToString(config->Species())));
+        t->SetName(DisplayName(config->Species()));
         t->SetDescription(Configs::GetSpecisesInfo(config->Species()));
     }
     if (UIImageHover* t = imageSkill.Get()) {

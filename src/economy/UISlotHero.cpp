@@ -33,7 +33,7 @@ void UISlotHero::Spawn(const HeroConfig* config, int) {
         if (colorConfig)
             if (auto colour = colorConfig->GetColor(rank)) t->SetColor(*colour);
     }
-    if (engine::Text* t = textClass.Get()) t->SetText(std::string(ToString(config->Class())));
+    if (engine::Text* t = textClass.Get()) t->SetText(DisplayName(config->Class()));
     if (engine::Text* t = textSpecies.Get()) t->SetText(ShopText::SpeciesLines(config->Species()));
     if (engine::Text* t = textPrice.Get()) t->SetText(std::to_string(config->PriceBuy()));
     ShopText::SetClassIcon(iconClass.Get(), config->Class());

@@ -15,7 +15,7 @@
 void CellHeroInfo::UpdateContent(const HeroConfig& config, bool selected) {
     if (m_heroName) m_heroName->SetText(config.HeroName());
     if (m_classSpecsName)
-        m_classSpecsName->SetText(std::string(ToString(config.Class())) + " " + std::string(ToString(config.Species())));
+        m_classSpecsName->SetText(DisplayName(config.Class()) + " " + DisplayName(config.Species()));
     if (m_icon && !config.Icon().empty() && engine::SpriteAtlas::Has(config.Icon()))
         m_icon->SetSprite(engine::SpriteAtlas::Get(config.Icon()));
     if (m_backgroundStatus) m_backgroundStatus->SetColor(selected ? UiBuilder::kAction : UiBuilder::kPanelLight);

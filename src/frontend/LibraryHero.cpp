@@ -39,10 +39,10 @@ void LibraryHero::ShowIdentity(const HeroConfig& config, engine::Text* name, eng
     if (name) name->SetText(config.HeroName());
     SpritesFactory* sprites = SpritesFactory::Instance();
     if (iconClass && sprites) iconClass->SetSprite(sprites->GetClass(config.Class()));
-    if (className) className->SetText(std::string(ToString(config.Class())));
+    if (className) className->SetText(DisplayName(config.Class()));
     if (descriptionClass) descriptionClass->SetText(Configs::GetClassInfo(config.Class()));
     if (iconSpecs) SpeciesTint::Attach(iconSpecs->gameObject(), config.Species(), SpeciesTint::Look::Icon);
-    if (specsName) specsName->SetText(std::string(ToString(config.Species())));
+    if (specsName) specsName->SetText(DisplayName(config.Species()));
     if (descriptionSpecs) descriptionSpecs->SetText(Configs::GetSpecisesInfo(config.Species()));
 }
 
@@ -158,7 +158,7 @@ void LibraryHero::OnPrevLevelClicked() {
 }
 
 void LibraryHero::OnArtifactClicked() {
-    if (m_notify) m_notify->Show("Coming soon", m_buttonArtifact ? m_buttonArtifact->transform() : transform(), {0.f, 150.f, 0.f});
+    if (m_notify) m_notify->Show("Coming soon", m_buttonArtifact ? m_buttonArtifact->transform() : transform(), {0.f, -90.f, 0.f});
 }
 
 void LibraryHero::OnBackClicked() {

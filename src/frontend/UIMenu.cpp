@@ -22,7 +22,8 @@
 
 namespace {
 constexpr const char* kComingSoon = "Coming soon";
-const engine::Vector3 kNotifyOffset{0.f, 200.f, 0.f};
+// Just above the tapped button, below the map cards.
+const engine::Vector3 kNotifyOffset{0.f, 80.f, 0.f};
 
 UISelectLevel* LevelScreen() {
     if (UISelectLevel* s = UIInterface::Get<UISelectLevel>()) return s;

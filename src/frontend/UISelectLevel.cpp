@@ -41,7 +41,6 @@ UIMenu* UISelectLevel::Menu() {
 bool UISelectLevel::IsOpen() const { return m_root && m_root->activeSelf(); }
 
 void UISelectLevel::UpdateChapterInfo(const MapDataSelection& chapter) {
-    if (m_notify && m_root) m_notify->transform()->SetParent(m_root->transform(), false);
     if (m_chapterData && m_chapterData->Id() == chapter.Id()) return;
     m_chapterData = chapter;
     if (m_iconChapter) m_iconChapter->SetSprite(engine::SpriteAtlas::Get(chapter.Icon()));
@@ -92,7 +91,7 @@ void UISelectLevel::AddReplayButton(engine::GameObject* cell, int index) {
     engine::Button* watch = UiBuilder::Button("levels.replay." + std::to_string(index + 1), cell, {0.5f, 1.f}, {0.f, -92.f},
                                               {120.f, 30.f}, "REPLAY", UiBuilder::kAction, 16);
     std::filesystem::path file = *last;
-    watch->onClick.AddListener(this, [file] { ReplayPlayer::Watch(file); });
+    watch->onClick.AddListener(this, [file] { ReplayPlayer::Watch(file, ReplayPlayer::From::LevelList); });
 }
 
 void UISelectLevel::SelectCell(int index) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/PressFeedback.h"
+#include "ui/UITextNotification.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -68,6 +69,15 @@ engine::Text* UiBuilder::Label(const std::string& name, GameObject* parent, Vect
     label->SetColor(color);
     label->SetAlignment(align);
     return label;
+}
+
+UITextNotification* UiBuilder::Notice(GameObject* parent, float width, int fontSize) {
+    const Vector2 size(width, static_cast<float>(fontSize) + 24.f);
+    engine::Image* plate = Panel("Notification", parent, {0.5f, 0.5f}, {0.f, 0.f}, size, kInk.WithAlpha(0.95f));
+    engine::Text* text = Label("Text", plate->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, size - Vector2(16.f, 0.f), "", fontSize, kAccent);
+    text->SetBold(true);
+    text->SetShrinkToFit(true);
+    return plate->gameObject()->AddComponent<UITextNotification>();
 }
 
 engine::Button* UiBuilder::Button(const std::string& consoleName, GameObject* parent, Vector2 anchor, Vector2 position,

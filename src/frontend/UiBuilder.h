@@ -11,6 +11,7 @@ class Button;
 class Image;
 class Text;
 }  // namespace engine
+class UITextNotification;
 
 /// Small helpers that lay out the front end's screens in code (our stand-in for the editor's
 /// layout). Positions and sizes are canvas units of the 1280 x 720 reference frame.
@@ -40,6 +41,9 @@ public:
     static engine::Button* Button(const std::string& consoleName, engine::GameObject* parent, engine::Vector2 anchor,
                                   engine::Vector2 position, engine::Vector2 size, const std::string& caption,
                                   engine::Color color, int fontSize = 24);
+    /// The screen's floating message on a dark plate, as wide as `width`: the text is drawn
+    /// smaller rather than run past it. Hidden until its first message.
+    static UITextNotification* Notice(engine::GameObject* parent, float width, int fontSize);
     /// A stat line of the hero screens: a muted caption on the left, the bold value (returned) on the right.
     static engine::Text* StatRow(engine::GameObject* panel, const std::string& name, const std::string& caption, float y);
 

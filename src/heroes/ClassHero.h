@@ -34,5 +34,7 @@ inline constexpr engine::EnumNameTable<ClassHero, 10> kClassHeroNames{{
 }};
 
 inline std::string_view ToString(ClassHero v) { return engine::EnumName(kClassHeroNames, v); }
+/// The name shown to the player; data files, saves and analytics keep ToString's.
+inline std::string DisplayName(ClassHero v) { return engine::EnumDisplayName(kClassHeroNames, v); }
 /// Reads a value by its name; false for an unknown name.
 inline bool TryParse(std::string_view text, ClassHero& out) { return engine::EnumParse(kClassHeroNames, text, out); }

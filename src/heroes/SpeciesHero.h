@@ -34,5 +34,7 @@ inline constexpr engine::EnumNameTable<SpeciesHero, 10> kSpeciesHeroNames{{
 }};
 
 inline std::string_view ToString(SpeciesHero v) { return engine::EnumName(kSpeciesHeroNames, v); }
+/// The name shown to the player ("NightMare Queen"); data files, saves and analytics keep ToString's.
+inline std::string DisplayName(SpeciesHero v) { return engine::EnumDisplayName(kSpeciesHeroNames, v); }
 /// Reads a value by its name; false for an unknown name.
 inline bool TryParse(std::string_view text, SpeciesHero& out) { return engine::EnumParse(kSpeciesHeroNames, text, out); }

@@ -105,15 +105,19 @@ bool ReplayPlayer::Start(ReplayFile replay, bool withLoader, std::string& error)
     _built = _seen = _paused = false;
     _speed = kWatchSpeed;
     _skipToRound = 0;
+    _from = From::Menu;
     if (withLoader) SceneLoader::Instance()->LoadScene(kMatchScene);
     else engine::SceneManager::LoadScene(kMatchScene);
     return true;
 }
 
-bool ReplayPlayer::Watch(const std::filesystem::path& file) {
+bool ReplayPlayer::Watch(const std::filesystem::path& file, From from) {
     std::string error;
     std::optional<ReplayFile> replay = Open(file, error);
-    if (replay && Start(std::move(*replay), true, error)) return true;
+    if (replay && Start(std::move(*replay), true, error)) {
+        _from = from;
+        return true;
+    }
     engine::Log::Error("{}", error);
     return false;
 }
@@ -159,22 +163,33 @@ bool ReplayPlayer::Gate(const engine::Input::RawEvent& e) {
     return false;
 }
 
+engine::Button* ReplayPlayer::ControlAt(const engine::Vector2& screen) {
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(screen, true);
+    if (hits.empty() || !hits.front().gameObject) return nullptr;
+    for (engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+        if (engine::Button* button = t->gameObject()->GetComponent<engine::Button>())
+            return engine::EventSystem::InOverlay(button->gameObject()) ? button : nullptr;
+    return nullptr;
+}
+
 void ReplayPlayer::OnPlayerInput(const engine::Input::RawEvent& e) {
-    // A tap (its release) over one of the controls works it; nothing else gets through.
-    if (e.kind != engine::Input::RawKind::PointerUp || e.button != 0) return;
-    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(e.position, true)) {
-        for (engine::Transform* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent()) {
-            engine::Button* button = t->gameObject()->GetComponent<engine::Button>();
-            if (!button) continue;
-            const std::string& name = button->consoleName();
-            if (name == "replay.pause") TogglePause();
-            else if (name == "replay.speed") CycleSpeed();
-            else if (name == "replay.next") SkipToNextRound();
-            else if (name == "replay.close") Close();
-            return;
-        }
-        return;  // the topmost thing hit is not a control
+    // A press on one of the bar's buttons released over the same one clicks it, through the
+    // button itself, so its click counts like any other.
+    if (e.button != 0) return;
+    engine::PointerEventData data;
+    data.position = e.position;
+    if (e.kind == engine::Input::RawKind::PointerDown) {
+        engine::Button* button = ControlAt(e.position);
+        _pressed = button;
+        if (button) button->OnPointerDown(data);
+        return;
     }
+    if (e.kind != engine::Input::RawKind::PointerUp && e.kind != engine::Input::RawKind::PointerCancel) return;
+    engine::Button* pressed = _pressed.Get();
+    _pressed = {};
+    if (!pressed) return;
+    pressed->OnPointerUp(data);
+    if (e.kind == engine::Input::RawKind::PointerUp && ControlAt(e.position) == pressed) pressed->OnPointerClick(data);
 }
 
 void ReplayPlayer::Feed() {
@@ -240,6 +255,8 @@ void ReplayPlayer::SkipToNextRound() {
 }
 
 void ReplayPlayer::Close() {
+    // The replay selected its own level: the menu opens that level's list from it.
+    if (_playing && _from == From::LevelList) GameManager::isBackLevelPopup = true;
     Stop();
     HudScenes::LoadMenu();
 }

@@ -3,13 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "match/ReplayFile.h"
+
+namespace engine {
+class Button;
+}
 
 /// Plays a recorded match back: selects its level, puts its random sources back as the match
 /// scene is built, and feeds each recorded input at the frame it first reached the game. While
 /// it plays, the watching player's own input never reaches the match: a tap only works the
-/// replay's controls (pause, speed, next round, close). Saving, recording and rewards are off.
+/// buttons of the replay's bar (the event system's overlay: pause, speed, next round, close),
+/// clicking them as a finger clicks any button. Saving, recording and rewards are off.
 class ReplayPlayer {
 public:
     static constexpr int kWatchSpeed = 4;
@@ -19,9 +25,11 @@ public:
     static std::optional<ReplayFile> Open(const std::filesystem::path& file, std::string& error);
     /// Starts playing: the match scene loads (through the loading screen when `withLoader`).
     static bool Start(ReplayFile replay, bool withLoader, std::string& error);
+    /// Where the player watched a replay from: CLOSE goes back there.
+    enum class From { Menu, LevelList };
     /// Watches a stored replay from the game (through the loading screen); false (logged) when
     /// it cannot be played.
-    static bool Watch(const std::filesystem::path& file);
+    static bool Watch(const std::filesystem::path& file, From from = From::Menu);
     /// Watches the match this run recorded last (the result popups' button).
     static bool WatchLastRecorded();
     /// Stops playing; the match scene stays as it is.
@@ -42,7 +50,7 @@ public:
     static int Speed();
     /// Runs on, undrawn, to the next Prepare (or the end).
     static void SkipToNextRound();
-    /// Leaves the replay for the main menu.
+    /// Leaves the replay for the main menu, on the replay's level list when it was watched from there.
     static void Close();
 
     /// What the last replay was (for the end of a run of --replay).
@@ -52,6 +60,8 @@ private:
     static void Install();
     static bool Gate(const engine::Input::RawEvent& e);
     static void OnPlayerInput(const engine::Input::RawEvent& e);
+    /// The bar's button a finger at `screen` would press, if the topmost thing there is one.
+    static engine::Button* ControlAt(const engine::Vector2& screen);
     static void Feed();
     static void OnPresent();
     static void Apply(int speed);
@@ -66,5 +76,7 @@ private:
     static inline int _skipToRound = 0;
     static inline int _scaleBefore = 100;  // the watcher's own, back when the replay stops
     static inline int _startFrame = 0;
+    static inline From _from = From::Menu;
     static inline size_t _next = 0;
+    static inline engine::Ref<engine::Button> _pressed;  // the bar's button the watcher's finger went down on
 };

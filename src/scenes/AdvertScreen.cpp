@@ -37,7 +37,7 @@ UIAdvertPanel* AdvertScreen::Panel() {
     UiKit::Panel("Screen", root->transform(), Place::Fill(), engine::Color::FromBytes(8, 10, 16), "pixel");
     UiKit::Label("Title", root->transform(), Place::Center({0.f, 150.f}, {900.f, 80.f}), "Rewarded video", 56, C::Gold,
                  engine::TextAnchor::MiddleCenter, true);
-    UiKit::Label("Caption", root->transform(), Place::Center({0.f, 80.f}, {900.f, 40.f}), "Watch to the end for a free re-roll", 26,
+    UiKit::Label("Caption", root->transform(), Place::Center({0.f, 80.f}, {900.f, 40.f}), "A free re-roll follows", 26,
                  C::Dim);
     engine::Image* ring = UiKit::Panel("CountRing", root->transform(), Place::Center({0.f, -40.f}, {150.f, 150.f}), C::PanelLight, "circle");
     l.textCount = UiKit::Label("Count", ring->transform(), Place::Fill(), "", 72, C::Text, engine::TextAnchor::MiddleCenter, true);

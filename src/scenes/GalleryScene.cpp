@@ -69,7 +69,7 @@ void IconRow(Transform* canvas, int count, float y, Get get, const char* heading
         float x = -520.f + 130.f * static_cast<float>(i);
         Icon(canvas, get(e, false), {x - 10.f, y}, 56.f);
         Icon(canvas, get(e, true), {x + 32.f, y - 16.f}, 26.f);
-        Caption(canvas, std::string(ToString(e)), {x, y - 38.f});
+        Caption(canvas, DisplayName(e), {x, y - 38.f});
     }
 }
 
@@ -132,7 +132,7 @@ void BuildInterface(Transform* canvas) {
     } traits[] = {{1, ClassHero::Warrior}, {3, ClassHero::Warrior}, {5, ClassHero::Warrior}, {2, ClassHero::Mage}};
     float x = -270.f;
     for (auto& t : traits) {
-        std::string text = TextColorHelper::SetColorClass(std::string(ToString(t.c)) + " " + std::to_string(t.count), t.count, t.c);
+        std::string text = TextColorHelper::SetColorClass(DisplayName(t.c) + " " + std::to_string(t.count), t.count, t.c);
         PresentationTemplates::Label(canvas, text, 18, {x, 56.f}, {118.f, 30.f}, true);
         x += 118.f;
     }
@@ -228,7 +228,7 @@ void Token(int i, Vector3 at, const engine::Quaternion& facing) {
         icon->transform()->SetLocalPosition({-len * 0.5f + 0.13f + 0.27f * static_cast<float>(k), 0.27f, 0.f});
         icon->GetComponent<engine::SpriteRenderer>()->SetSprite(icons[k]);
     }
-    WorldLabel(std::string(ToString(species)) + "\n" + std::string(ToString(cls)), at + Vector3(0.f, 0.f, -0.8f));
+    WorldLabel(DisplayName(species) + "\n" + DisplayName(cls), at + Vector3(0.f, 0.f, -0.8f));
 }
 
 /// Every effect template, kept looping so the still frame shows them.

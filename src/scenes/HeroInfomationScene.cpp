@@ -259,8 +259,5 @@ void HeroInfomationScene::Build() {
     lib->m_scrollView = view;
     BuildCompactLayout(root, body, turn->gameObject(), left, right, view);
 
-    engine::Text* notice = UiBuilder::Label("Notification", root, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 44.f}, "", 28, UiBuilder::kAccent);
-    notice->SetBold(true);
-    lib->m_notify = notice->gameObject()->AddComponent<UITextNotification>();
-    // Left active with no text: the message must wake with the scene to find its parts; it hides after its first show.
+    lib->m_notify = UiBuilder::Notice(root, 320.f, 28);
 }

@@ -73,15 +73,6 @@ UIAnchorMoveY* SlideY(GameObject* go, float shown, float hidden, float delay) {
     return s;
 }
 
-UITextNotification* Notice(GameObject* parent) {
-    engine::Text* text = UiBuilder::Label("Notification", parent, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 50.f}, "", 30,
-                                          UiBuilder::kAccent);
-    text->SetBold(true);
-    auto* notice = text->gameObject()->AddComponent<UITextNotification>();
-    // Left active with no text: the message must wake with the scene to find its parts; it hides after its first show.
-    return notice;
-}
-
 engine::Image* Wallet(GameObject* parent, const char* name, const char* icon, float x) {
     UiBuilder::Panel(std::string(name) + "Icon", parent, {0.5f, 0.5f}, {x - 48.f, 0.f}, {34.f, 34.f}, engine::Color::White(), icon);
     return UiBuilder::Panel(std::string(name) + "Slot", parent, {0.5f, 0.5f}, {x + 12.f, 0.f}, {86.f, 40.f},
@@ -164,7 +155,7 @@ void BuildMenu(UIMenu* menu, GameObject* root) {
         if (i == 1) button->onClick.AddListener(menu, [menu, at] { menu->OnArenaClicked(at); });
         if (i == 2) button->onClick.AddListener(menu, [menu, at] { menu->OnArtifactClicked(at); });
     }
-    menu->m_notify = Notice(root);
+    menu->m_notify = UiBuilder::Notice(root, 340.f, 30);
 }
 
 // Over the level screen, catching every touch while it asks.
@@ -243,7 +234,7 @@ void BuildLevelScreen(UISelectLevel* screen, GameObject* holder) {
         if (compact && levelsRect) levelsRect->anchoredPosition.y = -std::max(381.f, kCompactBandBottom + (room.y - kCompactBandBottom) * 0.5f);
     });
     screen->m_cellPrefab = MainMenuScene::LevelCell();
-    screen->m_notify = Notice(root);
+    screen->m_notify = UiBuilder::Notice(root, 340.f, 30);
     screen->m_startOver = StartOverQuestion(root);
     root->SetActive(false);
 }

@@ -668,10 +668,12 @@ void BuildReplayControls(Transform* canvas) {
     l.status = UiKit::Label("Status", b, Place::At(kLeft, {20.f, 0.f}, {190.f, 40.f}), "REPLAY", 20, C::Gold, engine::TextAnchor::MiddleLeft, true);
     l.status->rectTransform()->pivot = {0.f, 0.5f};
     auto caption = [](engine::Button* button) { return button->gameObject()->GetComponentInChildren<engine::Text>(); };
-    l.pauseCaption = caption(UiKit::MakeButton("replay.pause", b, Place::At(kLeft, {230.f, 0.f}, {120.f, 56.f}), "PAUSE", C::Button, {}, 22));
-    l.speedCaption = caption(UiKit::MakeButton("replay.speed", b, Place::At(kLeft, {360.f, 0.f}, {90.f, 56.f}), "4\u00d7", C::Button, {}, 22));
-    UiKit::MakeButton("replay.next", b, Place::At(kLeft, {470.f, 0.f}, {170.f, 56.f}), "NEXT ROUND", C::Go, {}, 20);
-    UiKit::MakeButton("replay.close", b, Place::At(kLeft, {650.f, 0.f}, {100.f, 56.f}), "CLOSE", C::Danger, {}, 20);
+    l.pauseCaption = caption(UiKit::MakeButton("replay.pause", b, Place::At(kLeft, {230.f, 0.f}, {120.f, 56.f}), "PAUSE", C::Button,
+                                               [] { ReplayPlayer::TogglePause(); }, 22));
+    l.speedCaption = caption(UiKit::MakeButton("replay.speed", b, Place::At(kLeft, {360.f, 0.f}, {90.f, 56.f}), "4\u00d7", C::Button,
+                                               [] { ReplayPlayer::CycleSpeed(); }, 22));
+    UiKit::MakeButton("replay.next", b, Place::At(kLeft, {470.f, 0.f}, {170.f, 56.f}), "NEXT ROUND", C::Go, [] { ReplayPlayer::SkipToNextRound(); }, 20);
+    UiKit::MakeButton("replay.close", b, Place::At(kLeft, {650.f, 0.f}, {100.f, 56.f}), "CLOSE", C::Danger, [] { ReplayPlayer::Close(); }, 20);
     controls->SetLayout(l);
 }
 

@@ -173,10 +173,10 @@ UIRandomHero* BuildShop(GameObject* canvas, const MainGameScene::Content& conten
     for (int r = 1; r <= 4; ++r) testButton("shop.test.rank." + std::to_string(r), "Rank " + std::to_string(r), [shop, r] { shop->RandomeRank(r); });
     for (auto& [value, name] : kSpeciesHeroNames)
         if (value != SpeciesHero::None && value != SpeciesHero::Count)
-            testButton("shop.test.species." + std::string(name), std::string(name), [shop, v = value] { shop->RandomeSpecs(v); });
+            testButton("shop.test.species." + std::string(name), DisplayName(value), [shop, v = value] { shop->RandomeSpecs(v); });
     for (auto& [value, name] : kClassHeroNames)
         if (value != ClassHero::None && value != ClassHero::Count)
-            testButton("shop.test.class." + std::string(name), std::string(name), [shop, v = value] { shop->RandomeClass(v); });
+            testButton("shop.test.class." + std::string(name), DisplayName(value), [shop, v = value] { shop->RandomeClass(v); });
     test->SetActive(false);
     return shop;
 }

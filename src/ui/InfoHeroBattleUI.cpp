@@ -83,7 +83,7 @@ void InfoHeroBattleUI::OnShow(bool isShow, Hero* hero) {
     }
     if (_ui.txtHp) _ui.txtHp->SetText(std::to_string(hero->HpTotal()));
     if (_ui.txtClassSpecies)
-        _ui.txtClassSpecies->SetText(std::string(ToString(hero->Class())) + " - " + std::string(ToString(hero->Species())));
+        _ui.txtClassSpecies->SetText(DisplayName(hero->Class()) + " - " + DisplayName(hero->Species()));
     if (_ui.classSpecies) _ui.classSpecies->OnShow(hero->ClassApply(), hero->SpeciesApply());
 
     _tween.PlayForward();

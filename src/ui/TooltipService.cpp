@@ -22,16 +22,10 @@
 
 namespace {
 
-std::string Spaced(std::string_view name) {
-    std::string s(name);
-    std::replace(s.begin(), s.end(), '_', ' ');
-    return s;
-}
-
 std::string HeroCard(const HeroConfig& c) {
     return c.HeroName() + "  (rank " + std::to_string(c.Rank()) + ", " + std::to_string(c.PriceBuy()) + " coins)\n" +
-           Spaced(ToString(c.Species())) + ": " + Configs::GetSpecisesInfo(c.Species()) + "\n" +
-           Spaced(ToString(c.Class())) + ": " + Configs::GetClassInfo(c.Class());
+           DisplayName(c.Species()) + ": " + Configs::GetSpecisesInfo(c.Species()) + "\n" +
+           DisplayName(c.Class()) + ": " + Configs::GetClassInfo(c.Class());
 }
 
 std::string HeroText(Hero& hero) {
@@ -84,9 +78,9 @@ std::string TooltipService::Describe(const engine::Vector2& screen) {
             if (auto* source = go->GetComponent<TooltipSource>()) return source->Text();
             if (auto* card = go->GetComponent<UISlotHero>(); card && card->HeroData()) return HeroCard(*card->HeroData());
             if (auto* species = go->GetComponent<SpeciesHeroUI>())
-                return Spaced(ToString(species->Type())) + ": " + Configs::GetSpecisesInfo(species->Type());
+                return DisplayName(species->Type()) + ": " + Configs::GetSpecisesInfo(species->Type());
             if (auto* heroClass = go->GetComponent<ClassHeroUI>())
-                return Spaced(ToString(heroClass->Type())) + ": " + Configs::GetClassInfo(heroClass->Type());
+                return DisplayName(heroClass->Type()) + ": " + Configs::GetClassInfo(heroClass->Type());
             if (auto* button = go->GetComponent<engine::Button>()) {
                 std::string text = ButtonText(button->consoleName());
                 if (!text.empty()) return text;

@@ -80,7 +80,7 @@ void UIActiveClassSpeciesInfo::CreateData() {
         } else if ((row = AddRow(speciesKey))) {
             if (factory) row->CreateListHeroIcon(factory->GetDataBuySpecs(species));
             row->SetIcon(TraitLook::SpeciesIcon(species), "");
-            row->SetName(speciesKey);
+            row->SetName(DisplayName(species));
             row->SetDescription(Configs::GetSpecisesInfo(species));
             row->SetHeroActive(hero->HeroType());
         }
@@ -91,7 +91,7 @@ void UIActiveClassSpeciesInfo::CreateData() {
         } else if ((row = AddRow(classKey))) {
             if (factory) row->CreateListHeroIcon(factory->GetDataBuyClass(heroClass));
             row->SetIcon(TraitLook::ClassIcon(heroClass), TraitLook::ClassGlyph(heroClass));
-            row->SetName(classKey);
+            row->SetName(DisplayName(heroClass));
             row->SetDescription(Configs::GetClassInfo(heroClass));
             row->SetHeroActive(hero->HeroType());
         }

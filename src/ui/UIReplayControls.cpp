@@ -16,8 +16,27 @@ void UIReplayControls::OnDestroy() {
     engine::EventSystem::SetOverlay(nullptr);
 }
 
+void UIReplayControls::DimMatchButtons(bool playing) {
+    if (!playing) {
+        for (const engine::Ref<engine::Button>& b : _dimmed)
+            if (b) b->SetDimmed(false);
+        _dimmed.clear();
+        return;
+    }
+    std::erase_if(_dimmed, [](const engine::Ref<engine::Button>& b) { return !b; });
+    engine::Scene* scene = gameObject()->scene();
+    for (const engine::Ref<engine::Button>& b : engine::Button::All()) {
+        engine::Button* button = b.Get();
+        if (!button || button->dimmed() || button->gameObject()->scene() != scene || engine::EventSystem::InOverlay(button->gameObject()))
+            continue;
+        button->SetDimmed(true);
+        _dimmed.push_back(b);
+    }
+}
+
 void UIReplayControls::Refresh() {
     const bool playing = ReplayPlayer::IsPlaying();
+    DimMatchButtons(playing);
     if (engine::GameObject* bar = _ui.bar.Get(); bar && bar->activeSelf() != playing) bar->SetActive(playing);
     if (!playing) return;
     if (engine::Text* t = _ui.pauseCaption.Get()) t->SetText(ReplayPlayer::IsPaused() ? "PLAY" : "PAUSE");

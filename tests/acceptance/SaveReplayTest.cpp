@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/GameProcess.h"
+#include "support/ScreenshotPixels.h"
 
 using ct::test::RunGame;
 using ct::test::TempDir;
@@ -134,6 +135,50 @@ TEST(BotReplayTest, AWholeMatchPlaysBackExactly) {
     auto replayed = RunGame({"--headless", "--data-dir", watch.path(), "--replay", files[0].string()});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     EXPECT_EQ(Story(replayed), Story(played));
+}
+
+// The bar's buttons click like any button, so the console reports each as done: PAUSE stops
+// game time until pressed again, NEXT ROUND runs on to the next Prepare, CLOSE leaves. Meanwhile
+// the match's own buttons, dead to the watcher, are drawn unavailable; the bar's are not.
+TEST_F(ReplayTest, TheBarsButtonsClickAndTheMatchsButtonsLookUnavailable) {
+    TempDir scratch;
+    const std::string played = scratch.path() + "/played.png", watched = scratch.path() + "/watched.png";
+    auto play = RunGame(MatchArgs(scratch, 5), "until Prepare\nwait 0.5\nscreenshot " + played + "\n");
+    ASSERT_EQ(play.exitCode, 0) << play.err;
+    auto run = RunGame({"--headless", "--data-dir", scratch.path(), "--replay", replay.string(), "--script", "-"},
+                       "until Prepare 30\nwait 0.5\nscreenshot " + watched +
+                           "\nclick replay.pause\ndump\nstep 60\ndump\nclick replay.pause\nclick replay.next\ndump\n"
+                           "click replay.close\nuntil-scene MainMenu 30\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.Events("error").empty()) << run.out;
+    const auto dumps = run.Events("dump");
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["t"], dumps[1]["t"]) << "paused, game time stands still";
+    EXPECT_EQ(dumps[2]["round"], dumps[1]["round"].get<int>() + 1);
+    EXPECT_EQ(dumps[2]["phase"], "Prepare");
+    EXPECT_EQ(dumps[3]["scene"], "MainMenu");
+    EXPECT_TRUE(dumps[3]["menu"]["levels"].is_null()) << "watched from the console: back to the maps";
+
+    ct::test::ScreenshotPixels inPlay(played), inReplay(watched);
+    ASSERT_TRUE(inPlay.loaded() && inReplay.loaded());
+    const engine::Vector2 exitFace{1112.f, 680.f}, closeFace{920.f, 80.f};  // clear of their captions
+    const engine::Color bright = inPlay.At(exitFace), dimmed = inReplay.At(exitFace), bar = inReplay.At(closeFace);
+    EXPECT_LT(dimmed.r, bright.r * 0.8f) << "EXIT is drawn unavailable during the replay";
+    EXPECT_NEAR(bar.r, bright.r, 0.05f) << "the bar's CLOSE (the same red) is not";
+}
+
+// CLOSE on a replay watched from a level list goes back to that list, not to the map carousel.
+TEST_F(ReplayTest, CloseReturnsToTheLevelListTheReplayWasWatchedFrom) {
+    TempDir scratch;
+    fs::copy(dir->path(), scratch.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    auto run = RunGame({"--headless", "--data-dir", scratch.path(), "--script", "-"},
+                       "until-scene MainMenu 30\nstep 30\nclick menu.map.1\nstep 30\nclick levels.replay.1\n"
+                       "until-scene MainGame 30\nstep 60\nclick replay.close\nuntil-scene MainMenu 30\nstep 30\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto dumps = run.Events("dump");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["menu"]["map"], "Zelphy");
+    EXPECT_TRUE(dumps[0]["menu"]["levels"].is_array()) << dumps[0].dump();
 }
 
 TEST_F(ReplayTest, DamagedOrForeignReplaysAreRefused) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptInput.h"
 #include "engine/ui/Text.h"
+#include "frontend/CellHeroInfo.h"
+#include "engine/ui/CarouselView.h"
 #include "frontend/FrontendFixture.h"
 #include "frontend/LibraryHero.h"
 #include "heroes/HeroConfig.h"
@@ -114,9 +117,6 @@ TEST_F(LibraryHeroTest, BackLoadsTheMainMenu) {
     EXPECT_TRUE(FramesUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }));
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(LibraryHeroTest, DraggingAcrossTheMiddleTurnsTheModelUntilAnotherHeroIsChosen) {
     engine::Transform* holder = lib->m_posHero->transform();
@@ -129,6 +129,26 @@ TEST_F(LibraryHeroTest, DraggingAcrossTheMiddleTurnsTheModelUntilAnotherHeroIsCh
     EXPECT_GT(turned, -101.f);
     ASSERT_TRUE(Press("library.rank.2"));
     EXPECT_NEAR(std::remainder(holder->localEulerAngles().y - before, 360.f), 0.f, 1e-3f) << "a new hero stands square again";
+}
+
+// A species id joining words with '_' is shown with a space in the library's heading and on its
+// hero cards.
+TEST_F(LibraryHeroTest, SpeciesAndClassNamesAreShownWithSpaces) {
+    const auto& configs = lib->Configs();
+    const auto queen = std::find_if(configs.begin(), configs.end(), [](const HeroConfig* c) { return c->Species() == SpeciesHero::NightMare_Queen; });
+    ASSERT_NE(queen, configs.end());
+    lib->m_scrollView->SelectCell(static_cast<int>(queen - configs.begin()), false);
+    World::RunFrames(30);
+    ASSERT_EQ(lib->ShownHero(), *queen);
+    EXPECT_EQ(lib->m_specsName->text(), "NightMare Queen");
+    EXPECT_EQ(lib->m_className->text(), DisplayName((*queen)->Class()));
+    bool cardShown = false;
+    for (CellHeroInfo* cell : engine::FindObjectsOfType<CellHeroInfo>()) {
+        const std::string text = cell->m_classSpecsName ? cell->m_classSpecsName->text() : std::string();
+        EXPECT_EQ(text.find('_'), std::string::npos) << text;
+        cardShown = cardShown || text == DisplayName((*queen)->Class()) + " NightMare Queen";
+    }
+    EXPECT_TRUE(cardShown);
 }
 
 }  // namespace
