@@ -205,7 +205,7 @@ int GameApp::RunReplay() {
     std::optional<ReplayFile> replay = ReplayPlayer::Open(_options.replay, error);
     if (!replay) return Fail(error);
     const int frames = replay->frames;
-    if (!ReplayPlayer::Start(std::move(*replay), false, error)) return Fail(error);
+    if (!ReplayPlayer::Start(std::move(*replay), error)) return Fail(error);
     engine::World::RunFrame();
     // A screenshot shows the frame --frames in, or without a count the end of the recording.
     if (!_options.screenshot.empty() && _options.frames >= 0) return TakeScreenshot(0);

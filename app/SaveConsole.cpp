@@ -51,7 +51,7 @@ SaveConsole::SaveConsole(Console& console, ConsoleOutput& out) {
         std::optional<ReplayFile> replay = ReplayPlayer::Open(a[0], error);
         if (!replay) return error;
         const int frames = replay->frames;
-        if (!ReplayPlayer::Start(std::move(*replay), false, error)) return error;
+        if (!ReplayPlayer::Start(std::move(*replay), error)) return error;
         // Displayed frames never outnumber the logic steps; a minute more for what follows the last input.
         const float limit = static_cast<float>(frames) / 60.f + 60.f;
         if (!console.RunUntil([] { return !ReplayPlayer::IsPlaying(); }, limit)) return "replay: it did not reach its end";

@@ -10,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "frontend/SceneLoader.h"
 #include "match/BattleManager.h"
 #include "match/BattleSpeed.h"
 #include "match/GameContent.h"
@@ -80,7 +79,7 @@ std::optional<ReplayFile> ReplayPlayer::Open(const std::filesystem::path& file, 
     return replay;
 }
 
-bool ReplayPlayer::Start(ReplayFile replay, bool withLoader, std::string& error) {
+bool ReplayPlayer::Start(ReplayFile replay, std::string& error) {
     const std::shared_ptr<const GameContent>& content = MatchSave::Content();
     std::optional<LevelSelected> level = content ? content->SelectLevel(replay.map, replay.indexLevel) : std::nullopt;
     if (!level) {
@@ -106,15 +105,17 @@ bool ReplayPlayer::Start(ReplayFile replay, bool withLoader, std::string& error)
     _speed = kWatchSpeed;
     _skipToRound = 0;
     _from = From::Menu;
-    if (withLoader) SceneLoader::Instance()->LoadScene(kMatchScene);
-    else engine::SceneManager::LoadScene(kMatchScene);
+    // Straight in, never through the loading screen: the match runs from its build while that
+    // screen's overlay still covers it, and the overlay would take the recorded touches of the
+    // first frames from it (a match started from the command line has some at once).
+    engine::SceneManager::LoadScene(kMatchScene);
     return true;
 }
 
 bool ReplayPlayer::Watch(const std::filesystem::path& file, From from) {
     std::string error;
     std::optional<ReplayFile> replay = Open(file, error);
-    if (replay && Start(std::move(*replay), true, error)) {
+    if (replay && Start(std::move(*replay), error)) {
         _from = from;
         return true;
     }

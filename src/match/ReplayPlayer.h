@@ -23,12 +23,11 @@ public:
     /// Reads a replay and checks it against the loaded content; none with one message saying
     /// why it cannot be played.
     static std::optional<ReplayFile> Open(const std::filesystem::path& file, std::string& error);
-    /// Starts playing: the match scene loads (through the loading screen when `withLoader`).
-    static bool Start(ReplayFile replay, bool withLoader, std::string& error);
+    /// Starts playing: the match scene loads at once.
+    static bool Start(ReplayFile replay, std::string& error);
     /// Where the player watched a replay from: CLOSE goes back there.
     enum class From { Menu, LevelList };
-    /// Watches a stored replay from the game (through the loading screen); false (logged) when
-    /// it cannot be played.
+    /// Watches a stored replay from the game; false (logged) when it cannot be played.
     static bool Watch(const std::filesystem::path& file, From from = From::Menu);
     /// Watches the match this run recorded last (the result popups' button).
     static bool WatchLastRecorded();

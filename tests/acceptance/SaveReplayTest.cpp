@@ -270,6 +270,30 @@ TEST(SaveReplayTest, ALevelStartedOverASavedMatchAsksFirst) {
     EXPECT_EQ(dumps[1]["round"], 1) << "a new match, not the saved one";
 }
 
+// A match started from the command line acts in its very first frames; watched from the level
+// list it must play the same (the loading screen's overlay took those touches when the replay
+// went through it).
+TEST(SaveReplayTest, AReplayWatchedFromTheLevelListPlaysAsTheMatchDid) {
+    TempDir dir;
+    auto played = RunGame({"--headless", "--seed", "1", "--data-dir", dir.path(), "--map", "Zelphy", "--level", "1",
+                           "--skip-tutorial", "--bot", "smart"},
+                          "");
+    ASSERT_EQ(played.exitCode, 0) << played.out << played.err;
+    auto recorded = played.Events("round");
+    ASSERT_GE(recorded.size(), 2u);
+
+    auto watched = RunGame({"--headless", "--data-dir", dir.path(), "--skip-tutorial", "--script", "-"},
+                           "until-scene MainMenu 20\nstep 30\nclick menu.map.1\nstep 30\nclick levels.replay.1\n"
+                           "until-scene MainGame 20\nuntil Prepare 20\nuntil Waiting 200\nuntil Prepare 60\nuntil Waiting 200\n");
+    ASSERT_EQ(watched.exitCode, 0) << watched.out << watched.err;
+    auto rounds = watched.Events("round");
+    ASSERT_GE(rounds.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(rounds[i]["result"], recorded[i]["result"]) << "round " << i + 1;
+        EXPECT_EQ(rounds[i]["hp"], recorded[i]["hp"]) << "round " << i + 1;
+    }
+}
+
 // Killed at random moments (in a Prepare, while saving, in a battle), the game restarts offering
 // the last save it acknowledged (or the one it was committing), and continuing it gives back
 // exactly that Prepare's hit points, coins, experience and heroes.
