@@ -68,7 +68,12 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::WorldRect() const {
-    Vector2 s, o;
+    Vector2 s;
+    return WorldRect(s);
+}
+
+Rect RectTransform::WorldRect(Vector2& s) const {
+    Vector2 o;
     Rect r;
     Resolve(r, &s, &o);
     Vector2 a = o + s * r.min();

@@ -45,6 +45,8 @@ public:
     /// pixels), after the local scales of this object and its ancestors, each applied around
     /// that object's pivot. Rotations are left out: layout and hit tests are axis-aligned.
     Rect WorldRect() const;
+    /// WorldRect(), with WorldScale() into `scale`, from one walk up the hierarchy.
+    Rect WorldRect(Vector2& scale) const;
     /// The pivot's position in that same space, and the scale that maps this rectangle into it.
     Vector2 WorldPivot() const;
     Vector2 WorldScale() const;

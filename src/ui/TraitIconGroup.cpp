@@ -2,12 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "presentation/SceneObjectHelper.h"
 
 namespace {
 constexpr float kGap = 8.f;  // units kept between the last icon and the panel
+
+// Where a panel stands on screen this frame, or nothing while it is off. Both groups of the bar
+// ask about the same panel and popup every frame: one walk a frame serves them both.
+std::optional<engine::Rect> ShownRect(const engine::Ref<engine::RectTransform>& of) {
+    struct Seen {
+        engine::Handle handle;
+        int frame = -1;
+        std::optional<engine::Rect> rect;
+    };
+    static Seen seen[2];
+    engine::RectTransform* r = of.Get();
+    if (!r || !r->gameObject()->activeInHierarchy()) return std::nullopt;
+    const int frame = engine::Time::frameCount();
+    for (Seen& s : seen)
+        if (s.frame == frame && s.handle == of.GetHandle()) return s.rect;
+    Seen& slot = seen[0].frame == frame ? seen[1] : seen[0];
+    slot = {of.GetHandle(), frame, r->WorldRect()};
+    return slot.rect;
+}
 }  // namespace
 
 void TraitIconGroup::Awake() {
@@ -33,15 +54,13 @@ int TraitIconGroup::RowsAbovePanel() const {
     // All in screen pixels: the panels may lie on other canvases. The lowest height an icon may
     // reach: the screen's bottom edge at least (a shut shop has slid below it).
     float line = 0.f;
-    const engine::Rect bar = own->WorldRect();
-    if (engine::RectTransform* panel = _above.Get(); panel && panel->gameObject()->activeInHierarchy())
-        line = std::max(line, panel->WorldRect().yMax());
+    engine::Vector2 scale;
+    const engine::Rect bar = own->WorldRect(scale);
+    if (std::optional<engine::Rect> panel = ShownRect(_above)) line = std::max(line, panel->yMax());
     // A popup counts while it covers the bar: slid out to the side, it leaves it alone.
-    if (engine::RectTransform* popup = _under.Get(); popup && popup->gameObject()->activeInHierarchy()) {
-        const engine::Rect over = popup->WorldRect();
-        if (over.xMax() > bar.xMin() && over.xMin() < bar.xMax() && over.yMin() < bar.yMax()) line = std::max(line, over.yMin());
-    }
-    const float unit = std::fabs(own->WorldScale().y);
+    if (std::optional<engine::Rect> over = ShownRect(_under))
+        if (over->xMax() > bar.xMin() && over->xMin() < bar.xMax() && over->yMin() < bar.yMax()) line = std::max(line, over->yMin());
+    const float unit = std::fabs(scale.y);
     if (unit <= 0.f) return 0;
     const engine::Transform* self = transform();
     float icon = 0.f;
