@@ -65,8 +65,11 @@ int TraitIconGroup::RowsAbovePanel() const {
     const engine::Transform* self = transform();
     float icon = 0.f;
     for (int i = 0; i < self->childCount() && icon <= 0.f; ++i)
-        if (engine::GameObject* child = self->GetChild(i)->gameObject(); child->activeSelf() && child->rectTransform())
-            icon = child->rectTransform()->rect().height;
+        if (engine::GameObject* child = self->GetChild(i)->gameObject(); child->activeSelf() && child->rectTransform()) {
+            // The icons share one template: its height, in the bar's own units, is read once.
+            if (_iconHeight <= 0.f) _iconHeight = child->rectTransform()->rect().height;
+            icon = _iconHeight;
+        }
     const float room = (bar.yMax() - line) / unit - kGap;
     return std::max(1, static_cast<int>(std::floor((room - icon) / spacing)) + 1);
 }

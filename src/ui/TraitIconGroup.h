@@ -53,6 +53,7 @@ private:
     engine::Ref<engine::RectTransform> _under;
     engine::Ref<TraitIconGroup> _follow;
     int _columns = 1;
+    mutable float _iconHeight = 0.f;
     Placing _placed;
     std::vector<engine::Ref<SpeciesHeroUI>> _species;
     std::vector<engine::Ref<ClassHeroUI>> _classes;
