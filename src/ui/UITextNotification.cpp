@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "presentation/SceneObjectHelper.h"
 
@@ -39,7 +40,11 @@ void UITextNotification::OnDestroy() { SceneObjectHelper::KillTweens(gameObject(
 
 engine::RectTransform* UITextNotification::Layer(engine::Transform* at) const {
     if (engine::RectTransform* layer = _layer.Get()) return layer;
-    return at ? AsRect(at->root()) : nullptr;
+    if (!at) return nullptr;
+    // The canvas that draws what was tapped: the topmost object may hold several canvases and
+    // draw nothing itself (the match's interface does).
+    if (engine::Canvas* canvas = at->gameObject()->GetComponentInParent<engine::Canvas>()) return canvas->gameObject()->rectTransform();
+    return AsRect(at->root());
 }
 
 void UITextNotification::Show(const std::string& text, engine::Transform* at, const engine::Vector3& offset) {

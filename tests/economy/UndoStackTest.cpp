@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
+
+#include "engine/ui/Canvas.h"
+
 #include <functional>
 #include <sstream>
 
@@ -151,6 +155,21 @@ TEST_F(UndoStackTest, ASaleTakenBackLeavesItsPurchaseUndoable) {
     EXPECT_EQ(Undo(), "");
     EXPECT_EQ(Undo(), "") << "the purchase of the hero that came back";
     EXPECT_EQ(State(), start);
+}
+
+// The match's messages are drawn: on the canvas of what they belong to, inside the screen.
+TEST_F(UndoStackTest, ItsMessageIsDrawnOnTheMatchScreen) {
+    EXPECT_EQ(Undo(), UndoStack::kNothing);
+    UITextNotification* note = nullptr;
+    for (UITextNotification* n : engine::FindObjectsOfType<UITextNotification>())
+        if (n->IsShowing()) note = n;
+    ASSERT_NE(note, nullptr);
+    EXPECT_NE(note->GetComponentInParent<engine::Canvas>(), nullptr) << "under no canvas nothing draws it";
+    const engine::Rect r = note->gameObject()->rectTransform()->WorldRect();
+    EXPECT_GE(r.xMin(), 0.f);
+    EXPECT_GE(r.yMin(), 0.f);
+    EXPECT_LE(r.xMax(), static_cast<float>(engine::Screen::width()));
+    EXPECT_LE(r.yMax(), static_cast<float>(engine::Screen::height()));
 }
 
 // The button wears the disabled look exactly while there is nothing to take back, and a press
