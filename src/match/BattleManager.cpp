@@ -7,6 +7,7 @@
 #include "economy/CoinCalculator.h"
 #include "economy/ExpCalculator.h"
 #include "economy/ExpConfig.h"
+#include "economy/ShopNotice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "heroes/Hero.h"
@@ -22,7 +23,9 @@
 #include "traits/ClassHeroHepler.h"
 #include "traits/SpeciesHelper.h"
 #include "traits/TraitCounter.h"
+#include "ui/UIInterface.h"
 #include "ui/UITextNotification.h"
+#include "ui/UITopHud.h"
 
 BattleManager::BattleManager() : m_cacheMatchData(std::make_unique<::MatchData>()) {}
 BattleManager::~BattleManager() = default;
@@ -268,14 +271,26 @@ void BattleManager::CheckHeroPrepare() {
     std::vector<engine::Ref<Hero>> surplus(_herosOnBoard.begin(), _herosOnBoard.begin() + (n - m));
     for (auto& h : surplus) OnHeroBackBoard(h.Get());
     BoardSlotHero* bench = slotHero.Get();
+    int benched = 0, lost = 0;
     for (auto it = surplus.rbegin(); it != surplus.rend(); ++it) {
         if (!*it) continue;
         // A full bench (or none) leaves the surplus nowhere to go: it leaves play, unpaid.
-        if (!bench || bench->IsFull())
+        if (!bench || bench->IsFull()) {
             (*it)->OnKill(true);
-        else
+            ++lost;
+        } else {
             (*it)->OnBackSlot(bench->GetEmptySlot(), false, true);
+            ++benched;
+        }
     }
+    // Heroes gone from the board without a word look like a fault: say where they went.
+    std::string text = "Board limit: ";
+    if (benched > 0) text += std::to_string(benched) + (benched == 1 ? " hero" : " heroes") + " back to the bench";
+    if (benched > 0 && lost > 0) text += ", ";
+    if (lost > 0) text += std::to_string(lost) + (lost == 1 ? " hero" : " heroes") + " lost (bench full)";
+    UITopHud* hud = UIInterface::Get<UITopHud>();
+    engine::Text* status = hud ? hud->GetLayout().textStausBattle.Get() : nullptr;
+    ShopNotice::Show(text, status ? status->rectTransform() : nullptr, {0.f, -60.f, 0.f});
 }
 
 void BattleManager::MatchDataTracker(bool isWin) {

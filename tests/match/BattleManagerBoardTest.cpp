@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/BoardSlotHero.h"
+#include "economy/SlotHero.h"
 #include "engine/core/Log.h"
 #include "match/MatchData.h"
 
@@ -103,11 +105,13 @@ TEST_F(BattleManagerBoardTest, BoardLimitRemovesTheLowestLevelThenRankHalfASecon
     engine::Ref<Hero> stays = level1[2];
     engine::Ref<Hero> gone0 = level1[0], gone1 = level1[1];
 
+    engine::LogCapture log;
     battle->SetStatusBattle(StatusBattle::Ready);
     engine::World::RunFrames(29);
     EXPECT_EQ(battle->LengthHero(), 5);
     engine::World::RunFrames(2);
     ASSERT_EQ(battle->LengthHero(), 3);
+    EXPECT_EQ(log.Count("notification: Board limit: 2 heroes back to the bench"), 1u) << "the player is told";
     EXPECT_TRUE(stays);
     EXPECT_TRUE(keep2);
     EXPECT_TRUE(keep3);
@@ -119,6 +123,22 @@ TEST_F(BattleManagerBoardTest, BoardLimitRemovesTheLowestLevelThenRankHalfASecon
     EXPECT_EQ(gone1->SlotHeroID(), 1);
     EXPECT_EQ(gone0->SlotHeroID(), 2);
     EXPECT_EQ(rec.counts.back(), 3);
+}
+
+// With the bench full the surplus leaves play: the player is told that too.
+TEST_F(BattleManagerBoardTest, BoardLimitWithAFullBenchSaysTheSurplusIsLost) {
+    exp->data[0].maxHero = 1;
+    BoardSlotHero* bench = battle->slotHero.Get();
+    ASSERT_NE(bench, nullptr);
+    const HeroConfig* wolf = content->Heroes()->GetDataByID(HeroType::Wolf);
+    while (!bench->IsFull()) ASSERT_NE(bench->GetSlot(bench->GetEmptySlot())->SetHero(wolf->PrefabHero(), HeroType::Wolf), nullptr);
+    Join(HeroType::Gargoyle, 2, 2);
+    Join(HeroType::Harpy, 1, 3);
+    engine::LogCapture log;
+    battle->SetStatusBattle(StatusBattle::Ready);
+    engine::World::RunFrames(31);
+    ASSERT_EQ(battle->LengthHero(), 1);
+    EXPECT_EQ(log.Count("notification: Board limit: 1 hero lost (bench full)"), 1u);
 }
 
 TEST_F(BattleManagerBoardTest, BattleRecordsTheLineUpOnlyWhenHeroesStand) {
